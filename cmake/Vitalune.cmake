@@ -1,9 +1,11 @@
 # Helpers shared by every library, test and benchmark directory.
 
 # Precompiled headers: three sets (standard library; plus JSON; plus GoogleTest for tests), each
-# compiled once by an anchor target and reused by every target whose compile flags match. Warnings
-# and sanitizer flags are the same for every target, and every target has threads (Foundation links
-# them), so every target can reuse them: a set compiled with other macros would be ignored.
+# compiled once by an anchor target and reused by every target whose compile flags match. The JSON
+# set also declares the JSON reader and writer extern, which vitalune_json_templates compiles once.
+# Warnings and sanitizer flags are the same for every target, and every target has threads
+# (Foundation links them), so every target can reuse them: a set compiled with other macros would be
+# ignored.
 # With GCC only: clang's precompiled headers hold the absolute paths of the headers they were made
 # from, so to the compiler cache every object compiled against them differs from clone to clone,
 # and a second clone of a commit would compile everything again (they save clang under a tenth).
@@ -28,6 +30,11 @@ function(vitalune_precompiled_headers)
     target_link_libraries(vitalune_pch_json PRIVATE vitalune_warnings Threads::Threads
         nlohmann_json::nlohmann_json)
     target_precompile_headers(vitalune_pch_json PRIVATE ${VITALUNE_PCH_DIR}/Json.hpp)
+    # The JSON reader and writer that the JSON set declares extern (JsonTemplates.hpp): linked by
+    # every target that compiles with the JSON or the test set.
+    add_library(vitalune_json_templates STATIC ${VITALUNE_PCH_DIR}/JsonTemplates.cpp)
+    target_link_libraries(vitalune_json_templates PRIVATE vitalune_warnings
+        PUBLIC nlohmann_json::nlohmann_json)
 
     if(TARGET GTest::gtest)
         add_library(vitalune_pch_tests STATIC ${VITALUNE_PCH_DIR}/Empty.cpp)
@@ -71,6 +78,9 @@ endfunction()
 function(vitalune_reuse_pch target anchor)
     if(VITALUNE_PCH AND TARGET ${anchor})
         target_precompile_headers(${target} REUSE_FROM ${anchor})
+        if(NOT anchor STREQUAL vitalune_pch_std)
+            target_link_libraries(${target} PRIVATE vitalune_json_templates)
+        endif()
     endif()
 endfunction()
 

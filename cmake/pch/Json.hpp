@@ -3,4 +3,6 @@
 
 #include "Standard.hpp"
 
-#include <nlohmann/json.hpp>
+#include "JsonTemplates.hpp"
+
+VITALUNE_JSON_TEMPLATES(extern)
