@@ -158,11 +158,12 @@ option(VITALUNE_UNITY_LIBRARIES "Compile libraries and the program as unity file
 # About how many sources share a unity file. The sources of one target include mostly the same
 # headers and compile mostly the same templates, which each file does once: fewer, larger files
 # cost less in all. Files of about 32 screens compile the screens library in a fifth less CPU time
-# than files of 12, and each holds up to about 3.5 GB at its peak (VITALUNE_COMPILE_MEMORY); the
+# than files of 12, and files of about 64 the whole build in a seventh less than files of 32; the
+# biggest, of some 130 screens, holds up to 3 GB at its peak (VITALUNE_COMPILE_MEMORY). The
 # sanitizer presets, whose compiles hold more, keep files of 12. A failing test's file is still
 # named by the compiler and by the test's own name.
-set(VITALUNE_UNITY_LIBRARY_BATCH 32 CACHE STRING "About how many library sources share a unity file")
-set(VITALUNE_UNITY_TEST_BATCH 32 CACHE STRING "About how many test sources share a unity file")
+set(VITALUNE_UNITY_LIBRARY_BATCH 64 CACHE STRING "About how many library sources share a unity file")
+set(VITALUNE_UNITY_TEST_BATCH 64 CACHE STRING "About how many test sources share a unity file")
 
 # vitalune_unity_sources(VAR NAME SIZE SOURCES ...): VAR becomes files of the build that each
 # include a few of SOURCES, named relative to themselves (CMake's own unity files name them by

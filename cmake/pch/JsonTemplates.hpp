@@ -1,7 +1,7 @@
-// The JSON library's reader and writer for the document types and inputs this project uses, compiled
-// once (JsonTemplates.cpp) instead of in every file that reads or writes JSON: the precompiled JSON
-// headers declare them `extern`, and every target that compiles with those headers links the one
-// copy (vitalune_reuse_pch).
+// The JSON library's reader and writer for the document types and inputs this project uses,
+// compiled once (JsonTemplates.cpp) instead of in every file that reads or writes JSON: the
+// precompiled JSON headers declare them `extern`, and every target that compiles with those headers
+// links the one copy (vitalune_reuse_pch).
 #pragma once
 
 #include <nlohmann/json.hpp>
