@@ -1,7 +1,9 @@
 // The window on a virtual display keeps up with a scroll: two seconds of the populated
 // dashboard scrolling deliver frames at the display's pace, as the window counts them (about 60 a
 // second on an idle machine; the check leaves room for a busy one, and fails the old pace of a
-// frame only when the run loop had work, about 12 a second).
+// frame only when the run loop had work, about 12 a second). The sanitizer builds draw slower
+// (36 to 49 a second on this project's machine): there the check is twice the old pace, which
+// still fails it.
 
 #include "AppDriver/AppWindow.hpp"
 #include "SeededDashboard.hpp"
@@ -19,6 +21,12 @@
 #include <cstdlib>
 
 namespace app_window_scroll_test {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr double leastFramesPerSecond = 24;
+#else
+constexpr double leastFramesPerSecond = 40;
+#endif
 
 TEST(AppWindowScroll, ADashboardScrollOfTwoSecondsKeepsUpWithTheDisplay) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test runs under xvfb-run)";
@@ -63,7 +71,7 @@ TEST(AppWindowScroll, ADashboardScrollOfTwoSecondsKeepsUpWithTheDisplay) {
     RecordProperty("frames_per_second", std::to_string(rate));
     std::cout << "scrolling: " << rate << " frames a second at a refresh of "
               << window->refreshRate() << " a second\n";
-    EXPECT_GE(rate, 40);
+    EXPECT_GE(rate, leastFramesPerSecond);
 }
 
 } // namespace app_window_scroll_test
