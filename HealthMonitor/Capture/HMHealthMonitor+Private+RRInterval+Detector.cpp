@@ -276,20 +276,23 @@ DetectorService::Rises DetectorService::risesLocked(double centre, double period
     return rises;
 }
 
-double DetectorService::Rises::upstroke(double noiseHint, bool hintForClear, bool* sharp) const {
+double DetectorService::Rises::upstroke(double noiseHint, bool hintForClear, bool* sharp,
+                                        double* clearWide) const {
     // Where the average beat explains the values better, what it leaves is the noise a far clear
     // rise is told by, and with `hintForClear` a clear one too.
     const double hinted = std::min(noise, std::isnan(noiseHint) ? INFINITY : noiseHint);
+    // A rise clear of the noise in the wide differences has its place by them, whichever times
+    // it (a period is measured between two beats placed the same way).
+    const bool wideClear =
+        !std::isnan(wide) && wideRise > Properties::clearRise * (hintForClear ? hinted : noise);
+    if (clearWide) *clearWide = wideClear ? wide : NAN;
     // A rise far clear of the noise is timed by the narrow differences; a noisier one by the wide,
     // and not at all when it does not stand clear of their noise either.
     if (!std::isnan(narrow) && narrowRise > Properties::sharpRise * hinted) {
         if (sharp) *sharp = true;
         return narrow;
     }
-    if (std::isnan(wide) || !(wideRise > Properties::clearRise * (hintForClear ? hinted : noise))) {
-        return NAN;
-    }
-    return wide;
+    return wideClear ? wide : NAN;
 }
 
 double DetectorService::fittedZeroLocked(double beat) const {
@@ -626,7 +629,8 @@ DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
     // (Where the rise stands far clear of the values' own noise, nothing more is needed.)
     bool sharp = false;
     const Rises rises = risesLocked(beat + offset, expected, reach);
-    double rise = rises.upstroke(NAN, false, &sharp);
+    double wide = NAN;
+    double rise = rises.upstroke(NAN, false, &sharp, &wide);
     double noise = NAN;
     // The average beat is laid only near the place expected (it is begun from beats whose
     // upstrokes were found); where its rise is steep and the beat's own stands clear, only
@@ -640,10 +644,11 @@ DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
     const double grid =
         sharp ? NAN : templateUpstrokeLocked(lookAt, expected, std::min(reach, near), &noise);
     if (!sharp && !std::isnan(noise)) {
-        rise = rises.upstroke(noise, !broad, &sharp);
+        rise = rises.upstroke(noise, !broad, &sharp, &wide);
     }
     const auto relative = [&](double time) { return std::round(time * 1e6) / 1e6 - beat; };
     if (!std::isnan(rise)) shift.rise = relative(rise);
+    if (!std::isnan(wide)) shift.wide = relative(wide);
     shift.sharp = sharp;
     if (!std::isnan(grid) && !steep) {
         shift.grid = grid - beat;
@@ -660,18 +665,20 @@ DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
 }
 
 double DetectorService::periodChange(const BeatShift& later, const BeatShift& earlier) {
-    // Both beats timed the same way: by their steepest rises where both stand far clear of the
-    // noise; by the average beat laid over them where the rise is broad; else by their steepest
-    // rises, by the average beat, by the fit, the first both have.
+    // Both beats placed the same way (each way has a bias of its own that moves with where the
+    // frames fall on the beat, so two ways mixed would move the period by that much): by their
+    // steepest rises over one frame where both stand far clear of the noise; by the average beat
+    // laid over them where the rise is broad; else by their steepest rises over two frames either
+    // side, by the average beat, by the fit, the first both have. NaN: none both have.
     const auto both = [&](double BeatShift::*member) {
         return !std::isnan(later.*member) && !std::isnan(earlier.*member);
     };
     if (later.sharp && earlier.sharp && both(&BeatShift::rise)) return later.rise - earlier.rise;
     if (later.broad && both(&BeatShift::matched)) return later.matched - earlier.matched;
-    if (both(&BeatShift::rise)) return later.rise - earlier.rise;
+    if (both(&BeatShift::wide)) return later.wide - earlier.wide;
     if (both(&BeatShift::matched)) return later.matched - earlier.matched;
     if (both(&BeatShift::fitted)) return later.fitted - earlier.fitted;
-    return 0;
+    return NAN;
 }
 
 void DetectorService::timeLastBeatLocked() {
@@ -688,8 +695,11 @@ void DetectorService::timeLastBeatLocked() {
     if (lastPeriodSlot_ < 0) return;
     const auto slot = static_cast<std::size_t>(lastPeriodSlot_);
     const double rough = periods_[slot];
-    const double timed =
-        std::round((rough + periodChange(shift_, beforeLastShift_)) * 1e6) / 1e6;
+    // Two beats placed no way alike (before the rhythm is known): the period between their
+    // crossings stands, but is not reported as the latest until one is timed.
+    const double change = periodChange(shift_, beforeLastShift_);
+    if (!std::isnan(change)) timedSinceReset_ = true;
+    const double timed = std::round((rough + (std::isnan(change) ? 0 : change)) * 1e6) / 1e6;
     // The limits hold for the timed period: one that now reaches one of them is not kept.
     if (!(timed < Properties::longestPeriod && timed > Properties::shortestPeriod)) {
         periods_[slot] = Properties::emptySlot;
@@ -1021,6 +1031,7 @@ void DetectorService::reset(bool withHueFilterReset) {
     timerRunning_ = false;
     timerGeneration_ += 1;
     validFrameCounter_ = 0;
+    timedSinceReset_ = false;
 }
 
 double DetectorService::periodValue() const {
@@ -1070,7 +1081,8 @@ void DetectorService::fire(std::uint64_t generation, double deadline) {
             });
         const double m = meanRecentPeriodLocked(Foundation::currentMediaTime());
         if (m > 0) {
-            record = Peak{period_, m, 60 / m};
+            // Until a period is timed, the latest is the mean of the recent ones.
+            record = Peak{timedSinceReset_ ? period_ : m, m, 60 / m};
             peak = peakHandler_;
         } else {
             processing = processingHandler_;

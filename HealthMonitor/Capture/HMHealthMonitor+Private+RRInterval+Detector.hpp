@@ -33,8 +33,12 @@
 //   clear: a broad rise has no one steepest place); else between the zeros of the fundamental
 //   fitted to the filtered signal around each rough time. The frame noise a rise must stand
 //   clear of is what the average beat leaves unexplained, where that is less than the values' own
-//   second differences say (a steep pulse curves sharply). The latest period is reported once its
-//   beat is timed; a timed period that reaches a limit is not kept;
+//   second differences say (a steep pulse curves sharply). A period is measured between two
+//   beats placed the same way (each way's error moves with where the frames fall on the beat, so
+//   two ways mixed would add it). The latest period is reported once its beat is timed, and until
+//   one period is timed so (the first beats, before the rhythm is known, are placed at the
+//   band-pass's crossings only) the report gives the mean of the recent ones; a timed period that
+//   reaches a limit is not kept;
 // - once a few periods are accepted their median is the expected period: a beat in its first part
 //   is noise or the diastolic wave and is not counted, a period of more than 1.6 times it spans a
 //   dropped beat and is not stored; a run of beats outside that window means the rate has moved,
@@ -237,6 +241,7 @@ private:
         double upstroke = NAN; // the steepest rise, from `rise` or from `grid`
         double rise = NAN;     // the steepest rise, where it stands clear of the noise
         bool sharp = false;    // and far clear of it
+        double wide = NAN;     // the steepest rise over two frames, where it stands clear
         double grid = NAN;     // where the middle of the average beat's grid lies on this beat
         double matched = NAN;  // and the average beat's fundamental zero then
         bool broad = false;    // the average beat's rise lasts many frames
@@ -259,7 +264,9 @@ private:
         double noise = NAN;
         // The upstroke they time, told from the frame noise (or `noiseHint` where that is lower);
         // NaN where it does not stand clear of it. `sharp`: it stands far clear.
-        [[nodiscard]] double upstroke(double noiseHint, bool hintForClear, bool* sharp) const;
+        // `clearWide`: the wide differences' place where they stand clear of the noise, else NaN.
+        [[nodiscard]] double upstroke(double noiseHint, bool hintForClear, bool* sharp,
+                                      double* clearWide) const;
     };
     [[nodiscard]] Rises risesLocked(double centre, double period, double reach) const;
     [[nodiscard]] double fittedZeroLocked(double beat) const;
@@ -373,6 +380,7 @@ private:
     bool timerRunning_ = false;
     std::uint64_t timerGeneration_ = 0; // a firing of an older generation does nothing
     double period_ = 0;
+    bool timedSinceReset_ = false; // a period was timed between two beats placed alike
     std::function<void(const Peak&)> peakHandler_;
     std::function<void()> processingHandler_;
 };
