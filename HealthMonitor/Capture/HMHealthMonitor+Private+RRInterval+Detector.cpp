@@ -85,18 +85,18 @@ bool DetectorService::processingValue(double value, double atTime) {
             periods_.assign(size, 0.0);
             periodTimes_.assign(size, 0.0);
         }
-        validFrameCounter_ += 1;
+        beat_.validFrameCounter += 1;
         const double filtered = hueFilter_.process(value);
-        if (validFrameCounter_ % 2 == 0) {
-            history_[static_cast<std::size_t>(historyIndex_)] = filtered;
-            historyIndex_ = (historyIndex_ + 1) % static_cast<std::int64_t>(history_.size());
-            historyCount_ = std::min<std::int64_t>(historyCount_ + 1, history_.size());
+        if (beat_.validFrameCounter % 2 == 0) {
+            signal_.history[static_cast<std::size_t>(signal_.historyIndex)] = filtered;
+            signal_.historyIndex = (signal_.historyIndex + 1) % static_cast<std::int64_t>(signal_.history.size());
+            signal_.historyCount = std::min<std::int64_t>(signal_.historyCount + 1, signal_.history.size());
         }
-        recentOutputs_[static_cast<std::size_t>(outputIndex_)] = {filtered, value, atTime};
-        outputIndex_ = (outputIndex_ + 1) % static_cast<std::int64_t>(recentOutputs_.size());
-        outputCount_ = std::min<std::int64_t>(outputCount_ + 1, recentOutputs_.size());
-        const double step = std::isnan(previousTime_) ? 0 : atTime - previousTime_;
-        step_ = step;
+        signal_.recentOutputs[static_cast<std::size_t>(signal_.outputIndex)] = {filtered, value, atTime};
+        signal_.outputIndex = (signal_.outputIndex + 1) % static_cast<std::int64_t>(signal_.recentOutputs.size());
+        signal_.outputCount = std::min<std::int64_t>(signal_.outputCount + 1, signal_.recentOutputs.size());
+        const double step = std::isnan(beat_.previousTime) ? 0 : atTime - beat_.previousTime;
+        beat_.step = step;
         // Once there is an expected period, the beats are found in the resonator's output: the
         // fundamental passes, frame noise and the diastolic wave's harmonic mostly do not.
         const double expectedNow = expectedPeriodLocked();
@@ -104,64 +104,64 @@ bool DetectorService::processingValue(double value, double atTime) {
         const double e = expectedNow > 0 ? resonated : filtered;
         // An upward zero crossing, placed between the frames (the resonator does not delay the
         // fundamental at its centre).
-        if (previousOutput_ < 0 && e >= 0 && step > 0) {
-            upCrossing_ = previousTime_ + step * -previousOutput_ / (e - previousOutput_);
+        if (beat_.previousOutput < 0 && e >= 0 && step > 0) {
+            beat_.upCrossing = beat_.previousTime + step * -beat_.previousOutput / (e - beat_.previousOutput);
         }
-        previousOutput_ = e;
-        previousTime_ = atTime;
-        if (bufferValidFrameCount(type_) >= validFrameCounter_) return false;
-        if (validFrameCounter_ % Properties::checkEvery == 0 && step > 0) checkExpectedLocked(step);
-        if (!std::isnan(timeBeatAt_) && atTime >= timeBeatAt_) timeLastBeatLocked();
+        beat_.previousOutput = e;
+        beat_.previousTime = atTime;
+        if (bufferValidFrameCount(type_) >= beat_.validFrameCounter) return false;
+        if (beat_.validFrameCounter % Properties::checkEvery == 0 && step > 0) checkExpectedLocked(step);
+        if (!std::isnan(beat_.timeBeatAt) && atTime >= beat_.timeBeatAt) timeLastBeatLocked();
         noteExcursionLocked(e);
         // The resonator's output is near a sine at the pulse's rate, so a weak beat in it is still a
         // whole swing: its thresholds sit lower.
         const double share = expectedNow > 0 ? Properties::resonatedThresholdShare : 1.0;
-        if (e < share * Properties::troughFactor * troughLevel_) wasDown_ = true;
-        if (!(e >= share * Properties::crestFactor * crestLevel_ && wasDown_)) return true;
+        if (e < share * Properties::troughFactor * beat_.troughLevel) beat_.wasDown = true;
+        if (!(e >= share * Properties::crestFactor * beat_.crestLevel && beat_.wasDown)) return true;
 
-        wasDown_ = false;
+        beat_.wasDown = false;
         // The beat's time: the upward zero crossing that led to it, to the microsecond.
         const double beat =
-            std::isnan(upCrossing_) ? atTime : std::round(upCrossing_ * 1e6) / 1e6;
-        const double d = beat - periodStart_;
+            std::isnan(beat_.upCrossing) ? atTime : std::round(beat_.upCrossing * 1e6) / 1e6;
+        const double d = beat - beat_.periodStart;
         const double expected = expectedPeriodLocked();
         const double window = windowPeriodLocked();
         // Too soon after the last beat: noise on the crest or the diastolic wave.
         if (window > 0 && d < Properties::refractoryShare * window) {
             // It may still be the real beat and the accepted one the noise: the taller crest of
             // the two keeps the place, once this one's crest is known.
-            competitor_ = beat;
-            regularity_.dropped += 1;
-            if (++outsideExpected_ >= Properties::outsideExpectedLimit) forgetExpectedLocked();
+            beat_.competitor = beat;
+            signal_.regularity.dropped += 1;
+            if (++beat_.outsideExpected >= Properties::outsideExpectedLimit) forgetExpectedLocked();
             return true;
         }
         // The beat before is timed now if it was not yet (a beat this soon is rare).
-        if (!std::isnan(timeBeatAt_)) timeLastBeatLocked();
-        beforeLast_ = periodStart_;
-        beforeLastShift_ = shift_;
-        shift_ = BeatShift{};
-        periodStart_ = beat;
-        timeBeatAt_ = beatTimingDueLocked(beat, expected > 0 ? expected : d, step);
-        beatExcursion_ = true;
-        lastPeriodSlot_ = -1;
-        lastRecentSlot_ = -1;
+        if (!std::isnan(beat_.timeBeatAt)) timeLastBeatLocked();
+        beat_.beforeLast = beat_.periodStart;
+        beat_.beforeLastShift = beat_.shift;
+        beat_.shift = BeatShift{};
+        beat_.periodStart = beat;
+        beat_.timeBeatAt = beatTimingDueLocked(beat, expected > 0 ? expected : d, step);
+        beat_.beatExcursion = true;
+        beat_.lastPeriodSlot = -1;
+        beat_.lastRecentSlot = -1;
         if (!(d < Properties::longestPeriod && d > Properties::shortestPeriod)) return true;
         // Far longer than expected: a weak beat between was missed; the rate keeps its period.
         if (window > 0 && d > Properties::droppedBeatShare * window) {
-            regularity_.dropped += 1;
-            if (++outsideExpected_ >= Properties::outsideExpectedLimit) forgetExpectedLocked();
+            signal_.regularity.dropped += 1;
+            if (++beat_.outsideExpected >= Properties::outsideExpectedLimit) forgetExpectedLocked();
             return true;
         }
-        outsideExpected_ = 0;
-        regularity_.kept += 1;
-        lastRecentSlot_ = recentIndex_;
-        lastPeriodSlot_ = periodIndex_;
-        recent_[static_cast<std::size_t>(recentIndex_)] = d;
-        recentIndex_ = (recentIndex_ + 1) % static_cast<std::int64_t>(recent_.size());
-        periods_[static_cast<std::size_t>(periodIndex_)] = d;
-        periodTimes_[static_cast<std::size_t>(periodIndex_)] = atTime;
-        periodIndex_ += 1;
-        if (periodIndex_ >= static_cast<std::int64_t>(periods_.size())) periodIndex_ = 0;
+        beat_.outsideExpected = 0;
+        signal_.regularity.kept += 1;
+        beat_.lastRecentSlot = beat_.recentIndex;
+        beat_.lastPeriodSlot = beat_.periodIndex;
+        beat_.recent[static_cast<std::size_t>(beat_.recentIndex)] = d;
+        beat_.recentIndex = (beat_.recentIndex + 1) % static_cast<std::int64_t>(beat_.recent.size());
+        periods_[static_cast<std::size_t>(beat_.periodIndex)] = d;
+        periodTimes_[static_cast<std::size_t>(beat_.periodIndex)] = atTime;
+        beat_.periodIndex += 1;
+        if (beat_.periodIndex >= static_cast<std::int64_t>(periods_.size())) beat_.periodIndex = 0;
         // The latest period is reported once its beat is timed (timeLastBeatLocked).
         if (meanRecentPeriodLocked(Foundation::currentMediaTime()) <= 0) {
             processing = processingHandler_;
@@ -179,7 +179,7 @@ double DetectorService::resonateLocked(double filtered, double expected, double 
     // than a microsecond (frame times carry rounding).
     const double centre = expected > 0 ? expected : Properties::restingPeriod;
     const double frame = step > 0 ? step : Properties::nominalFrame;
-    auto& r = resonator_;
+    auto& r = signal_.resonator;
     if (std::abs(centre - r.centre) > 1e-6 || std::abs(frame - r.step) > 1e-6) {
         const double w0 = 2 * M_PI * frame / centre;
         const double alpha = std::sin(w0) / (2 * Properties::resonatorQuality);
@@ -197,24 +197,24 @@ double DetectorService::resonateLocked(double filtered, double expected, double 
 
 void DetectorService::noteExcursionLocked(double e) {
     // An excursion ends when the signal changes sign: its extreme goes into the ring of its sign.
-    const bool ends = (e > 0 && excursion_ < 0) || (e < 0 && excursion_ > 0);
+    const bool ends = (e > 0 && beat_.excursion < 0) || (e < 0 && beat_.excursion > 0);
     if (ends) {
-        const bool crest = excursion_ > 0;
+        const bool crest = beat_.excursion > 0;
         auto& ring = crest ? upVals_ : downVals_;
-        auto& index = crest ? upValIndex_ : downValIndex_;
+        auto& index = crest ? beat_.upValIndex : beat_.downValIndex;
         // The first fall is as deep as the level it sets: it is the fall before a beat, once the
         // filter's start-up has died down.
-        if (!crest && std::isnan(troughLevel_) && validFrameCounter_ >= Properties::firstFallFrames) {
-            wasDown_ = true;
+        if (!crest && std::isnan(beat_.troughLevel) && beat_.validFrameCounter >= Properties::firstFallFrames) {
+            beat_.wasDown = true;
         }
-        write(ring, index, std::abs(excursion_));
-        (crest ? crestLevel_ : troughLevel_) =
+        write(ring, index, std::abs(beat_.excursion));
+        (crest ? beat_.crestLevel : beat_.troughLevel) =
             recentMedian<Properties::envelopeCount>(ring, index);
-        if (crest) endBeatExcursionLocked(excursion_);
-        excursion_ = 0;
+        if (crest) endBeatExcursionLocked(beat_.excursion);
+        beat_.excursion = 0;
     }
-    if (e > 0) excursion_ = std::max(excursion_, e);
-    if (e < 0) excursion_ = std::min(excursion_, e);
+    if (e > 0) beat_.excursion = std::max(beat_.excursion, e);
+    if (e < 0) beat_.excursion = std::min(beat_.excursion, e);
 }
 
 double DetectorService::beatTimingDueLocked(double beat, double period, double step) const {
@@ -224,7 +224,7 @@ double DetectorService::beatTimingDueLocked(double beat, double period, double s
 
 double DetectorService::upstrokeOffsetLocked() const {
     // The median of the last upstrokes' distances from their beats' rough times; 0 without any.
-    const double offset = recentMedian<Properties::upstrokeCount>(upstrokeOffsets_, upstrokeIndex_);
+    const double offset = recentMedian<Properties::upstrokeCount>(beat_.upstrokeOffsets, beat_.upstrokeIndex);
     return std::isnan(offset) ? 0 : offset;
 }
 
@@ -304,9 +304,9 @@ double DetectorService::fittedZeroLocked(double beat) const {
     const double omega = 2 * M_PI / expected;
     double ss = 0, sc = 0, cc = 0, xs = 0, xc = 0;
     long used = 0;
-    const auto size = static_cast<std::int64_t>(recentOutputs_.size());
-    for (std::int64_t back = 1; back <= outputCount_; ++back) {
-        const auto& sample = recentOutputs_[static_cast<std::size_t>((outputIndex_ - back + size) % size)];
+    const auto size = static_cast<std::int64_t>(signal_.recentOutputs.size());
+    for (std::int64_t back = 1; back <= signal_.outputCount; ++back) {
+        const auto& sample = signal_.recentOutputs[static_cast<std::size_t>((signal_.outputIndex - back + size) % size)];
         const double x = sample.filtered;
         const double t = sample.time;
         const double u = omega * (t - beat);
@@ -333,10 +333,10 @@ double DetectorService::fittedZeroLocked(double beat) const {
 
 std::size_t DetectorService::fedLocked(double from, double to, Window& x, Window& t) const {
     std::size_t count = 0;
-    const auto size = static_cast<std::int64_t>(recentOutputs_.size());
-    for (std::int64_t back = outputCount_; back >= 1; --back) {
+    const auto size = static_cast<std::int64_t>(signal_.recentOutputs.size());
+    for (std::int64_t back = signal_.outputCount; back >= 1; --back) {
         const auto& sample =
-            recentOutputs_[static_cast<std::size_t>((outputIndex_ - back + size) % size)];
+            signal_.recentOutputs[static_cast<std::size_t>((signal_.outputIndex - back + size) % size)];
         if (sample.time < from) continue;
         if (sample.time > to) break;
         x[count] = sample.value;
@@ -370,30 +370,30 @@ std::size_t DetectorService::detrendedLocked(double from, double to, Window& x, 
 
 void DetectorService::learnTemplateLocked(double reference, double period) {
     if (!(period > 0)) return;
-    if (templatePeriod_ > 0 &&
-        std::abs(period - templatePeriod_) > Properties::templateDrift * templatePeriod_) {
-        templatePeriod_ = 0;
+    if (average_.period > 0 &&
+        std::abs(period - average_.period) > Properties::templateDrift * average_.period) {
+        average_.period = 0;
     }
-    if (!(templatePeriod_ > 0)) {
-        template_.fill(0);
-        templateSums_.fill(0);
-        templateCounts_.fill(0);
-        templateBeats_ = 0;
-        templatePeriod_ = period;
-        templateZero_ = 0;
-        templateSteepest_ = 0;
-        templateScale_ = 1;
-        templateStep_ = (step_ > 0 ? step_ : Properties::nominalFrame) / 4;
+    if (!(average_.period > 0)) {
+        average_.shape.fill(0);
+        average_.sums.fill(0);
+        average_.counts.fill(0);
+        average_.beats = 0;
+        average_.period = period;
+        average_.zero = 0;
+        average_.steepest = 0;
+        average_.scale = 1;
+        average_.step = (beat_.step > 0 ? beat_.step : Properties::nominalFrame) / 4;
     }
     // Half a period after the beat's place on the grid (the values fed so far), and before it
     // half a period and the reach a later beat is looked for in.
     const auto middle = static_cast<std::int64_t>(Properties::templateLength / 2);
     const auto length = static_cast<std::int64_t>(Properties::templateLength);
-    const double h = templateStep_;
+    const double h = average_.step;
     const double span = static_cast<double>(middle) * h;
     const double before =
-        std::min(span, templatePeriod_ / 2 + Properties::upstrokeReachFrames * 4 * h);
-    const double after = std::min(span, templatePeriod_ / 2);
+        std::min(span, average_.period / 2 + Properties::upstrokeReachFrames * 4 * h);
+    const double after = std::min(span, average_.period / 2);
     Window x{};
     Window t{};
     const auto n = detrendedLocked(reference - before, reference + after, x, t);
@@ -403,13 +403,13 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
     // sees the beat's shape finer than a frame); older beats weigh less and less.
     // (The older beats' weights are not scaled down each time: the new beat's is scaled up, and
     // all of them are brought back down now and then.)
-    templateScale_ /= 1 - 1 / Properties::templateWeight;
-    if (templateScale_ > 1e100) {
+    average_.scale /= 1 - 1 / Properties::templateWeight;
+    if (average_.scale > 1e100) {
         for (std::size_t i = 0; i < Properties::templateLength; ++i) {
-            templateSums_[i] /= templateScale_;
-            templateCounts_[i] /= templateScale_;
+            average_.sums[i] /= average_.scale;
+            average_.counts[i] /= average_.scale;
         }
-        templateScale_ = 1;
+        average_.scale = 1;
     }
     std::int64_t touchedFrom = length;
     std::int64_t touchedTo = -1;
@@ -420,22 +420,22 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
             if (i < 0 || i >= length) continue;
             const double w = 1 - std::abs(at - static_cast<double>(i)) / Properties::templateKernel;
             if (!(w > 0)) continue;
-            templateSums_[static_cast<std::size_t>(i)] += templateScale_ * w * x[k];
-            templateCounts_[static_cast<std::size_t>(i)] += templateScale_ * w;
+            average_.sums[static_cast<std::size_t>(i)] += average_.scale * w * x[k];
+            average_.counts[static_cast<std::size_t>(i)] += average_.scale * w;
             touchedFrom = std::min(touchedFrom, i);
             touchedTo = std::max(touchedTo, i);
         }
     }
     for (std::int64_t i = touchedFrom; i <= touchedTo; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        template_[at] = templateCounts_[at] > 0 ? templateSums_[at] / templateCounts_[at] : 0;
+        average_.shape[at] = average_.counts[at] > 0 ? average_.sums[at] / average_.counts[at] : 0;
     }
-    templateBeats_ += 1;
+    average_.beats += 1;
     // The average beat's place: the upward zero of its fundamental over the period around the
     // grid's middle, which all of the beat sets and no single frame moves far. Once it is a
     // grid step or more from the middle, the grid is moved under it by whole steps.
-    const auto half = std::min<std::int64_t>(middle, std::llround(templatePeriod_ / 2 / h));
-    const double omega = 2 * M_PI / templatePeriod_;
+    const auto half = std::min<std::int64_t>(middle, std::llround(average_.period / 2 / h));
+    const double omega = 2 * M_PI / average_.period;
     double sine = 0;
     double cosine = 0;
     // The sine and cosine of each grid point's phase, by turning those of the first one.
@@ -443,18 +443,18 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
     const double turnCosine = std::cos(omega * h);
     double phaseSine = std::sin(-omega * static_cast<double>(half) * h);
     double phaseCosine = std::cos(-omega * static_cast<double>(half) * h);
-    const double known = Properties::templateKnown * templateScale_;
+    const double known = Properties::templateKnown * average_.scale;
     for (std::int64_t i = middle - half; i <= middle + half; ++i) {
-        if (templateCounts_[static_cast<std::size_t>(i)] > known) {
-            sine += template_[static_cast<std::size_t>(i)] * phaseSine;
-            cosine += template_[static_cast<std::size_t>(i)] * phaseCosine;
+        if (average_.counts[static_cast<std::size_t>(i)] > known) {
+            sine += average_.shape[static_cast<std::size_t>(i)] * phaseSine;
+            cosine += average_.shape[static_cast<std::size_t>(i)] * phaseCosine;
         }
         const double nextSine = phaseSine * turnCosine + phaseCosine * turnSine;
         phaseCosine = phaseCosine * turnCosine - phaseSine * turnSine;
         phaseSine = nextSine;
     }
-    templateZero_ = sine == 0 && cosine == 0 ? 0 : -std::atan2(cosine, sine) / omega;
-    if (const auto move = static_cast<std::int64_t>(std::lround(templateZero_ / h));
+    average_.zero = sine == 0 && cosine == 0 ? 0 : -std::atan2(cosine, sine) / omega;
+    if (const auto move = static_cast<std::int64_t>(std::lround(average_.zero / h));
         move != 0) {
         const auto shifted = [&](std::array<double, Properties::templateLength>& a) {
             if (std::abs(move) >= length) {
@@ -467,18 +467,18 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
                 std::fill(a.begin(), a.begin() - move, 0.0);
             }
         };
-        shifted(template_);
-        shifted(templateSums_);
-        shifted(templateCounts_);
-        templateZero_ -= static_cast<double>(move) * h;
+        shifted(average_.shape);
+        shifted(average_.sums);
+        shifted(average_.counts);
+        average_.zero -= static_cast<double>(move) * h;
     }
     // Its steepest rise within a quarter period of that place (where the steepest frames of a
     // beat are looked for), and how long the rise lasts: from the lowest point in the quarter
     // period before it to the highest in the quarter period after it, at its pace.
-    const auto quarter = std::min<std::int64_t>(middle - 3, std::llround(templatePeriod_ / 4 / h));
+    const auto quarter = std::min<std::int64_t>(middle - 3, std::llround(average_.period / 4 / h));
     const auto riseAt = [&](std::int64_t i) {
-        return template_[static_cast<std::size_t>(i + 2)] -
-               template_[static_cast<std::size_t>(i - 2)];
+        return average_.shape[static_cast<std::size_t>(i + 2)] -
+               average_.shape[static_cast<std::size_t>(i - 2)];
     };
     std::int64_t steepest = middle;
     for (std::int64_t i = middle - quarter; i <= middle + quarter; ++i) {
@@ -486,34 +486,34 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
     }
     const double sub =
         parabolaTop(riseAt(steepest - 1), riseAt(steepest), riseAt(steepest + 1)).offset;
-    templateSteepest_ = (static_cast<double>(steepest - middle) + sub) * h;
+    average_.steepest = (static_cast<double>(steepest - middle) + sub) * h;
     double lowest = INFINITY;
     double highest = -INFINITY;
     for (std::int64_t i = std::max<std::int64_t>(0, steepest - quarter);
          i <= std::min<std::int64_t>(length - 1, steepest + quarter); ++i) {
-        if (i <= steepest) lowest = std::min(lowest, template_[static_cast<std::size_t>(i)]);
-        if (i >= steepest) highest = std::max(highest, template_[static_cast<std::size_t>(i)]);
+        if (i <= steepest) lowest = std::min(lowest, average_.shape[static_cast<std::size_t>(i)]);
+        if (i >= steepest) highest = std::max(highest, average_.shape[static_cast<std::size_t>(i)]);
     }
     const double pace = riseAt(steepest) / (4 * h);
-    templateRise_ = pace > 0 ? (highest - lowest) / pace : 0;
+    average_.rise = pace > 0 ? (highest - lowest) / pace : 0;
 }
 
 double DetectorService::templateUpstrokeLocked(double centre, double period, double reach,
                                                double* noise) const {
-    if (templateBeats_ < Properties::templateBeats || !(templatePeriod_ > 0)) return NAN;
-    if (std::abs(period - templatePeriod_) > Properties::templateDrift * templatePeriod_) {
+    if (average_.beats < Properties::templateBeats || !(average_.period > 0)) return NAN;
+    if (std::abs(period - average_.period) > Properties::templateDrift * average_.period) {
         return NAN;
     }
     const auto middle = static_cast<std::int64_t>(Properties::templateLength / 2);
-    const double h = templateStep_;
+    const double h = average_.step;
     // The values from half a period before the place looked at to half a period after it, as far
     // as the average beat is known on either side of every shift tried.
     std::int64_t lowest = middle;
     std::int64_t highest = middle;
-    const double known = Properties::templateKnown * templateScale_;
-    while (lowest > 0 && templateCounts_[static_cast<std::size_t>(lowest - 1)] > known) --lowest;
+    const double known = Properties::templateKnown * average_.scale;
+    while (lowest > 0 && average_.counts[static_cast<std::size_t>(lowest - 1)] > known) --lowest;
     while (highest + 1 < static_cast<std::int64_t>(Properties::templateLength) &&
-           templateCounts_[static_cast<std::size_t>(highest + 1)] > known) {
+           average_.counts[static_cast<std::size_t>(highest + 1)] > known) {
         ++highest;
     }
     const double from =
@@ -565,7 +565,7 @@ double DetectorService::templateUpstrokeLocked(double centre, double period, dou
         for (std::size_t i = 0; i < n; ++i) {
             const auto b =
                 static_cast<std::size_t>(std::clamp<std::int64_t>(points[i] - whole, 0, lastPoint));
-            const double v = template_[b] + shares[i] * (template_[b + 1] - template_[b]);
+            const double v = average_.shape[b] + shares[i] * (average_.shape[b + 1] - average_.shape[b]);
             xt += x[i] * v;
             tt += v * v;
             ts += v;
@@ -606,18 +606,18 @@ DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
     BeatShift shift;
     // Once a few upstrokes are known, this one is looked for near their place only: a pulse may
     // rise steeply twice in a beat.
-    const auto known = std::count_if(upstrokeOffsets_.begin(), upstrokeOffsets_.end(),
+    const auto known = std::count_if(beat_.upstrokeOffsets.begin(), beat_.upstrokeOffsets.end(),
                                      [](double offset) { return offset != Properties::emptySlot; });
     const double narrowReach =
-        std::max(Properties::upstrokeReach * expected, Properties::upstrokeReachFrames * step_);
+        std::max(Properties::upstrokeReach * expected, Properties::upstrokeReachFrames * beat_.step);
     const double reach = known >= Properties::upstrokesToNarrow ? narrowReach : expected / 2;
     // The resonator's crossings follow the mean rhythm, not each beat, so an upstroke's distance
     // from them drifts with the breathing: it is looked for where the beat before had its own,
     // unless that one is far from the median of the last ones.
     double offset = upstrokeOffsetLocked();
-    if (!std::isnan(beforeLastShift_.upstroke) &&
-        std::abs(beforeLastShift_.upstroke - offset) <= reach) {
-        offset = beforeLastShift_.upstroke;
+    if (!std::isnan(beat_.beforeLastShift.upstroke) &&
+        std::abs(beat_.beforeLastShift.upstroke - offset) <= reach) {
+        offset = beat_.beforeLastShift.upstroke;
     }
     // The average beat is laid over this one with its steepest rise where this beat's is
     // expected: what it leaves unexplained is the frame noise the steepest rise must stand clear
@@ -635,12 +635,12 @@ DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
     // The average beat is laid only near the place expected (it is begun from beats whose
     // upstrokes were found); where its rise is steep and the beat's own stands clear, only
     // there, for the noise.
-    const double frame = 4 * templateStep_;
-    const bool steep = templateRise_ < Properties::templateRiseFrames * frame;
-    const bool broad = templateRise_ >= Properties::templateBroadFrames * frame;
+    const double frame = 4 * average_.step;
+    const bool steep = average_.rise < Properties::templateRiseFrames * frame;
+    const bool broad = average_.rise >= Properties::templateBroadFrames * frame;
     const bool atRise = steep && !std::isnan(rise);
-    const double near = atRise ? templateStep_ : narrowReach;
-    const double lookAt = (atRise ? rise : beat + offset) - templateSteepest_;
+    const double near = atRise ? average_.step : narrowReach;
+    const double lookAt = (atRise ? rise : beat + offset) - average_.steepest;
     const double grid =
         sharp ? NAN : templateUpstrokeLocked(lookAt, expected, std::min(reach, near), &noise);
     if (!sharp && !std::isnan(noise)) {
@@ -652,12 +652,12 @@ DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
     shift.sharp = sharp;
     if (!std::isnan(grid) && !steep) {
         shift.grid = grid - beat;
-        shift.matched = relative(grid + templateZero_);
+        shift.matched = relative(grid + average_.zero);
         shift.broad = broad;
     }
     const bool byRise = !std::isnan(shift.rise) && (shift.sharp || !shift.broad);
     shift.upstroke = byRise                    ? shift.rise
-                     : !std::isnan(shift.grid) ? shift.grid + templateSteepest_
+                     : !std::isnan(shift.grid) ? shift.grid + average_.steepest
                                                : shift.rise;
     const double fitted = fittedZeroLocked(beat);
     if (!std::isnan(fitted)) shift.fitted = fitted - beat;
@@ -682,64 +682,64 @@ double DetectorService::periodChange(const BeatShift& later, const BeatShift& ea
 }
 
 void DetectorService::timeLastBeatLocked() {
-    timeBeatAt_ = NAN;
-    shift_ = beatShiftLocked(periodStart_);
-    if (!std::isnan(shift_.upstroke)) {
+    beat_.timeBeatAt = NAN;
+    beat_.shift = beatShiftLocked(beat_.periodStart);
+    if (!std::isnan(beat_.shift.upstroke)) {
         // The beat goes into the average at its place on the average's grid.
         const double onGrid =
-            !std::isnan(shift_.grid) ? shift_.grid : shift_.upstroke - templateSteepest_;
-        learnTemplateLocked(periodStart_ + onGrid, expectedPeriodLocked());
-        upstrokeOffsets_[static_cast<std::size_t>(upstrokeIndex_)] = shift_.upstroke;
-        upstrokeIndex_ = (upstrokeIndex_ + 1) % static_cast<std::int64_t>(upstrokeOffsets_.size());
+            !std::isnan(beat_.shift.grid) ? beat_.shift.grid : beat_.shift.upstroke - average_.steepest;
+        learnTemplateLocked(beat_.periodStart + onGrid, expectedPeriodLocked());
+        beat_.upstrokeOffsets[static_cast<std::size_t>(beat_.upstrokeIndex)] = beat_.shift.upstroke;
+        beat_.upstrokeIndex = (beat_.upstrokeIndex + 1) % static_cast<std::int64_t>(beat_.upstrokeOffsets.size());
     }
-    if (lastPeriodSlot_ < 0) return;
-    const auto slot = static_cast<std::size_t>(lastPeriodSlot_);
+    if (beat_.lastPeriodSlot < 0) return;
+    const auto slot = static_cast<std::size_t>(beat_.lastPeriodSlot);
     const double rough = periods_[slot];
     // Two beats placed no way alike (before the rhythm is known): the period between their
     // crossings stands, but is not reported as the latest until one is timed.
-    const double change = periodChange(shift_, beforeLastShift_);
-    if (!std::isnan(change)) timedSinceReset_ = true;
+    const double change = periodChange(beat_.shift, beat_.beforeLastShift);
+    if (!std::isnan(change)) beat_.timedSinceReset = true;
     const double timed = std::round((rough + (std::isnan(change) ? 0 : change)) * 1e6) / 1e6;
     // The limits hold for the timed period: one that now reaches one of them is not kept.
     if (!(timed < Properties::longestPeriod && timed > Properties::shortestPeriod)) {
         periods_[slot] = Properties::emptySlot;
         periodTimes_[slot] = 0;
-        lastPeriodSlot_ = -1;
+        beat_.lastPeriodSlot = -1;
         return;
     }
     periods_[slot] = timed;
-    if (lastRecentSlot_ >= 0) recent_[static_cast<std::size_t>(lastRecentSlot_)] += timed - rough;
+    if (beat_.lastRecentSlot >= 0) beat_.recent[static_cast<std::size_t>(beat_.lastRecentSlot)] += timed - rough;
     period_ = timed;
 }
 
 void DetectorService::endBeatExcursionLocked(double crest) {
-    if (beatExcursion_) lastBeatCrest_ = crest;
-    beatExcursion_ = false;
-    const double competitor = competitor_;
-    competitor_ = NAN;
-    if (std::isnan(competitor) || !(crest > lastBeatCrest_) || std::isnan(beforeLast_)) return;
+    if (beat_.beatExcursion) beat_.lastBeatCrest = crest;
+    beat_.beatExcursion = false;
+    const double competitor = beat_.competitor;
+    beat_.competitor = NAN;
+    if (std::isnan(competitor) || !(crest > beat_.lastBeatCrest) || std::isnan(beat_.beforeLast)) return;
     // The later, taller beat takes the earlier one's place, and the period that ended there is
     // measured to it instead, while it still fits the expected window; it is timed in its turn.
     const double expected = expectedPeriodLocked();
-    if (lastPeriodSlot_ >= 0) {
-        const double d = competitor - beforeLast_;
+    if (beat_.lastPeriodSlot >= 0) {
+        const double d = competitor - beat_.beforeLast;
         const double window = windowPeriodLocked();
         if (!(d < Properties::longestPeriod && d > Properties::shortestPeriod)) return;
         if (window > 0 && d > Properties::droppedBeatShare * window) return;
-        periods_[static_cast<std::size_t>(lastPeriodSlot_)] = d;
-        if (lastRecentSlot_ >= 0) recent_[static_cast<std::size_t>(lastRecentSlot_)] = d;
+        periods_[static_cast<std::size_t>(beat_.lastPeriodSlot)] = d;
+        if (beat_.lastRecentSlot >= 0) beat_.recent[static_cast<std::size_t>(beat_.lastRecentSlot)] = d;
     }
-    periodStart_ = competitor;
-    shift_ = BeatShift{};
-    timeBeatAt_ =
-        beatTimingDueLocked(competitor, expected > 0 ? expected : competitor - beforeLast_, step_);
-    lastBeatCrest_ = crest;
+    beat_.periodStart = competitor;
+    beat_.shift = BeatShift{};
+    beat_.timeBeatAt =
+        beatTimingDueLocked(competitor, expected > 0 ? expected : competitor - beat_.beforeLast, beat_.step);
+    beat_.lastBeatCrest = crest;
 }
 
 double DetectorService::expectedPeriodLocked() const {
     // The median of the last accepted periods; 0 until there are enough of them.
-    if (!std::all_of(recent_.begin(), recent_.end(), [](double p) { return p > 0; })) return 0;
-    auto periods = recent_;
+    if (!std::all_of(beat_.recent.begin(), beat_.recent.end(), [](double p) { return p > 0; })) return 0;
+    auto periods = beat_.recent;
     const auto middle = periods.begin() + static_cast<std::ptrdiff_t>(periods.size() / 2);
     std::nth_element(periods.begin(), middle, periods.end());
     return *middle;
@@ -752,10 +752,10 @@ double DetectorService::windowPeriodLocked() const {
     const double expected = expectedPeriodLocked();
     if (expected > 0) return expected;
     const auto accepted =
-        std::count_if(recent_.begin(), recent_.end(), [](double p) { return p > 0; });
+        std::count_if(beat_.recent.begin(), beat_.recent.end(), [](double p) { return p > 0; });
     if (accepted < Properties::leastRecentPeriods) return 0;
     // The slots not accepted yet sort after the accepted ones.
-    auto periods = recent_;
+    auto periods = beat_.recent;
     for (auto& p : periods)
         if (!(p > 0)) p = INFINITY;
     const auto count = static_cast<std::size_t>(accepted);
@@ -764,23 +764,23 @@ double DetectorService::windowPeriodLocked() const {
 }
 
 void DetectorService::forgetExpectedLocked() {
-    recent_.fill(0);
-    recentIndex_ = 0;
-    outsideExpected_ = 0;
+    beat_.recent.fill(0);
+    beat_.recentIndex = 0;
+    beat_.outsideExpected = 0;
 }
 
 double DetectorService::correlationLocked(std::int64_t lag) const {
     // The mean product of the kept outputs `lag` entries apart, over the whole history (newest
     // pair first), worked out once a check.
-    if (lag < 0 || lag >= historyCount_) return 0;
-    auto& memo = correlations_[static_cast<std::size_t>(lag)];
+    if (lag < 0 || lag >= signal_.historyCount) return 0;
+    auto& memo = signal_.correlations[static_cast<std::size_t>(lag)];
     if (!std::isnan(memo)) return memo;
     double sum = 0;
-    for (std::int64_t i = lag; i < historyCount_; ++i) {
-        sum += historyBack_[static_cast<std::size_t>(i)] *
-               historyBack_[static_cast<std::size_t>(i - lag)];
+    for (std::int64_t i = lag; i < signal_.historyCount; ++i) {
+        sum += signal_.historyBack[static_cast<std::size_t>(i)] *
+               signal_.historyBack[static_cast<std::size_t>(i - lag)];
     }
-    memo = sum / static_cast<double>(historyCount_ - lag);
+    memo = sum / static_cast<double>(signal_.historyCount - lag);
     return memo;
 }
 
@@ -791,7 +791,7 @@ double DetectorService::signalPeriodLocked(double entry) const {
     const double clear = Properties::clearCorrelation * correlationLocked(0);
     // From one lag before the shortest period, so that a peak at that one is seen as a peak.
     const auto first = std::max<std::int64_t>(1, lagOf(Properties::shortestExpected) - 1);
-    const auto last = std::min<std::int64_t>(historyCount_ - 2, lagOf(Properties::longestCorrected));
+    const auto last = std::min<std::int64_t>(signal_.historyCount - 2, lagOf(Properties::longestCorrected));
     double highest = -INFINITY;
     std::vector<double> correlations;
     for (auto lag = first; lag <= last; ++lag) {
@@ -825,14 +825,14 @@ void DetectorService::checkExpectedLocked(double step) {
     // wave or noise counted), the signal says so, and the expected period takes the signal's.
     // Before there is an expected period, the signal's own period is one: the first periods of a
     // noisy pulse would set the window worse.
-    if (historyCount_ < Properties::leastHistory) return;
+    if (signal_.historyCount < Properties::leastHistory) return;
     // The history newest first, and no correlation worked out yet.
-    const auto size = static_cast<std::int64_t>(history_.size());
-    for (std::int64_t back = 0; back < historyCount_; ++back) {
-        historyBack_[static_cast<std::size_t>(back)] =
-            history_[static_cast<std::size_t>((historyIndex_ - 1 - back + 2 * size) % size)];
+    const auto size = static_cast<std::int64_t>(signal_.history.size());
+    for (std::int64_t back = 0; back < signal_.historyCount; ++back) {
+        signal_.historyBack[static_cast<std::size_t>(back)] =
+            signal_.history[static_cast<std::size_t>((signal_.historyIndex - 1 - back + 2 * size) % size)];
     }
-    correlations_.fill(NAN);
+    signal_.correlations.fill(NAN);
     const double expected = expectedPeriodLocked();
     const double entry = 2 * step; // one kept output every second frame
     const auto lagOf = [&](double period) { return std::llround(period / entry); };
@@ -871,21 +871,21 @@ void DetectorService::checkExpectedLocked(double step) {
         corrected = signalPeriodLocked(entry);
     }
     if (corrected > 0) {
-        recent_.fill(corrected);
-        outsideExpected_ = 0;
+        beat_.recent.fill(corrected);
+        beat_.outsideExpected = 0;
     }
     // The spectrum every other check: the verdict takes the median and the share of its figures,
     // which one a second would not move, and it costs as much as the rest of the check.
-    if (validFrameCounter_ % (2 * Properties::checkEvery) == 0) spectrumLocked(entry);
+    if (beat_.validFrameCounter % (2 * Properties::checkEvery) == 0) spectrumLocked(entry);
     // How regularly the signal repeats at the measured period, between the two lags around it.
     const double measured = meanRecentPeriodLocked(Foundation::currentMediaTime());
     const double power = correlationLocked(0);
     if (measured > 0 && power > 0) {
         const double at = measured / entry;
         const auto below = static_cast<std::int64_t>(std::floor(at));
-        if (below + 1 < historyCount_) {
+        if (below + 1 < signal_.historyCount) {
             const double share = at - static_cast<double>(below);
-            regularity_.periodicity =
+            signal_.regularity.periodicity =
                 ((1 - share) * correlationLocked(below) + share * correlationLocked(below + 1)) /
                 power;
         }
@@ -897,7 +897,7 @@ void DetectorService::spectrumLocked(double entry) {
     // the floor) at each whole number of cycles over the history within the pulse's band. A pulse
     // whose rate varies from beat to beat spreads its peak over a few of them but still stands far
     // above the band's median; noise stands a few times above it at its highest.
-    const auto n = historyCount_;
+    const auto n = signal_.historyCount;
     if (n < Properties::leastHistory || !(entry > 0)) return;
     const double span = static_cast<double>(n) * entry;
     // From the whole number of cycles at or below the band's lowest rate to the one at or above
@@ -909,18 +909,18 @@ void DetectorService::spectrumLocked(double entry) {
     constexpr std::size_t most = 64;
     std::array<double, most> power{};
     // The window is worked out again only when the history's length changes (while it fills).
-    if (hannLength_ != n) {
+    if (signal_.hannLength != n) {
         for (std::int64_t i = 0; i < n; ++i) {
-            hann_[static_cast<std::size_t>(i)] =
+            signal_.hann[static_cast<std::size_t>(i)] =
                 0.5 - 0.5 * std::cos(2 * M_PI * (static_cast<double>(i) + 0.5) /
                                      static_cast<double>(n));
         }
-        hannLength_ = n;
+        signal_.hannLength = n;
     }
     std::array<double, Properties::historyLength> windowed{};
     for (std::int64_t i = 0; i < n; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        windowed[at] = hann_[at] * historyBack_[at];
+        windowed[at] = signal_.hann[at] * signal_.historyBack[at];
     }
     std::size_t bins = 0;
     for (auto k = lowest; k <= highest && bins < most; ++k, ++bins) {
@@ -943,16 +943,16 @@ void DetectorService::spectrumLocked(double entry) {
     const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(bins / 2);
     std::nth_element(sorted.begin(), middle, sorted.begin() + static_cast<std::ptrdiff_t>(bins));
     if (!(*middle > 0)) return;
-    regularity_.prominence = power[top] / *middle;
+    signal_.regularity.prominence = power[top] / *middle;
     double offset = 0;
     if (top > 0 && top + 1 < bins) offset = parabolaTop(power[top - 1], power[top], power[top + 1]).offset;
-    regularity_.spectralPeriod =
+    signal_.regularity.spectralPeriod =
         span / (static_cast<double>(lowest) + static_cast<double>(top) + offset);
 }
 
 DetectorService::Regularity DetectorService::takeRegularity() {
     std::lock_guard lock(mutex_);
-    return std::exchange(regularity_, Regularity{});
+    return std::exchange(signal_.regularity, Regularity{});
 }
 
 double DetectorService::calculateBPM() {
@@ -996,42 +996,12 @@ void DetectorService::reset(bool withHueFilterReset) {
     periodTimes_.assign(size, 0.0);
     upVals_.assign(size, Properties::emptySlot);
     downVals_.assign(size, Properties::emptySlot);
-    crestLevel_ = NAN;
-    troughLevel_ = NAN;
-    excursion_ = 0;
-    previousOutput_ = 0;
-    previousTime_ = NAN;
-    step_ = 0;
-    upCrossing_ = NAN;
-    resonator_ = Resonator{};
-    outputIndex_ = 0;
-    outputCount_ = 0;
-    historyIndex_ = 0;
-    historyCount_ = 0;
-    regularity_ = Regularity{};
-    forgetExpectedLocked();
-    wasDown_ = false;
-    downValIndex_ = 0;
-    periodIndex_ = 0;
-    upValIndex_ = 0;
-    periodStart_ = 0;
-    beforeLast_ = NAN;
-    shift_ = BeatShift{};
-    beforeLastShift_ = BeatShift{};
-    timeBeatAt_ = NAN;
-    upstrokeOffsets_.fill(Properties::emptySlot);
-    upstrokeIndex_ = 0;
-    templatePeriod_ = 0;
-    templateBeats_ = 0;
-    competitor_ = NAN;
-    beatExcursion_ = false;
-    lastBeatCrest_ = 0;
-    lastPeriodSlot_ = -1;
-    lastRecentSlot_ = -1;
+    // Every group of state starts again whole; the latest period and the handlers stay.
+    beat_ = {};
+    signal_ = {};
+    average_ = {};
     timerRunning_ = false;
     timerGeneration_ += 1;
-    validFrameCounter_ = 0;
-    timedSinceReset_ = false;
 }
 
 double DetectorService::periodValue() const {
@@ -1082,7 +1052,7 @@ void DetectorService::fire(std::uint64_t generation, double deadline) {
         const double m = meanRecentPeriodLocked(Foundation::currentMediaTime());
         if (m > 0) {
             // Until a period is timed, the latest is the mean of the recent ones.
-            record = Peak{timedSinceReset_ ? period_ : m, m, 60 / m};
+            record = Peak{beat_.timedSinceReset ? period_ : m, m, 60 / m};
             peak = peakHandler_;
         } else {
             processing = processingHandler_;

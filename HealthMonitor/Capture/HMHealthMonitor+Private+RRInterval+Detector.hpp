@@ -297,18 +297,50 @@ private:
     std::vector<double> downVals_;
     std::vector<double> periods_;
     std::vector<double> periodTimes_;
-    std::int64_t validFrameCounter_ = 0;
-    std::int64_t upValIndex_ = 0;
-    std::int64_t downValIndex_ = 0;
-    std::int64_t periodIndex_ = 0;
-    bool wasDown_ = false;
-    double periodStart_ = 0;
-    double excursion_ = 0;         // extreme of the current rise (> 0) or fall (< 0)
-    double crestLevel_ = NAN;      // median of the last crests; NaN while there are none
-    double troughLevel_ = NAN;     // median of the last trough depths, the same
-    double previousOutput_ = 0;    // the filter's previous output and its frame time
-    double previousTime_ = NAN;
-    double step_ = 0;              // the time between the last two frames
+    // The beat search: frames fed, ring indexes, the thresholds' levels, the last outputs and
+    // crossing, the expected period's periods, and the last beats and how they were placed.
+    struct Beats {
+        std::int64_t validFrameCounter = 0;
+        std::int64_t upValIndex = 0;
+        std::int64_t downValIndex = 0;
+        std::int64_t periodIndex = 0;
+        bool wasDown = false;
+        double periodStart = 0;
+        double excursion = 0;      // extreme of the current rise (> 0) or fall (< 0)
+        double crestLevel = NAN;   // median of the last crests; NaN while there are none
+        double troughLevel = NAN;  // median of the last trough depths, the same
+        double previousOutput = 0; // the filter's previous output and its frame time
+        double previousTime = NAN;
+        double step = 0;           // the time between the last two frames
+        double upCrossing = NAN;   // time of the latest upward zero crossing
+        std::array<double, Properties::expectedPeriodCount> recent{}; // accepted periods, 0: none
+        std::int64_t recentIndex = 0;
+        std::int64_t outsideExpected = 0;
+        // The last accepted beat: the beat before it, its crest, whether its rise is still on,
+        // and the period and expected-period slots it wrote (-1: none); a too-soon beat whose
+        // rise is still on.
+        double beforeLast = NAN;
+        // How far the beat at periodStart and the one before it were moved from their rough
+        // times to their upstrokes.
+        BeatShift shift;
+        BeatShift beforeLastShift;
+        double timeBeatAt = NAN; // when the beat at periodStart is to be timed; NaN: it is
+        // The last upstrokes' distances from their beats' rough times (the empty-slot marker:
+        // none yet).
+        std::array<double, Properties::upstrokeCount> upstrokeOffsets = [] {
+            std::array<double, Properties::upstrokeCount> offsets{};
+            offsets.fill(Properties::emptySlot);
+            return offsets;
+        }();
+        std::int64_t upstrokeIndex = 0;
+        double lastBeatCrest = 0;
+        bool beatExcursion = false;
+        std::int64_t lastPeriodSlot = -1;
+        std::int64_t lastRecentSlot = -1;
+        double competitor = NAN;
+        bool timedSinceReset = false; // a period was timed between two beats placed alike
+    };
+    Beats beat_;
     // The resonator: its coefficients, the centre and step they are for, and its last inputs and
     // outputs.
     struct Resonator {
@@ -319,7 +351,6 @@ private:
         std::array<double, 2> in{};  // the last input first
         std::array<double, 2> out{}; // the same
     };
-    Resonator resonator_;
     // The filter's latest outputs, the values fed and their frame times (the span of a slow beat's
     // rise and crest).
     struct Sample {
@@ -327,60 +358,43 @@ private:
         double value = 0;
         double time = 0;
     };
-    std::array<Sample, recentLength> recentOutputs_{};
-    std::int64_t outputIndex_ = 0;
-    std::int64_t outputCount_ = 0;
-    std::array<double, Properties::historyLength> history_{}; // every second filter output
-    // During a check: the history newest first, and its correlations at each lag (NaN: not yet).
-    std::array<double, Properties::historyLength> historyBack_{};
-    mutable std::array<double, Properties::historyLength> correlations_{};
-    std::int64_t historyIndex_ = 0;
-    std::int64_t historyCount_ = 0;
-    Regularity regularity_;
-    // The Hann window over the history the last spectrum used, and that history's length.
-    std::array<double, Properties::historyLength> hann_{};
-    std::int64_t hannLength_ = 0;
-    double upCrossing_ = NAN;      // time of the latest upward zero crossing
-    std::array<double, Properties::expectedPeriodCount> recent_{}; // accepted periods, 0: none
-    std::int64_t recentIndex_ = 0;
-    std::int64_t outsideExpected_ = 0;
-    // The last accepted beat: the beat before it, its crest, whether its rise is still on, and the
-    // period and expected-period slots it wrote (-1: none); a too-soon beat whose rise is still on.
-    double beforeLast_ = NAN;
-    // How far the beat at periodStart_ and the one before it were moved from their rough times
-    // to their upstrokes.
-    BeatShift shift_;
-    BeatShift beforeLastShift_;
-    double timeBeatAt_ = NAN; // when the beat at periodStart_ is to be timed; NaN: it is
-    // The last upstrokes' distances from their beats' rough times (the empty-slot marker: none
-    // yet).
-    std::array<double, Properties::upstrokeCount> upstrokeOffsets_ = [] {
-        std::array<double, Properties::upstrokeCount> offsets{};
-        offsets.fill(Properties::emptySlot);
-        return offsets;
-    }();
-    std::int64_t upstrokeIndex_ = 0;
-    // The average beat around its upstroke, on a grid of `templateStep_` s centred on it, how many
-    // beats went into each point, and the expected period it was begun at (0: none).
-    std::array<double, Properties::templateLength> template_{};
-    std::array<double, Properties::templateLength> templateSums_{};
-    std::array<double, Properties::templateLength> templateCounts_{};
-    double templateStep_ = 0;
-    double templateZero_ = 0;     // its fundamental's upward zero from the grid's middle, s
-    double templateSteepest_ = 0; // its steepest rise from the grid's middle, s
-    double templateRise_ = 0; // how long its rise lasts, s
-    double templateScale_ = 1; // what the newest beat's weight is multiplied by
-    double templatePeriod_ = 0;
-    long templateBeats_ = 0;
-    double lastBeatCrest_ = 0;
-    bool beatExcursion_ = false;
-    std::int64_t lastPeriodSlot_ = -1;
-    std::int64_t lastRecentSlot_ = -1;
-    double competitor_ = NAN;
+    // The signal kept for the beats' timing and the periodicity check.
+    struct Signal {
+        Resonator resonator;
+        std::array<Sample, recentLength> recentOutputs{};
+        std::int64_t outputIndex = 0;
+        std::int64_t outputCount = 0;
+        std::array<double, Properties::historyLength> history{}; // every second filter output
+        // During a check: the history newest first, and its correlations at each lag (NaN: not
+        // yet).
+        std::array<double, Properties::historyLength> historyBack{};
+        mutable std::array<double, Properties::historyLength> correlations{};
+        std::int64_t historyIndex = 0;
+        std::int64_t historyCount = 0;
+        Regularity regularity;
+        // The Hann window over the history the last spectrum used, and that history's length.
+        std::array<double, Properties::historyLength> hann{};
+        std::int64_t hannLength = 0;
+    };
+    Signal signal_;
+    // The average beat around its upstroke, on a grid of `step` s centred on it, how many beats
+    // went into each point, and the expected period it was begun at (0: none).
+    struct AverageBeat {
+        std::array<double, Properties::templateLength> shape{};
+        std::array<double, Properties::templateLength> sums{};
+        std::array<double, Properties::templateLength> counts{};
+        double step = 0;
+        double zero = 0;     // its fundamental's upward zero from the grid's middle, s
+        double steepest = 0; // its steepest rise from the grid's middle, s
+        double rise = 0;     // how long its rise lasts, s
+        double scale = 1;    // what the newest beat's weight is multiplied by
+        double period = 0;
+        long beats = 0;
+    };
+    AverageBeat average_;
     bool timerRunning_ = false;
     std::uint64_t timerGeneration_ = 0; // a firing of an older generation does nothing
     double period_ = 0;
-    bool timedSinceReset_ = false; // a period was timed between two beats placed alike
     std::function<void(const Peak&)> peakHandler_;
     std::function<void()> processingHandler_;
 };

@@ -399,3 +399,50 @@ TEST_F(DetectorTest, VaryingBeatsAreTimedByTheirUpstrokes) {
 }
 
 } // namespace
+
+namespace {
+
+// A reset starts the detector again whole: after a minute of one pulse (a sharp upstroke at 110
+// bpm, whose average beat it learns), a reset and another pulse (a broad rise at 64 bpm, with
+// frame noise) give the same periods, frame by frame, as a new detector that saw only the second
+// (reset too: a new detector's rings start zero-filled, a reset one's empty).
+TEST_F(DetectorTest, AfterAResetBeatsAreTimedAsOnAFreshDetector) {
+    const auto pulse = [](double t, double period, double riseWidth) {
+        const double phase = std::fmod(t, period) / period - 0.3;
+        const double sigma = phase < 0 ? riseWidth : 0.15;
+        return 0.01 * std::exp(-phase * phase / (2 * sigma * sigma));
+    };
+    std::uint64_t state = 99;
+    const auto noise = [&] { // uniform in [-1, 1)
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state >> 11) / static_cast<double>(1ULL << 52) - 1;
+    };
+    const auto used = make(DetectorBuffer::large);
+    for (int k = 0; k < 60 * 30; ++k) {
+        const double t = 1000 + k / 30.0;
+        used->processingValue(0.5 + pulse(t, 60.0 / 110, 0.03), t);
+    }
+    used->reset(true);
+    const auto fresh = make(DetectorBuffer::large);
+    fresh->reset(true);
+    const auto timed = [](const DetectorService& detector) {
+        std::vector<double> periods;
+        for (const double p : detector.periods()) {
+            if (p > 0) periods.push_back(p);
+        }
+        return periods;
+    };
+    std::size_t compared = 0;
+    for (int k = 0; k < 40 * 30; ++k) {
+        const double t = 2000 + k / 30.0;
+        const double value = 0.5 + pulse(t, 60.0 / 64, 0.12) + 0.0005 * noise();
+        used->processingValue(value, t);
+        fresh->processingValue(value, t);
+        ASSERT_EQ(timed(*used), timed(*fresh)) << "at " << k << " frames after the reset";
+        compared += timed(*fresh).size();
+    }
+    EXPECT_GT(compared, 0u);
+    EXPECT_GT(timed(*fresh).size(), 10u);
+}
+
+} // namespace
