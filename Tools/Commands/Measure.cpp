@@ -24,6 +24,7 @@
 #include "Foundation/Process.hpp"
 #include "Foundation/ProcessInfo.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
 #include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -230,8 +231,19 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
         options.age, options.gender == "female" ? Gender::female : Gender::male};
     const HMMediaSourceSettings settings = monitor->hmMediaSourceSettings();
     nlohmann::ordered_json interpretations = nlohmann::ordered_json::array();
+    // An RMSSD this low is the camera's beat timing as much as the heart's own.
+    const double floor =
+        HMHealthMonitor::Private::RRInterval::cameraRmssdFloor(record->bpm.mean);
+    const bool atCameraLimit = record->statistical.rmssd < 2 * floor;
     if (!options.json) {
         printResultTable(*record, intervals);
+        if (atCameraLimit) {
+            char line[96];
+            std::snprintf(line, sizeof line,
+                          "  at the camera's limit: below twice its floor of %.1f ms at this rate",
+                          floor);
+            std::cout << line << '\n';
+        }
         std::cout << '\n';
     }
     for (int t = 0; t < HMHealthMonitor::interpretationTypeCount; ++t) {
@@ -256,6 +268,7 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
         document["pulse"] = {{"quality", pulse.quality},
                              {"periodicity", pulse.periodicity},
                              {"droppedShare", pulse.droppedShare}};
+        document["rmssdLimit"] = {{"cameraFloor", floor}, {"atCameraLimit", atCameraLimit}};
         std::cout << document.dump(2) << '\n';
     }
     return exitSuccess;
