@@ -360,25 +360,45 @@ std::size_t DetectorService::fedLocked(double from, double to, Window& x, Window
     return count;
 }
 
-std::size_t DetectorService::detrendedLocked(double from, double to, Window& x, Window& t) const {
-    // Less the straight line fitted to the values (finger-pressure drift over a beat is close to
-    // one).
+std::size_t DetectorService::detrendedLocked(double from, double to, Window& x, Window& t,
+                                             Trend* trend) const {
+    // Less the parabola fitted to the values: finger-pressure drift over a beat is close to a
+    // straight line, but the breathing's bends over a slow one, and a bend left in the average
+    // beat moves its fundamental's zero with the breathing. The parabola is taken as the mean, the
+    // straight line and the square of the time from the mean less its own mean and line (`bend`),
+    // each fitted on its own.
     const std::size_t count = fedLocked(from, to, x, t);
-    if (count < 2) return count;
-    double st = 0, sx = 0;
+    if (count < 3) return count;
+    Trend own;
+    Trend& fit = trend ? *trend : own;
+    const auto n = static_cast<double>(count);
+    double sx = 0;
+    fit.meanTime = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        st += t[i];
+        fit.meanTime += t[i] / n;
         sx += x[i];
     }
-    const double mt = st / static_cast<double>(count);
-    const double mx = sx / static_cast<double>(count);
-    double stt = 0, stx = 0;
+    double skew = 0, sdx = 0;
+    fit.spreadTime = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        stt += (t[i] - mt) * (t[i] - mt);
-        stx += (t[i] - mt) * (x[i] - mx);
+        const double d = t[i] - fit.meanTime;
+        fit.spreadTime += d * d;
+        skew += d * d * d;
+        sdx += d * x[i];
     }
-    const double slope = stt > 0 ? stx / stt : 0;
-    for (std::size_t i = 0; i < count; ++i) x[i] -= mx + slope * (t[i] - mt);
+    if (!(fit.spreadTime > 0)) return count;
+    double sbx = 0;
+    fit.bendPower = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double d = t[i] - fit.meanTime;
+        fit.bend[i] = d * d - fit.spreadTime / n - skew / fit.spreadTime * d;
+        fit.bendPower += fit.bend[i] * fit.bend[i];
+        sbx += fit.bend[i] * x[i];
+    }
+    const double bent = fit.bendPower > 0 ? sbx / fit.bendPower : 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        x[i] -= sx / n + sdx / fit.spreadTime * (t[i] - fit.meanTime) + bent * fit.bend[i];
+    }
     return count;
 }
 
@@ -407,7 +427,8 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
     const double span = static_cast<double>(middle) * h;
     const double before =
         std::min(span, average_.period / 2 + Properties::upstrokeReachFrames * 4 * h);
-    const double after = std::min(span, average_.period / 2);
+    const double after =
+        std::min(span, average_.period / 2 + Properties::upstrokeReachFrames * 4 * h);
     Window x{};
     Window t{};
     const auto n = detrendedLocked(reference - before, reference + after, x, t);
@@ -448,7 +469,15 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
     // The average beat's place: the upward zero of its fundamental over the period around the
     // grid's middle, which all of the beat sets and no single frame moves far. Once it is a
     // grid step or more from the middle, the grid is moved under it by whole steps.
-    const auto half = std::min<std::int64_t>(middle, std::llround(average_.period / 2 / h));
+    // Over the same span either side of the middle, as far as the average beat is known on both
+    // (a span cut short on one side only moves the fitted zero by milliseconds whenever the grid
+    // is moved under it).
+    const double known = Properties::templateKnown * average_.scale;
+    auto half = std::min<std::int64_t>(middle, std::llround(average_.period / 2 / h));
+    while (half > 0 && !(average_.counts[static_cast<std::size_t>(middle - half)] > known &&
+                         average_.counts[static_cast<std::size_t>(middle + half)] > known)) {
+        --half;
+    }
     const double omega = 2 * M_PI / average_.period;
     double sine = 0;
     double cosine = 0;
@@ -457,7 +486,6 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
     const double turnCosine = std::cos(omega * h);
     double phaseSine = std::sin(-omega * static_cast<double>(half) * h);
     double phaseCosine = std::cos(-omega * static_cast<double>(half) * h);
-    const double known = Properties::templateKnown * average_.scale;
     for (std::int64_t i = middle - half; i <= middle + half; ++i) {
         if (average_.counts[static_cast<std::size_t>(i)] > known) {
             sine += average_.shape[static_cast<std::size_t>(i)] * phaseSine;
@@ -513,7 +541,7 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
 }
 
 double DetectorService::templateUpstrokeLocked(double centre, double period, double reach,
-                                               double* noise) const {
+                                               double* noise, double* unexplained) const {
     if (average_.beats < Properties::templateBeats || !(average_.period > 0)) return NAN;
     if (std::abs(period - average_.period) > Properties::templateDrift * average_.period) {
         return NAN;
@@ -537,17 +565,12 @@ double DetectorService::templateUpstrokeLocked(double centre, double period, dou
     if (!(to - from > period / 2)) return NAN;
     Window x{};
     Window t{};
-    const auto n = detrendedLocked(from, to, x, t);
-    if (n < 5) return NAN;
+    Trend trend;
+    const auto n = detrendedLocked(from, to, x, t, &trend);
+    if (n < 6 || !(trend.spreadTime > 0) || !(trend.bendPower > 0)) return NAN;
     double power = 0;
-    double meanTime = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        power += x[i] * x[i];
-        meanTime += t[i] / static_cast<double>(n);
-    }
-    double spreadTime = 0;
-    for (std::size_t i = 0; i < n; ++i) spreadTime += (t[i] - meanTime) * (t[i] - meanTime);
-    if (!(power > 0) || !(spreadTime > 0)) return NAN;
+    for (std::size_t i = 0; i < n; ++i) power += x[i] * x[i];
+    if (!(power > 0)) return NAN;
     // The correlation with the average beat shifted by j eighths of a frame, worked out once.
     const auto steps = std::min<std::int64_t>(
         static_cast<std::int64_t>(std::floor(reach / (h / 2))), Properties::templateShifts);
@@ -564,7 +587,7 @@ double DetectorService::templateUpstrokeLocked(double centre, double period, dou
         evenShare[i] = place - static_cast<double>(evenPoint[i]);
         oddPoint[i] = static_cast<std::int64_t>(std::floor(place - 0.5));
         oddShare[i] = place - 0.5 - static_cast<double>(oddPoint[i]);
-        fromMean[i] = t[i] - meanTime;
+        fromMean[i] = t[i] - trend.meanTime;
     }
     const auto lastPoint = static_cast<std::int64_t>(Properties::templateLength) - 2;
     const auto score = [&](std::int64_t j) {
@@ -575,7 +598,7 @@ double DetectorService::templateUpstrokeLocked(double centre, double period, dou
         const std::int64_t whole = odd ? (j - 1) / 2 : j / 2;
         const auto& points = odd ? oddPoint : evenPoint;
         const auto& shares = odd ? oddShare : evenShare;
-        double xt = 0, tt = 0, ts = 0, tl = 0;
+        double xt = 0, tt = 0, ts = 0, tl = 0, tb = 0;
         for (std::size_t i = 0; i < n; ++i) {
             const auto b =
                 static_cast<std::size_t>(std::clamp<std::int64_t>(points[i] - whole, 0, lastPoint));
@@ -584,10 +607,12 @@ double DetectorService::templateUpstrokeLocked(double centre, double period, dou
             tt += v * v;
             ts += v;
             tl += v * fromMean[i];
+            tb += v * trend.bend[i];
         }
-        // The average beat's spread over these frames less its own straight line, as the values'
-        // was taken out.
-        const double spread = tt - ts * ts / static_cast<double>(n) - tl * tl / spreadTime;
+        // The average beat's spread over these frames less its own parabola, as the values' was
+        // taken out.
+        const double spread = tt - ts * ts / static_cast<double>(n) -
+                              tl * tl / trend.spreadTime - tb * tb / trend.bendPower;
         memo = spread > 0 ? xt / std::sqrt(spread * power) : -1;
         return memo;
     };
@@ -605,10 +630,11 @@ double DetectorService::templateUpstrokeLocked(double centre, double period, dou
     if (best <= -steps || best >= steps) return NAN;
     const double peak = score(best);
     if (!(peak > Properties::templateMatch)) return NAN;
-    // The frame noise: what the average beat leaves unexplained (a line and the beat's size are
-    // fitted as well).
-    if (noise && n > 4) {
-        *noise = std::sqrt(power * std::max(0.0, 1 - peak * peak) / static_cast<double>(n - 4));
+    if (unexplained) *unexplained = 1 - peak * peak;
+    // The frame noise: what the average beat leaves unexplained (a parabola and the beat's size
+    // are fitted as well).
+    if (noise && n > 5) {
+        *noise = std::sqrt(power * std::max(0.0, 1 - peak * peak) / static_cast<double>(n - 5));
     }
     const double offset = parabolaTop(score(best - 1), peak, score(best + 1)).offset;
     return centre + (static_cast<double>(best) + offset) * h / 2;
@@ -634,29 +660,30 @@ DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
         offset = beat_.beforeLastShift.upstroke;
     }
     // The average beat is laid over this one with its steepest rise where this beat's is
-    // expected: what it leaves unexplained is the frame noise the steepest rise must stand clear
-    // of, and where the rise does not, its place times the beat. A rise over fewer frames is timed
-    // better by its steepest frames than by the average beat, which the frames smear: there only
-    // the noise is taken from it. A rise over many frames has no one steepest place (a sine's):
-    // there the average beat times every beat whose rise does not stand far clear of the noise,
-    // and the values' own noise tells whether a rise stands clear at all.
-    // (Where the rise stands far clear of the values' own noise, nothing more is needed.)
+    // expected (it is begun from beats whose upstrokes were found). Where it matches, its place
+    // times the beat: it weighs every frame of the beat by how steep the average is there, so
+    // frame noise moves it least, and a period between two such places keeps no bias of where the
+    // frames fell on the rise. What it leaves unexplained is the frame noise the steepest rise
+    // must stand clear of, where it is less than the values' own second differences say; a rise
+    // over many frames has no one steepest place (a sine's), and there the values' own noise
+    // tells whether it stands clear at all.
     bool sharp = false;
     const Rises rises = risesLocked(beat + offset, expected, reach);
     double wide = NAN;
     double rise = rises.upstroke(NAN, false, &sharp, &wide);
     double noise = NAN;
-    // The average beat is laid only near the place expected (it is begun from beats whose
-    // upstrokes were found); where its rise is steep and the beat's own stands clear, only
-    // there, for the noise.
-    const double frame = 4 * average_.step;
-    const bool steep = average_.rise < Properties::templateRiseFrames * frame;
-    const bool broad = average_.rise >= Properties::templateBroadFrames * frame;
-    const bool atRise = steep && !std::isnan(rise);
-    const double near = atRise ? average_.step : narrowReach;
-    const double lookAt = (atRise ? rise : beat + offset) - average_.steepest;
+    const bool broad = average_.rise >= Properties::templateBroadFrames * 4 * average_.step;
+    double unexplained = NAN;
+    // Where the average's rise is steep, it is laid only within a frame of the beat's own
+    // steepest rise, where that stands clear: a short rise leaves the rest of a fast beat (the
+    // diastolic wave) to match as well a third of a period away.
+    const double own = !std::isnan(wide) ? wide : rise;
+    const bool steep = average_.rise < Properties::templateRiseFrames * 4 * average_.step;
+    const bool atRise = steep && !std::isnan(own);
     const double grid =
-        sharp ? NAN : templateUpstrokeLocked(lookAt, expected, std::min(reach, near), &noise);
+        templateUpstrokeLocked((atRise ? own : beat + offset) - average_.steepest, expected,
+                               std::min(reach, atRise ? beat_.step : narrowReach), &noise,
+                               &unexplained);
     if (!sharp && !std::isnan(noise)) {
         rise = rises.upstroke(noise, !broad, &sharp, &wide);
     }
@@ -664,7 +691,13 @@ DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
     if (!std::isnan(rise)) shift.rise = relative(rise);
     if (!std::isnan(wide)) shift.wide = relative(wide);
     shift.sharp = sharp;
-    if (!std::isnan(grid) && !steep) {
+    // A beat the average explains far worse than the last ones is not of its shape (a beat cut
+    // short, a flat cycle after it): its steepest frames place it, not the whole.
+    const double usual =
+        recentMedian<Properties::upstrokeCount>(beat_.unexplained, beat_.unexplainedIndex);
+    const bool usualShape = !(unexplained > Properties::unusualShape * usual);
+    if (!std::isnan(unexplained)) shift.unexplained = unexplained;
+    if (!std::isnan(grid) && usualShape) {
         shift.grid = grid - beat;
         shift.matched = relative(grid + average_.zero);
         shift.broad = broad;
@@ -681,16 +714,15 @@ DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
 double DetectorService::periodChange(const BeatShift& later, const BeatShift& earlier) {
     // Both beats placed the same way (each way has a bias of its own that moves with where the
     // frames fall on the beat, so two ways mixed would move the period by that much): by their
-    // steepest rises over one frame where both stand far clear of the noise; by the average beat
-    // laid over them where the rise is broad; else by their steepest rises over two frames either
-    // side, by the average beat, by the fit, the first both have. NaN: none both have.
+    // steepest rises over one frame where both stand far clear of the noise (frames all but free
+    // of it); else by the average beat laid over them, by their steepest rises over two frames
+    // either side, by the fit, the first both have. NaN: none both have.
     const auto both = [&](double BeatShift::*member) {
         return !std::isnan(later.*member) && !std::isnan(earlier.*member);
     };
     if (later.sharp && earlier.sharp && both(&BeatShift::rise)) return later.rise - earlier.rise;
-    if (later.broad && both(&BeatShift::matched)) return later.matched - earlier.matched;
-    if (both(&BeatShift::wide)) return later.wide - earlier.wide;
     if (both(&BeatShift::matched)) return later.matched - earlier.matched;
+    if (both(&BeatShift::wide)) return later.wide - earlier.wide;
     if (both(&BeatShift::fitted)) return later.fitted - earlier.fitted;
     return NAN;
 }
@@ -698,6 +730,10 @@ double DetectorService::periodChange(const BeatShift& later, const BeatShift& ea
 void DetectorService::timeLastBeatLocked() {
     beat_.timeBeatAt = NAN;
     beat_.shift = beatShiftLocked(beat_.periodStart);
+    if (!std::isnan(beat_.shift.unexplained)) {
+        beat_.unexplained[static_cast<std::size_t>(beat_.unexplainedIndex)] = beat_.shift.unexplained;
+        beat_.unexplainedIndex = (beat_.unexplainedIndex + 1) % static_cast<std::int64_t>(beat_.unexplained.size());
+    }
     if (!std::isnan(beat_.shift.upstroke)) {
         // The beat goes into the average at its place on the average's grid.
         const double onGrid =

@@ -26,19 +26,20 @@
 //   beat, so the period is then measured between the beats' own upstrokes: once half a period
 //   past the upstroke's expected place, the steepest rise of the values fed (between frames by a
 //   parabola), where it stands clear of the frame noise (on a noisy pulse, the rise over two
-//   frames either side, which the noise moves less than the rise over one); where it does not,
-//   by the average of the last beats laid over this one where it matches best (it uses the whole
-//   beat, so no few frames move it far; not where the rise lasts under two frames, which the
-//   average smears, and even where the rise stands clear where it lasts four or more, unless far
-//   clear: a broad rise has no one steepest place); else between the zeros of the fundamental
-//   fitted to the filtered signal around each rough time. The frame noise a rise must stand
+//   frames either side, which the noise moves less than the rise over one), and the place of the
+//   average of the last beats laid over this one where it matches best (it weighs every frame by
+//   how steep the average is there, so frame noise moves it least: on a steady pulse a camera's
+//   noise gives it a third to half the steepest frames' spread); where neither, between the
+//   zeros of the fundamental fitted to the filtered signal around each rough time. The frame noise a rise must stand
 //   clear of is what the average beat leaves unexplained, where that is less than the values' own
 //   second differences say (a steep pulse curves sharply). A period is measured between two
 //   beats placed the same way (each way's error moves with where the frames fall on the beat, so
-//   two ways mixed would add it). The latest period is reported once its beat is timed, and until
-//   one period is timed so (the first beats, before the rhythm is known, are placed at the
-//   band-pass's crossings only) the report gives the mean of the recent ones; a timed period that
-//   reaches a limit is not kept;
+//   two ways mixed would add it): by their steepest frames where both stand a hundred times
+//   clear of the noise (frames all but free of it), else by the average beat, by the rise over
+//   two frames, by the fit, the first both have. The latest period is reported once its beat is
+//   timed, and until one period is timed so (the first beats, before the rhythm is known, are
+//   placed at the band-pass's crossings only) the report gives the mean of the recent ones; a
+//   timed period that reaches a limit is not kept;
 // - once a few periods are accepted their median is the expected period: a beat in its first part
 //   is noise or the diastolic wave and is not counted, a period of more than 1.6 times it spans a
 //   dropped beat and is not stored; a run of beats outside that window means the rate has moved,
@@ -156,24 +157,28 @@ public:
         static constexpr double upstrokeReachFrames = 4;
         static constexpr double clearRise = 3;
         // A rise this many times clear of the noise in the differences over one frame either
-        // side is timed by them; a noisier one by the differences over two frames as well.
-        static constexpr double sharpRise = 15;
-        // The average beat: the values around each timed beat, less their straight-line trend,
-        // laid on a grid of a quarter frame (each value into the grid points within
-        // templateKernel of its place, weighed by nearness), each new beat weighing at least
-        // 1/templateWeight; a grid point is known once its weight passes templateKnown. It is
-        // laid over a beat once templateBeats went into it, where the two correlate best, and
-        // only where that correlation passes templateMatch; it is begun again when the expected
+        // side is timed by them (frame noise hardly moves them); a noisier one by the average
+        // beat or the differences over two frames as well.
+        static constexpr double sharpRise = 100;
+        // The average beat: the values around each timed beat, less their parabola (the
+        // breathing's drift bends over a slow beat), laid on a grid of a quarter frame (each
+        // value into the grid points within templateKernel of its place, weighed by nearness),
+        // each new beat weighing at least 1/templateWeight; a grid point is known once its weight
+        // passes templateKnown. It is laid over a beat once templateBeats went into it, where the
+        // two correlate best (less the parabola of the frames compared), and only where that
+        // correlation passes templateMatch and the share of the beat's power it leaves is at most
+        // unusualShape times the median of the last beats'; it is begun again when the expected
         // period moves by more than templateDrift of the one it was begun at. Where its rise
-        // lasts under templateRiseFrames frames it does not time beats; where it lasts
-        // templateBroadFrames or more, it times all but those whose rise stands far clear of the
-        // noise.
+        // lasts under templateRiseFrames frames it is laid only within a frame of the beat's own
+        // steepest rise; where it lasts templateBroadFrames or more, a rise over one frame
+        // places the beat's upstroke (not its period) only where it stands far clear.
         static constexpr long templateBeats = 4;
         static constexpr double templateWeight = 20;
         static constexpr double templateKernel = 4; // grid points: one frame
         static constexpr double templateKnown = 0.5;
-        static constexpr double templateMatch = 0.6;
+        static constexpr double templateMatch = 0.8;
         static constexpr double templateDrift = 0.2;
+        static constexpr double unusualShape = 4;
         static constexpr double templateRiseFrames = 2;
         static constexpr double templateBroadFrames = 4;
         // The most shifts tried either way, in eighths of a frame (the reach of the longest
@@ -251,6 +256,7 @@ private:
         double matched = NAN;  // and the average beat's fundamental zero then
         bool broad = false;    // the average beat's rise lasts many frames
         double fitted = NAN;
+        double unexplained = NAN; // the share of the values' power the average beat leaves
     };
     [[nodiscard]] double beatTimingDueLocked(double beat, double period, double step) const;
     [[nodiscard]] double upstrokeOffsetLocked() const;
@@ -275,12 +281,22 @@ private:
     };
     [[nodiscard]] Rises risesLocked(double centre, double period, double reach) const;
     [[nodiscard]] double fittedZeroLocked(double beat) const;
-    // The values fed from `from` to `to`, oldest first, into x and t (less their straight-line
-    // trend: detrended); how many.
+    // The values fed from `from` to `to`, oldest first, into x and t (less their parabola:
+    // detrended, its parts into `trend` when given); how many.
+    struct Trend {
+        double meanTime = 0;
+        double spreadTime = 0; // the sum of the squared times from the mean
+        Window bend{};         // the squared times from the mean, less their mean and line
+        double bendPower = 0;
+    };
     std::size_t fedLocked(double from, double to, Window& x, Window& t) const;
-    std::size_t detrendedLocked(double from, double to, Window& x, Window& t) const;
+    std::size_t detrendedLocked(double from, double to, Window& x, Window& t,
+                                Trend* trend = nullptr) const;
+    // Where the middle of the average beat lies on the values near `centre` (NaN: it matches
+    // nowhere), the frame noise it leaves and the share of the values' power it leaves.
     [[nodiscard]] double templateUpstrokeLocked(double centre, double period, double reach,
-                                                double* noise = nullptr) const;
+                                                double* noise = nullptr,
+                                                double* unexplained = nullptr) const;
     void learnTemplateLocked(double upstroke, double period);
     [[nodiscard]] BeatShift beatShiftLocked(double beat) const;
     [[nodiscard]] static double periodChange(const BeatShift& later, const BeatShift& earlier);
@@ -338,6 +354,13 @@ private:
             return offsets;
         }();
         std::int64_t upstrokeIndex = 0;
+        // The last beats' shares of power the average beat left unexplained (the same marker).
+        std::array<double, Properties::upstrokeCount> unexplained = [] {
+            std::array<double, Properties::upstrokeCount> shares{};
+            shares.fill(Properties::emptySlot);
+            return shares;
+        }();
+        std::int64_t unexplainedIndex = 0;
         double lastBeatCrest = 0;
         bool beatExcursion = false;
         std::int64_t lastPeriodSlot = -1;
