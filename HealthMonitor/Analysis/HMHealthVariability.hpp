@@ -169,6 +169,16 @@ struct HMHealthVariability {
     Bio bio;
     Source source;
 
+    // The RMSSD (ms) that a camera's beat timing alone gives a steady pulse at `bpm` (frame noise
+    // of a twentieth of the pulse's height at 30 frames a second), measured from 50 to 160 bpm;
+    // the nearest end outside that range.
+    [[nodiscard]] static double cameraRmssdFloor(double bpm);
+    // Whether a camera measurement's RMSSD lies below twice that floor at its mean rate: it cannot
+    // be told from the timing's own. Never for an imported heartbeat series.
+    [[nodiscard]] static bool rmssdAtCameraLimit(double meanBpm, double rmssd,
+                                                 Source::Monitor monitor);
+    [[nodiscard]] bool rmssdAtCameraLimit() const;
+
     bool operator==(const HMHealthVariability&) const = default;
 };
 

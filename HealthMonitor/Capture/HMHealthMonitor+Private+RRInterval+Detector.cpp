@@ -17,20 +17,6 @@ long bufferValidFrameCount(DetectorBuffer buffer) {
 }
 long duration(DetectorBuffer buffer) { return buffer == DetectorBuffer::large ? 1000 : 300; }
 
-double cameraRmssdFloor(double bpm) {
-    // Mean of three recordings at each rate; between rates, the higher of the two neighbours (the
-    // floor moves with where the frames fall on the beat, not smoothly with the rate).
-    constexpr std::array<std::array<double, 2>, 12> floors{{{50, 6.6}, {60, 6.4}, {70, 4.6},
-                                                            {80, 4.2}, {90, 2.6}, {100, 2.8},
-                                                            {110, 3.6}, {120, 2.1}, {130, 2.9},
-                                                            {140, 3.2}, {150, 2.8}, {160, 4.1}}};
-    if (!(bpm > floors.front()[0])) return floors.front()[1];
-    for (std::size_t i = 1; i < floors.size(); ++i) {
-        if (bpm <= floors[i][0]) return std::max(floors[i - 1][1], floors[i][1]);
-    }
-    return floors.back()[1];
-}
-
 namespace {
 
 // Median of the last (at most `most`) entries written before `next`, skipping the empty-slot

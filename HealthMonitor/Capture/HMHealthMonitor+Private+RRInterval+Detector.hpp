@@ -86,11 +86,6 @@ enum class DetectorBuffer { large, short_ };
 [[nodiscard]] long bufferValidFrameCount(DetectorBuffer buffer);
 // Interval of the periodic report, milliseconds.
 [[nodiscard]] long duration(DetectorBuffer buffer);
-// The RMSSD (ms) the beat timing alone gives a steady pulse at `bpm` with a camera's frame noise
-// (a twentieth of the pulse's height, at 30 frames a second), measured from 50 to 160 bpm; the
-// nearest end outside that range. An RMSSD below twice it is at the camera's limit: it cannot be
-// told from the timing's own.
-[[nodiscard]] double cameraRmssdFloor(double bpm);
 
 class DetectorService : public std::enable_shared_from_this<DetectorService> {
 public:

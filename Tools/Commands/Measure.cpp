@@ -24,7 +24,6 @@
 #include "Foundation/Process.hpp"
 #include "Foundation/ProcessInfo.hpp"
 #include "Foundation/RunLoop.hpp"
-#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
 #include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -232,9 +231,8 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
     const HMMediaSourceSettings settings = monitor->hmMediaSourceSettings();
     nlohmann::ordered_json interpretations = nlohmann::ordered_json::array();
     // An RMSSD this low is the camera's beat timing as much as the heart's own.
-    const double floor =
-        HMHealthMonitor::Private::RRInterval::cameraRmssdFloor(record->bpm.mean);
-    const bool atCameraLimit = record->statistical.rmssd < 2 * floor;
+    const double floor = HMHealthVariability::cameraRmssdFloor(record->bpm.mean);
+    const bool atCameraLimit = record->rmssdAtCameraLimit();
     if (!options.json) {
         printResultTable(*record, intervals);
         if (atCameraLimit) {

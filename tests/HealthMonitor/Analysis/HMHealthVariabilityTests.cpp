@@ -398,3 +398,33 @@ TEST(ProfileRecordTest, GenderRawValuesAreCaseSensitive) {
     EXPECT_STREQ(Profile::rawValue(Profile::allCases[1]), "male");
     EXPECT_FALSE(HMHealthVariability::Source::monitorFromRawValue(2));
 }
+
+namespace {
+
+// Below twice the camera's floor at the mean rate a camera RMSSD is at the camera's limit: 3.4 ms
+// from 70 to 80 bpm (the higher neighbour), the nearest end outside 50 to 160 bpm, and an
+// imported heartbeat series never.
+TEST(HealthVariabilityRecordTest, RmssdBelowTwiceTheCamerasFloorIsAtItsLimit) {
+    using Monitor = HMHealthVariability::Source::Monitor;
+    struct Case {
+        double bpm;
+        double rmssd;
+        Monitor monitor;
+        bool atLimit;
+    };
+    const Case cases[] = {{75, 6.7, Monitor::ppg, true},       {75, 6.9, Monitor::ppg, false},
+                          {40, 8.5, Monitor::ppg, true},       {40, 8.7, Monitor::ppg, false},
+                          {200, 9.3, Monitor::ppg, true},      {200, 9.5, Monitor::ppg, false},
+                          {75, 2.0, Monitor::healthKit, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bpm << " bpm, " << c.rmssd << " ms");
+        EXPECT_EQ(HMHealthVariability::rmssdAtCameraLimit(c.bpm, c.rmssd, c.monitor), c.atLimit);
+        HMHealthVariability record;
+        record.bpm = HMHealthVariability::Bpm(c.bpm, Uniformity(100), {}, {});
+        record.statistical.rmssd = c.rmssd;
+        record.source.monitor = c.monitor;
+        EXPECT_EQ(record.rmssdAtCameraLimit(), c.atLimit);
+    }
+}
+
+} // namespace

@@ -171,9 +171,16 @@ void StatisticalItemView::configure(const HealthVariability& item, const Interpr
     const auto record = interpreter(type, item);
     valueLabel->setText(statisticalValueText(type, value) + record.unit);
     normaLabel->setText(record.standard);
-    stateLabel->setText(record.range.first);
-    stateLabel->setTextColor(record.range.second);
-    progressImageView->setBackgroundColor(record.range.second);
+    // An RMSSD this low is the camera's beat timing as much as the heart's own: it is not graded.
+    const bool atCameraLimit =
+        type == InterpretationType::rmssd &&
+        HMHealthVariability::rmssdAtCameraLimit(item.bpm.mean, item.statistical.rmssd,
+                                                item.source.monitor);
+    const UIColor rangeColor = atCameraLimit ? hexColor("#7C848A") : record.range.second;
+    stateLabel->setText(atCameraLimit ? localized("rmssd_camera_limit")
+                                      : record.range.first);
+    stateLabel->setTextColor(rangeColor);
+    progressImageView->setBackgroundColor(rangeColor);
     setNeedsDisplay();
 }
 
