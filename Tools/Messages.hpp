@@ -14,8 +14,10 @@ namespace Tools {
                                   std::string_view plural);
 [[nodiscard]] std::string counted(std::size_t count, std::string_view singular);
 
-// `text` with each control character (bytes 0-31 but the line break, and 127) written as \xHH, so
-// that quoting input in a message neither changes the terminal nor ends the message early.
+// `text` with whatever would drive the terminal instead of showing escaped, so that quoting input
+// in a message neither changes the terminal, reorders the line, nor ends the message early: C0
+// controls but the line break, and DEL, as \xHH; C1 controls and the bidirectional controls as
+// \uHHHH; a byte that is not part of well-formed UTF-8 as \xHH.
 [[nodiscard]] std::string printable(std::string_view text);
 
 } // namespace Tools

@@ -133,7 +133,11 @@ int runApp(const AppOptions& options) {
             if (!file) throw AppRemoteSettingsError("cannot be read");
             std::stringstream text;
             text << file.rdbuf();
-            (void)appRemoteSettingsDocument(text.str());
+            std::vector<std::string> notes;
+            (void)appRemoteSettingsDocument(text.str(), &notes);
+            for (const auto& note : notes)
+                std::cerr << "vitalune app: --remote-config " << printable(options.remoteConfig)
+                          << ": " << printable(note) << '\n';
         } catch (const AppRemoteSettingsError& e) {
             std::cerr << "vitalune app: --remote-config " << printable(options.remoteConfig)
                       << ": " << printable(e.what()) << '\n';

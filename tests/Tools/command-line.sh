@@ -39,6 +39,10 @@ v="'$program'"
 short=$(printf '800\n810\n790\n')
 printf '800\n8%s[31m0\n' "$esc" > coloured.rr
 printf '800\n8\0000\n' > nul.rr
+printf '800\n8\302\23331m0\n' > c1.rr
+printf '800\n8\23331m0\n' > raw9b.rr
+printf '800\n8\342\200\2560\n' > bidi.rr
+printf 'tap "Con\000tinue"\n' > nul.steps
 titled=$(printf 'series%s]0;title%s.rr' "$esc" "$bel")
 { cat "$rr"; printf '\n200\n3000\n'; } > ends.rr
 printf '800\n79\n' > fast.rr
@@ -96,6 +100,10 @@ expect report-empty-out 2 'no output file given' 'filesystem error' "$v --sandbo
 expect analyze-escape-colour 2 'line 2: "8\\x1b\[31m0" is not a number' "$esc" "$v analyze coloured.rr"
 expect analyze-escape-title 2 'cannot open series\\x1b\]0;title\\x07\.rr' "$esc|$bel" "$v analyze '$titled'"
 expect analyze-nul 2 'line 2: "8\\x000" is not a number \(the line holds a NUL byte\)' '' "$v analyze nul.rr"
+expect analyze-escape-c1 2 'line 2: "8\\u009b31m0" is not a number' "$(printf '\302\233')" "$v analyze c1.rr"
+expect analyze-escape-raw-byte 2 'line 2: "8\\x9b31m0" is not a number' "$(printf '\233')" "$v analyze raw9b.rr"
+expect analyze-escape-override 2 'line 2: "8\\u202e0" is not a number' "$(printf '\342\200\256')" "$v analyze bidi.rr"
+expect app-selector-nul 1 'no view matches "Con\\x00tinue"$' '' "$v app --sandbox app-nul --script nul.steps"
 expect option-escape 2 'takes device or camera, not "\\x1b\[31mred"' "$esc" "$v analyze --source '${esc}[31mred' '$rr'"
 expect history-since-escape 2 'not \\x1b\]0;t\\x07' "$esc|$bel" "$v --sandbox box history --since '${esc}]0;t${bel}'"
 
