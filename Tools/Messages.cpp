@@ -54,7 +54,14 @@ bool drivesTheTerminal(char32_t point) {
 
 } // namespace
 
-std::string printable(std::string_view text) {
+std::string printable(std::string_view text, std::size_t limit) {
+    const auto whole = text.size();
+    if (whole > limit) {
+        // Cut where a character starts, so that the prefix ends on no half character.
+        auto cut = limit;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80 && limit - cut < 3) --cut;
+        text = text.substr(0, cut);
+    }
     std::string shown;
     shown.reserve(text.size());
     while (!text.empty()) {
@@ -78,7 +85,19 @@ std::string printable(std::string_view text) {
         }
         text.remove_prefix(length);
     }
+    if (whole > limit) shown += "\u2026 (" + counted(whole, "byte") + " in all)";
     return shown;
+}
+
+std::string quotedInput(std::string_view text, std::size_t limit) {
+    auto shown = '"' + printable(text, limit);
+    const auto tail = shown.rfind("\u2026 (");
+    if (text.size() > limit && tail != std::string::npos) {
+        // The ellipsis stays inside the quotes, the length after them.
+        shown.insert(tail + std::string_view("\u2026").size(), "\"");
+        return shown;
+    }
+    return shown + '"';
 }
 
 } // namespace Tools

@@ -203,7 +203,7 @@ int runApp(const AppOptions& options) {
             std::cerr << "vitalune app: ";
             if (step.lineNumber > 0) std::cerr << "line " << step.lineNumber << ' ';
             else std::cerr << "step ";
-            std::cerr << "(" << printable(step.line) << "): " << printable(e.what()) << '\n';
+            std::cerr << "(" << printable(step.line, 80) << "): " << printable(e.what()) << '\n';
             return exitNoResult;
         }
     }

@@ -69,7 +69,7 @@ int historyInProcess(const HistoryOptions& options) {
         });
         if (found == items.end()) {
             std::cerr << "vitalune history: no stored measurement has the id "
-                      << printable(options.deleteId) << '\n';
+                      << quotedInput(options.deleteId) << '\n';
             return exitNoResult;
         }
         service->remove(*found);

@@ -39,4 +39,13 @@ TEST(PrintableTest, EscapesWhatWouldDriveTheTerminalAndKeepsTheRest) {
     }
 }
 
+TEST(PrintableTest, ShowsOnlyTheStartOfLongInputWithItsLength) {
+    EXPECT_EQ(printable(std::string(2000, 'a')), std::string(1024, 'a') + "\u2026 (2000 bytes in all)");
+    EXPECT_EQ(printable("abcdef", 6), "abcdef");
+    // The cut falls before a character it would split ("\xc3\xbc" is two bytes).
+    EXPECT_EQ(printable("ab\xc3\xbc" "cd", 3), "ab\u2026 (6 bytes in all)");
+    EXPECT_EQ(Tools::quotedInput("0123456789", 4), "\"0123\u2026\" (10 bytes in all)");
+    EXPECT_EQ(Tools::quotedInput("id\x1b"), "\"id\\x1b\"");
+}
+
 } // namespace

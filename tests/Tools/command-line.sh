@@ -43,6 +43,10 @@ printf '800\n8\302\23331m0\n' > c1.rr
 printf '800\n8\23331m0\n' > raw9b.rr
 printf '800\n8\342\200\2560\n' > bidi.rr
 printf 'tap "Con\000tinue"\n' > nul.steps
+printf '\357\273\277800\n810\n790\n805\n' > bom.rr
+head -c 3000000 /dev/zero > nuls.rr
+awk 'BEGIN { while (i++ < 50000) printf "8888888888"; print "" }' > longline.rr
+awk 'BEGIN { printf "800\n90."; while (i++ < 100000) printf "0"; print "" }' > longnumber.rr
 titled=$(printf 'series%s]0;title%s.rr' "$esc" "$bel")
 { cat "$rr"; printf '\n200\n3000\n'; } > ends.rr
 printf '800\n79\n' > fast.rr
@@ -104,6 +108,15 @@ expect analyze-escape-c1 2 'line 2: "8\\u009b31m0" is not a number' "$(printf '\
 expect analyze-escape-raw-byte 2 'line 2: "8\\x9b31m0" is not a number' "$(printf '\233')" "$v analyze raw9b.rr"
 expect analyze-escape-override 2 'line 2: "8\\u202e0" is not a number' "$(printf '\342\200\256')" "$v analyze bidi.rr"
 expect app-selector-nul 1 'no view matches "Con\\x00tinue"$' '' "$v app --sandbox app-nul --script nul.steps"
+# Reads and quotes bounded: an endless input is refused at its first line's limit, a long token is
+# quoted by its start and its length.
+expect analyze-endless 2 'line 1 is longer than 1048576 bytes' '' "timeout 60 $v analyze /dev/zero"
+expect analyze-nuls 2 'line 1 is longer than 1048576 bytes' '' "$v analyze nuls.rr"
+expect analyze-long-token 2 'line 1: "8888888888888888888888888888888888888888…" \(500000 bytes in all\) is not a number' '8{41}' "$v analyze longline.rr"
+expect analyze-long-number 2 'line 2: 90\.0{37}… \(100003 bytes in all\) ms is no beat' '0{38}' "$v analyze longnumber.rr"
+expect history-long-id 1 'no stored measurement has the id "A{40}…" \(100000 bytes in all\)$' 'A{41}' "$v --sandbox box history --delete $(awk 'BEGIN { while (i++ < 100000) printf "A" }')"
+# A spreadsheet's byte-order mark before the first interval.
+expect analyze-byte-order-mark 0 '^intervals +4 ' '' "$v analyze bom.rr"
 expect option-escape 2 'takes device or camera, not "\\x1b\[31mred"' "$esc" "$v analyze --source '${esc}[31mred' '$rr'"
 expect history-since-escape 2 'not \\x1b\]0;t\\x07' "$esc|$bel" "$v --sandbox box history --since '${esc}]0;t${bel}'"
 
