@@ -113,14 +113,14 @@ struct RunningTransfer {
 struct Reply {
     Foundation::Data body;
     HTTPHeaders headers;
-    std::optional<std::size_t> limit; // the request's maximumBodySize
+    std::size_t limit = 0;            // the request's maximumBodySize
     bool tooLarge = false;            // the body passed the limit, and the transfer stopped there
 };
 
 std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* context) {
     auto& reply = *static_cast<Reply*>(context);
     const auto length = size * count;
-    if (reply.limit && length > *reply.limit - reply.body.size()) {
+    if (length > reply.limit - reply.body.size()) {
         reply.tooLarge = true;
         return 0; // anything short of `length` stops curl with a write error
     }
@@ -300,7 +300,7 @@ Response transfer(const Request& request, TransferControl& control) {
         const auto code = run(multi, control, url);
         if (reply.tooLarge)
             throw ReplyTooLargeError("The reply is longer than " +
-                                         std::to_string(*reply.limit) + " bytes",
+                                         std::to_string(reply.limit) + " bytes",
                                      url);
         check(code, url, "The request failed");
     }

@@ -170,6 +170,36 @@ TEST_F(HTTPClientTest, RefusedConnectionIsATransportError) {
     EXPECT_EQ(errorURL<TransportError>(send(makeRequest(address))), address);
 }
 
+// A reply without end fails as too large at the default limit when the caller set none, and at the
+// caller's own when it raised it.
+TEST_F(HTTPClientTest, EveryReplyIsBoundedByDefaultAndACallerMayRaiseItsOwnLimit) {
+    const auto address = server.url("/flood");
+    auto request = makeRequest(address);
+    auto result = send(request);
+    EXPECT_EQ(errorURL<ReplyTooLargeError>(result), address);
+    try {
+        (void)result.get();
+    } catch (const ReplyTooLargeError& error) {
+        EXPECT_NE(std::string(error.what()).find(std::to_string(defaultMaximumBodySize) + " bytes"),
+                  std::string::npos)
+            << error.what();
+    } catch (...) {
+    }
+
+    request.maximumBodySize = 2 * defaultMaximumBodySize;
+    result = send(request);
+    try {
+        (void)result.get();
+        ADD_FAILURE() << "a reply without end was taken";
+    } catch (const ReplyTooLargeError& error) {
+        EXPECT_NE(std::string(error.what()).find(std::to_string(2 * defaultMaximumBodySize)),
+                  std::string::npos)
+            << error.what();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+}
+
 TEST_F(HTTPClientTest, StalledReplyTimesOut) {
     auto request = makeRequest(server.url("/stall"));
     request.timeoutInterval = 0.5;
