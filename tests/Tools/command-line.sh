@@ -69,6 +69,10 @@ expect analyze-short-text 1 'a series of 3 intervals is too short' 'nan|PARS|reg
 expect analyze-short-json 1 'a series of 3 intervals is too short' 'nan|key|regression|\{' "printf '$short\n' | $v analyze --json"
 expect analyze-two-json 1 'a series of 2 intervals is too short' 'nan|key|\{' "printf '800\n820\n' | $v analyze --json"
 expect analyze-one 1 'a series of 1 interval is too short' '' "printf '800\n' | $v analyze"
+# A few seconds hold no cycle of the spectrum's bands: its figures are left out, saying why.
+few=$(printf '800\n810\n790\n805\n820\n800\n790\n810\n')
+expect analyze-few-text 0 '^spectrum +left out: the series spans 6\.4 s, and the spectrum needs at least 25 s' 'VLF|LF|HF|PARS|respiratory' "printf '$few\n' | $v analyze"
+expect analyze-few-json 0 '"spectrumLeftOut": "the series spans 6\.4 s' '"spectral"|"pars"|"respiratoryRate"|"lfhfRatio"' "printf '$few\n' | $v analyze --json"
 
 # One stored measurement, its id from the CSV.
 "$program" --sandbox box measure --intervals 30 > /dev/null 2>&1 || { echo "FAIL: no measurement stored"; exit 1; }
