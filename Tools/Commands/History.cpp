@@ -23,6 +23,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -35,6 +36,7 @@ struct HistoryOptions {
     bool csv = false;
     std::string since;
     std::string deleteId;
+    bool deleting = false; // --delete was given, with whatever value
 };
 
 // The start of the local day written "YYYY-MM-DD", or nothing for any other text.
@@ -63,9 +65,14 @@ int historyInProcess(const HistoryOptions& options) {
     loop.runUntilIdle();
 
     auto items = service->measurementsUpTo(std::nullopt);
-    if (!options.deleteId.empty()) {
+    if (options.deleting) {
+        // Ids are written in capitals; one typed in small letters names the same measurement.
         const auto found = std::find_if(items.begin(), items.end(), [&](const HealthVariability& i) {
-            return i.id == options.deleteId;
+            return std::equal(i.id.begin(), i.id.end(), options.deleteId.begin(),
+                              options.deleteId.end(), [](char a, char b) {
+                                  return std::toupper(static_cast<unsigned char>(a)) ==
+                                         std::toupper(static_cast<unsigned char>(b));
+                              });
         });
         if (found == items.end()) {
             std::cerr << "vitalune history: no stored measurement has the id "
@@ -74,7 +81,7 @@ int historyInProcess(const HistoryOptions& options) {
         }
         service->remove(*found);
         loop.runUntilIdle();
-        std::cerr << "Removed measurement " << options.deleteId << '\n';
+        std::cout << "Removed measurement " << found->id << '\n';
         return exitSuccess;
     }
     const auto storedCount = items.size();
@@ -104,10 +111,18 @@ const bool historyRegistered = registerCommand(
          auto* csv = app.add_flag("--csv", options->csv, "print the list as CSV");
          json->excludes(csv);
          app.add_option("--since", options->since, "only measurements from this day on (YYYY-MM-DD)");
-         app.add_option("--delete", options->deleteId, "remove the measurement with this id")
-             ->excludes(json)
-             ->excludes(csv);
-         return [options] {
+         auto* remove = app.add_option("--delete", options->deleteId,
+                                       "remove the measurement with this id (as `history` lists it)")
+                            ->type_name("ID")
+                            ->excludes(json)
+                            ->excludes(csv);
+         return [options, remove] {
+             options->deleting = remove->count() > 0;
+             if (options->deleting && options->deleteId.empty()) {
+                 std::cerr << "vitalune history: --delete takes the id of a stored measurement, "
+                              "not an empty one\n";
+                 return static_cast<int>(exitBadInput);
+             }
              launchProcess(dataFolder());
              Foundation::Console::shared().setEcho(false);
              const int status = historyInProcess(*options);

@@ -125,13 +125,14 @@ struct Session {
     std::size_t lastReported = 0;
 };
 
-// Stores the record as the measure flow does and says where.
-void saveMeasurement(HealthMonitor::Service& monitor, const HealthVariability& measurement) {
+// Stores the record as the measure flow does and says where, on `out`.
+void saveMeasurement(HealthMonitor::Service& monitor, const HealthVariability& measurement,
+                     std::ostream& out) {
     monitor.storageService()->save(measurement);
     monitor.storageService()->incrementDidMeasurementCount();
     Foundation::RunLoop::main().runUntilIdle();
     const auto store = StorageService().configuration(StorageService::Kind::hrvHealthVariability);
-    std::cerr << "Saved measurement " << measurement.id << " to "
+    out << "Saved measurement " << measurement.id << " to "
               << (store.fileURL ? store.fileURL->string() : std::string("the measurement store"))
               << '\n';
 }
@@ -218,13 +219,21 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
             .subscribe([&](const std::optional<HealthVariability>& result) { measurement = result; })
             .disposed(bag);
     }
+    if (!measurement && intervals >= static_cast<std::size_t>(options.intervals)) {
+        // The measurement ended where it was asked to, with too few intervals for the analysis.
+        std::cerr << "vitalune measure: no result: " << counted(intervals, "interval")
+                  << " (as --intervals " << options.intervals
+                  << " asked) are too few for an HRV analysis\n";
+        return exitNoResult;
+    }
     if (!measurement) {
         std::cerr << "vitalune measure: no result: the recording is too short for a measurement ("
                   << counted(intervals, "interval") << " collected)\n";
         return exitNoResult;
     }
 
-    if (!options.noSave) saveMeasurement(*monitor, *measurement);
+    // Part of the result, on standard output, unless that holds the JSON document alone.
+    if (!options.noSave) saveMeasurement(*monitor, *measurement, options.json ? std::cerr : std::cout);
     const auto record = std::optional(engineRecord(*measurement));
     const HMHealthVariability::Profile profile{
         options.age, options.gender == "female" ? Gender::female : Gender::male};

@@ -97,6 +97,23 @@ expect sync-counts-one 0 '^1 new measurement$' '' "$v --sandbox health healthkit
 "$program" --sandbox health healthkit import --rr part.rr --end 2026-01-03T08:00:00Z > /dev/null 2>&1
 expect sync-json-iso 0 "$iso" '"date": [0-9]' "$v --sandbox health healthkit sync --json"
 
+# Conventions: an unknown command named, results on standard output, ids in any case, no empty id,
+# the generator's messages under its name and with analyze's range of intervals.
+expect unknown-command 2 '^vitalune: unknown command "histroy" \(the commands: analyze, app, ' 'subcommand is required' "$v histroy"
+"$program" --sandbox del measure --intervals 30 > /dev/null 2>&1
+del=$("$program" --sandbox del history --csv | sed -n 2p | cut -d, -f1)
+lower=$(printf '%s' "$del" | tr 'A-F' 'a-f')
+expect delete-empty-id 2 '^vitalune history: --delete takes the id of a stored measurement, not an empty one$' 'Heart rate' "$v --sandbox del history --delete ''"
+expect delete-small-letters 0 "^Removed measurement $del\$" '' "$v --sandbox del history --delete $lower 2> /dev/null"
+expect saved-on-stdout 0 '^Saved measurement [0-9A-F-]{36} to ' '' "$v --sandbox del measure --intervals 30 2> /dev/null"
+expect measure-too-few-asked 1 '^vitalune measure: no result: 2 intervals \(as --intervals 2 asked\) are too few for an HRV analysis$' 'too short' "$v --sandbox del measure --intervals 2 --no-save"
+printf '800\n150\n' > fast-generator.rr
+expect generator-range 2 '^vitalune generate-recording: fast-generator.rr:2: 150 ms is no beat-to-beat interval \(200 to 3000 ms\)$' '' "$v generate-recording g.mkv --rr fast-generator.rr"
+expect generator-named 2 '^vitalune generate-recording: length must be' '^vitalune: ' "$v generate-recording g.mkv --seconds -1"
+expect help-readable 0 '--intervals N \(2 to 100000\)' 'INT|\[2 - 100000\]' "$v measure --help"
+expect help-readable-needs 0 '--end TEXT \(with --rr\)' 'Needs:|Excludes:' "$v healthkit import --help"
+expect help-readable-choices 0 '--device iPad9\|iPhone13' 'TEXT:|FILE:FILE' "$v app --help"
+
 # The help names the choices in words.
 expect analyze-help 0 '--source device\|camera ' 'ENUM|->|\{' "$v analyze --help"
 expect measure-help 0 '--gender female\|male ' 'ENUM|->|\{' "$v measure --help"
