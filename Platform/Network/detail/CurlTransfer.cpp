@@ -36,6 +36,14 @@ void check(CURLcode code, const std::string& url, const char* what) {
         throw CancelledError("The request was cancelled", url);
     case CURLE_UNSUPPORTED_PROTOCOL:
         throw UnsupportedURLError(message, url);
+    case CURLE_PEER_FAILED_VERIFICATION:
+        throw CertificateError(message, url);
+    case CURLE_PARTIAL_FILE:
+        throw ReplyCutShortError(message, url);
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        throw ConnectionDroppedError(message, url);
     default:
         throw TransportError(message, url);
     }
