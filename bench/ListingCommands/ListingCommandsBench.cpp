@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,19 +63,19 @@ Run run(const std::vector<std::string>& arguments, const std::filesystem::path& 
     for (auto& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int null = open("/dev/null", O_WRONLY);
-        if (out < 0 || null < 0) _exit(127);
-        dup2(out, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
+    // Spawned without a copy of this process's memory, so that the child's peak is its own.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) return {};
     int status = 0;
     rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child) return {};
+    if (wait4(child, &status, 0, &usage) != child) return {};
     return {WIFEXITED(status) && WEXITSTATUS(status) == 0, static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
@@ -95,29 +96,38 @@ bool prepared() {
         if (!run({"app", "--remote-config", remoteSettings().string(), "--script", steps.string()})
                  .succeeded)
             return false;
-        Foundation::ProcessOptions options;
-        options.sandboxRoot = sandbox();
-        options.startReferenceTime = Foundation::Clock(Foundation::ClockMode::live).referenceTime();
-        options.sandboxKeepsClock = true;
-        Foundation::Process::launch(options);
-        Foundation::Console::shared().setEcho(false);
-        std::size_t stored = 0;
-        {
-            auto userService = Foundation::makeShared<UserService>();
-            auto service = HealthMonitor::Service::make(
-                userService, nullptr, Foundation::makeShared<SessionService>(), nullptr);
-            Foundation::RunLoop::main().runUntilIdle();
-            service->storageService()->save(bench_support::storedHistory(measurements, 5));
-            Foundation::RunLoop::main().runUntilIdle();
-            stored = service->storageService()->healthVariabilityItems().size();
+        // Seeded in a child process, so that this one stays small: a spawned command's peak
+        // memory starts from its parent's.
+        const pid_t seeder = fork();
+        if (seeder == 0) {
+            std::size_t stored = 0;
+            Foundation::ProcessOptions options;
+            options.sandboxRoot = sandbox();
+            options.startReferenceTime = Foundation::Clock(Foundation::ClockMode::live).referenceTime();
+            options.sandboxKeepsClock = true;
+            Foundation::Process::launch(options);
+            Foundation::Console::shared().setEcho(false);
+            {
+                auto userService = Foundation::makeShared<UserService>();
+                auto service = HealthMonitor::Service::make(
+                        userService, nullptr, Foundation::makeShared<SessionService>(), nullptr);
+                Foundation::RunLoop::main().runUntilIdle();
+                service->storageService()->save(bench_support::storedHistory(measurements, 5));
+                Foundation::RunLoop::main().runUntilIdle();
+                stored = service->storageService()->healthVariabilityItems().size();
+            }
+            Foundation::Process::terminate();
+            _exit(stored == measurements ? 0 : 1);
         }
-        Foundation::Process::terminate();
+        int seeded = -1;
+        if (seeder < 0 || waitpid(seeder, &seeded, 0) != seeder || !WIFEXITED(seeded) ||
+            WEXITSTATUS(seeded) != 0)
+            return false;
         const auto launch = workFolder() / "launch.txt";
         run({"app", "--remote-config", remoteSettings().string(), "--step", "print"}, launch);
         std::ifstream shown(launch);
         const std::string text((std::istreambuf_iterator<char>(shown)), {});
-        return stored == measurements &&
-               text.find("top: DashboardViewController") != std::string::npos;
+        return text.find("top: DashboardViewController") != std::string::npos;
     }();
     return done;
 }
