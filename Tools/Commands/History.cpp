@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -58,13 +59,26 @@ int historyInProcess(const HistoryOptions& options) {
             return exitBadInput;
         }
     }
+    const auto isListed = [&](const HealthVariability& item) { return !since || !(item.date < *since); };
+    if (options.csv || options.json) {
+        // Read straight from the store and written row by row: nothing here needs the service.
+        const HistoryRows rows = [&](const std::function<void(const HealthVariability&)>& row) {
+            HealthMonitor::Private::StorageSystemService::forEachStoredHealthVariability(
+                [&](const HealthVariability& item) {
+                    if (isListed(item)) row(item);
+                });
+        };
+        if (options.csv) printHistoryCSV(stdout, rows);
+        else printHistoryJSON(std::cout, rows);
+        return exitSuccess;
+    }
     auto userService = Foundation::makeShared<UserService>();
     auto service = HealthMonitor::Service::make(userService, nullptr,
                                                 Foundation::makeShared<SessionService>(), nullptr);
     auto& loop = Foundation::RunLoop::main();
     loop.runUntilIdle();
 
-    auto items = service->measurementsUpTo(std::nullopt);
+    const auto items = service->measurementsUpTo(std::nullopt);
     if (options.deleting) {
         // Ids are written in capitals; one typed in small letters names the same measurement.
         const auto found = std::find_if(items.begin(), items.end(), [&](const HealthVariability& i) {
@@ -84,21 +98,16 @@ int historyInProcess(const HistoryOptions& options) {
         std::cout << "Removed measurement " << found->id << '\n';
         return exitSuccess;
     }
-    const auto storedCount = items.size();
-    if (since)
-        std::erase_if(items, [&](const HealthVariability& item) { return item.date < *since; });
-    if (options.csv) {
-        printHistoryCSV(stdout, items);
-    } else if (options.json) {
-        printHistoryJSON(std::cout, items);
-    } else {
-        printHistoryTable(stdout, *service, items);
-        if (items.empty() && storedCount == 0) {
-            std::printf("No measurements are stored.\n");
-        } else if (items.empty()) {
-            std::printf("No measurements since %s (%s stored before).\n",
-                        printable(options.since).c_str(), counted(storedCount, "measurement").c_str());
-        }
+    const auto listed =
+        printHistoryTable(stdout, *service, [&](const std::function<void(const HealthVariability&)>& row) {
+            for (const auto& item : items)
+                if (isListed(item)) row(item);
+        });
+    if (listed == 0 && items.empty()) {
+        std::printf("No measurements are stored.\n");
+    } else if (listed == 0) {
+        std::printf("No measurements since %s (%s stored before).\n",
+                    printable(options.since).c_str(), counted(items.size(), "measurement").c_str());
     }
     return exitSuccess;
 }

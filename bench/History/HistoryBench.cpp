@@ -40,10 +40,14 @@ void runListing(benchmark::State& state, Listing listing) {
     std::ofstream sinkStream("/dev/null");
     for (auto _ : state) {
         const auto items = service->measurementsUpTo(std::nullopt);
+        const Tools::HistoryRows rows = [&](const auto& row) {
+            for (const auto& item : items)
+                row(item);
+        };
         if (listing == Listing::table) {
-            Tools::printHistoryTable(sink, *service, items);
+            Tools::printHistoryTable(sink, *service, rows);
         } else {
-            Tools::printHistoryJSON(sinkStream, items);
+            Tools::printHistoryJSON(sinkStream, rows);
         }
         benchmark::DoNotOptimize(items.data());
     }

@@ -187,6 +187,16 @@ void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& 
         [subject = _observeHealth, history = std::move(history)] { subject.onNext(history); });
 }
 
+void StorageSystemService::forEachStoredHealthVariability(
+    const std::function<void(const HealthVariability&)>& row) {
+    const StorageService reader;
+    auto objects =
+        HealthVariabilityDB::objectType().objects(*reader.open(StorageService::Kind::hrvHealthVariability));
+    sortByDate(objects, true, [](const HealthVariabilityDB& object) { return object.date; });
+    for (const auto& object : objects)
+        row(HealthVariability(object));
+}
+
 std::vector<HealthVariability> StorageSystemService::healthVariabilityItems() const {
     const std::lock_guard lock(mutex_);
     return healthVariabilityItems_;

@@ -22,6 +22,7 @@
 #include "Foundation/UserDefaults.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -53,6 +54,12 @@ public:
     [[nodiscard]] Rx::Observable<std::vector<HealthResponse>> observeHealth() const {
         return _observeHealth;
     }
+
+    // Each stored measurement, newest first (stored order among equal dates), handed to `row` one
+    // at a time as the measurement store holds them now: read once, without the observation or
+    // the in-memory fields, for a listing that only prints them.
+    static void forEachStoredHealthVariability(
+        const std::function<void(const HealthVariability&)>& row);
 
     // Copies of the in-memory fields.
     [[nodiscard]] std::vector<HealthVariability> healthVariabilityItems() const;

@@ -253,8 +253,11 @@ void MeasureCoordinator::save(const HealthVariability& item) {
 
 void MeasureCoordinator::keepAnalyzed(const HealthVariability& item) {
     if (isOnboardingMeasurement() || readinessMode() == ReadinessType::full) return;
-    if (const auto& service = dependencies->healthMonitorService)
-        (void)HRVResultViewModel::saveMeasurement(*service, item);
+    const auto& service = dependencies->healthMonitorService;
+    // A doubtful measurement waits for the result screen's retake banner: "Continue" keeps it,
+    // "Retake" (or the app ending first) leaves nothing stored.
+    if (!service || !service->isWithinMaxTotalPower(item)) return;
+    (void)HRVResultViewModel::saveMeasurement(*service, item);
 }
 
 void MeasureCoordinator::saveIfReadinessFull(const HealthVariability& item) {
