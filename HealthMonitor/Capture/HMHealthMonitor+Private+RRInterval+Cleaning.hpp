@@ -5,13 +5,14 @@
 // refused. The spectrum's own artefact pass then runs on what is left, as it does on any series.
 //
 // An entry of `rrIntervals` is spoiled when, in the seconds its latest period was timed, the
-// colour swung as a shifting finger swings it, the fingertip was not seen or the phone moved fast
+// colour swung as a shifting finger swings it or the phone moved fast
 // (and so are the shiftEdges entries either side of such an entry: a shift's edges reach the
 // periods that border it), when the detector dropped or bridged a beat since the entry before, or
 // when it lies further from the median of its unspoiled neighbours than their own spread allows
 // (a steady pulse's entries lie within a few ms of each other, a breathing rhythm's within tens). The entry of `rrBpmIntervals` beside it, the mean of the periods of the last
-// 10 s, is spoiled while a shift or an unseen stretch lies less than meanReach entries before it,
-// unless the detectors were started again after it (their mean then holds nothing from before).
+// 10 s, is spoiled while such an entry lies less than meanReach entries before it, unless the
+// detectors were started again after it (their mean then holds nothing from before; a lifted
+// finger starts them again too, so the entries after it are judged on their own).
 //
 // Pure: the same lists and evidence give the same result.
 

@@ -93,7 +93,9 @@ void Collector::feed(double value, bool isHue, double time) {
 void Collector::noFinger() {
     {
         std::lock_guard lock(mutex_);
-        colourWatch_.unseen();
+        // The detectors start again from the frames after it: nothing of the gap reaches the
+        // entries after it, and the watch does not take the gap for a swing.
+        colourWatch_.restart();
         restarted_ = true;
     }
     short_->reset(false);

@@ -96,6 +96,15 @@ IntervalEvidence ColourWatch::entry(double time, std::int64_t dropped, bool rest
     return evidence;
 }
 
+void ColourWatch::restart() {
+    values_.clear();
+    times_.clear();
+    previousValues_.clear();
+    previousTimes_.clear();
+    started_ = false;
+    shifting_ = false;
+}
+
 void ColourWatch::clear() { *this = ColourWatch(); }
 
 } // namespace HMHealthMonitor::Private::RRInterval

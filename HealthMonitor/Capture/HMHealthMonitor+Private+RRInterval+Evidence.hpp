@@ -30,7 +30,7 @@ struct IntervalEvidence {
     double swing = 0;
     // Beats the detector dropped (too soon after the one before) or bridged (a missed beat).
     std::int64_t dropped = 0;
-    // Frames without a fingertip or taken while the phone moved fast.
+    // Frames taken while the phone moved fast (the detectors kept their rings through them).
     std::int64_t unseen = 0;
     // The detectors were started again since the entry before (the finger was lifted or a shift
     // ended): the entry's mean period holds no period from before.
@@ -58,10 +58,13 @@ public:
     // has just ended with this frame's window: the detectors are to start again.
     bool feed(double value, double time);
     // The evidence of an entry closed at `time` with the detector's dropped beats since the entry
-    // before; the frames without a fingertip or with motion since then are counted in.
+    // before; the frames taken with motion since then are counted in.
     [[nodiscard]] IntervalEvidence entry(double time, std::int64_t dropped, bool restarted);
-    // A frame without a fingertip, or taken while the phone moved fast.
+    // A frame taken while the phone moved fast.
     void unseen() { unseen_ += 1; }
+    // A frame without a fingertip: the windows open are dropped (the colour before and after a
+    // lifted finger is no swing); the usual movement is kept.
+    void restart();
     void clear();
 
 private:

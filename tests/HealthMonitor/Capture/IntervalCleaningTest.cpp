@@ -59,7 +59,7 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {"an early beat on a steady pulse", early, {}, {5}},
         // The shift's entry, two either side, and the means of the ten seconds after it.
         {"a shift", steady(40), {{10, shift()}}, range(8, 19)},
-        {"a lifted finger", steady(40), {{10, unseen()}}, range(8, 19)},
+        {"a moving phone", steady(40), {{10, unseen()}}, range(8, 19)},
         // Detectors started again after the shift: their means hold nothing from it.
         {"a shift, then a restart", steady(40), {{10, shift()}, {14, restart()}}, range(8, 13)},
         {"a dropped beat", steady(40), {{7, dropped()}}, {7}},
