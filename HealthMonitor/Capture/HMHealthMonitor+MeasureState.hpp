@@ -3,9 +3,11 @@
 // direction of a trend: the engine's public value types. All are plain values, safe to pass between
 // threads.
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -34,6 +36,15 @@ struct PulseQuality {
 };
 std::ostream& operator<<(std::ostream& out, const PulseQuality& pulse);
 
+// What the interval pass of a finished measurement left out: the entries a finger shift, a lifted
+// finger, a lost beat or an interval far from its neighbours spoiled. A measurement with too many
+// of them is to be taken again (`refusal` says why) and ends without intervals.
+struct IntervalCleaning {
+    std::size_t collected = 0; // entries the measurement collected
+    std::size_t leftOut = 0;   // of those, the entries left out of the lists
+    std::string refusal;       // empty: the rest is a measurement
+};
+
 // One step of a running measurement. Intervals are milliseconds, rates beats per minute. The type
 // has no equality of its own: code that compares two states compares their cases.
 class MeasureState {
@@ -49,6 +60,7 @@ public:
         std::vector<double> rrBpmIntervals; // ms, the mean recent period at each report
         double bpm = 0;
         PulseQuality pulse{};
+        IntervalCleaning cleaning{}; // set on `finished`
     };
 
     [[nodiscard]] static MeasureState noFinger() { return MeasureState(Case::noFinger); }

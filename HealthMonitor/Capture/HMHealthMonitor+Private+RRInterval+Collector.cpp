@@ -67,6 +67,17 @@ double Collector::prepared(double value, bool isHue) {
 void Collector::feed(double value, bool isHue, double time) {
     if (!std::isfinite(value)) return;
     const double v = prepared(value, isHue);
+    bool shiftEnded = false;
+    {
+        std::lock_guard lock(mutex_);
+        shiftEnded = colourWatch_.feed(v, time);
+        lastTime_ = time;
+        if (shiftEnded) restarted_ = true;
+    }
+    if (shiftEnded) {
+        short_->reset(false);
+        large_->reset(false);
+    }
     large_->processingValue(v, time);
     if (large_->calculateBPM() > 0) return;
     const bool ok = short_->processingValue(v, time);
@@ -80,11 +91,22 @@ void Collector::feed(double value, bool isHue, double time) {
 }
 
 void Collector::noFinger() {
+    {
+        std::lock_guard lock(mutex_);
+        // The detectors start again from the frames after it: nothing of the gap reaches the
+        // entries after it, and the watch does not take the gap for a swing.
+        colourWatch_.restart();
+        restarted_ = true;
+    }
     short_->reset(false);
     large_->reset(false);
 }
 
 void Collector::motion() {
+    {
+        std::lock_guard lock(mutex_);
+        colourWatch_.unseen();
+    }
     large_->motion();
     short_->motion();
 }
@@ -106,6 +128,10 @@ void Collector::stop() {
         judged_ = 0;
         keptBeats_ = 0;
         droppedBeats_ = 0;
+        colourWatch_.clear();
+        evidence_.clear();
+        restarted_ = false;
+        lastTime_ = 0;
     }
     short_->reset(true);
     large_->reset(true);
@@ -113,7 +139,7 @@ void Collector::stop() {
 
 Collector::Peaks Collector::peaks() const {
     std::lock_guard lock(mutex_);
-    return Peaks{peaks_, bpmPeaks_, 0, pulseQualityLocked()};
+    return Peaks{peaks_, bpmPeaks_, 0, pulseQualityLocked(), evidence_};
 }
 
 PulseQuality Collector::pulseQuality() const {
@@ -213,7 +239,9 @@ void Collector::largeResult(const DetectorService::Peak& peak) {
         }
         keptBeats_ += regularity.kept;
         droppedBeats_ += regularity.dropped;
-        record = Peaks{peaks_, bpmPeaks_, peak.bpm, pulseQualityLocked()};
+        evidence_.push_back(colourWatch_.entry(lastTime_, regularity.dropped, restarted_));
+        restarted_ = false;
+        record = Peaks{peaks_, bpmPeaks_, peak.bpm, pulseQualityLocked(), evidence_};
         handler = handlers_.peaks;
     }
     if (handler) handler(record);

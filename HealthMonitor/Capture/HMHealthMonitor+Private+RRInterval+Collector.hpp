@@ -42,6 +42,7 @@
 
 #include "HealthMonitor/Capture/HMHealthMonitor+MeasureState.hpp"
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Evidence.hpp"
 
 #include <functional>
 #include <memory>
@@ -59,6 +60,8 @@ public:
         std::vector<double> rrBpmIntervals;
         double bpm = 0;
         PulseQuality pulse{};
+        // What the capture saw around each entry of the lists, entry for entry.
+        std::vector<IntervalEvidence> evidence;
     };
     // The quick rate: an interval to animate a beat with (ms) and the rate (bpm).
     struct Detecting {
@@ -107,6 +110,8 @@ public:
     void noFinger();
     // A frame taken while the phone moves fast: the detectors stop reporting, keep their rings.
     void motion();
+    // Where the colour shows a finger shift (RRInterval+Evidence), the detectors start their
+    // warm-up again once it has ended; every entry of the lists carries what the capture saw.
     // The end of a measurement: lists emptied, both detectors and filters cleared.
     void stop();
 
@@ -155,6 +160,10 @@ private:
     std::int64_t judged_ = 0;                // large results with a spectral peak
     std::int64_t keptBeats_ = 0;             // of the measurement
     std::int64_t droppedBeats_ = 0;
+    ColourWatch colourWatch_;
+    std::vector<IntervalEvidence> evidence_; // one per entry of the lists
+    bool restarted_ = false;                 // the detectors started again since the last entry
+    double lastTime_ = 0;                    // of the last frame fed
 };
 
 } // namespace HMHealthMonitor::Private::RRInterval

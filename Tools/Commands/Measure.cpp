@@ -5,7 +5,9 @@
 // ends), and the intervals are analysed, interpreted and stored in the data folder's measurement
 // store (not with --no-save). Progress goes to standard error; the result to standard output.
 // A recording in which the engine finds no pulse it can trust is a failed measurement: nothing is
-// stored and the command exits 1.
+// stored and the command exits 1. The intervals a finger shift, a lost beat or their neighbours
+// show to be spoiled are left out of the result, which says how many; a measurement with too many
+// of them is to be taken again (exit 1, nothing stored, the reason on standard error).
 
 #include "Command.hpp"
 #include "CommandOutput.hpp"
@@ -203,6 +205,11 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
                   << printable(path) << '\n';
         return exitNoResult;
     }
+    if (session.finished && !session.finished->cleaning.refusal.empty()) {
+        std::cerr << "vitalune measure: no result: take the measurement again: "
+                  << session.finished->cleaning.refusal << '\n';
+        return exitNoResult;
+    }
     if (session.finished && !session.finished->pulse.reliable) {
         char figure[96];
         std::snprintf(figure, sizeof figure, " (pulse quality %.2f, %.0f %% of beats dropped)",
@@ -239,8 +246,12 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
         options.age, options.gender == "female" ? Gender::female : Gender::male};
     const HMMediaSourceSettings settings = monitor->hmMediaSourceSettings();
     nlohmann::ordered_json interpretations = nlohmann::ordered_json::array();
+    const auto& cleaning = session.finished->cleaning;
     if (!options.json) {
         printResultTable(*record, intervals);
+        printRow("left out", std::to_string(cleaning.leftOut),
+                 "of " + counted(cleaning.collected, "interval") +
+                     " (a finger shift, a lost beat or far from its neighbours)");
         std::cout << '\n';
     }
     for (int t = 0; t < HMHealthMonitor::interpretationTypeCount; ++t) {
@@ -265,6 +276,7 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
         document["pulse"] = {{"quality", pulse.quality},
                              {"periodicity", pulse.periodicity},
                              {"droppedShare", pulse.droppedShare}};
+        document["intervals"] = {{"collected", cleaning.collected}, {"leftOut", cleaning.leftOut}};
         std::cout << document.dump(2) << '\n';
     }
     return exitSuccess;
