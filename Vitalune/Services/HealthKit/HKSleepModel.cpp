@@ -149,10 +149,12 @@ bool HKSleepRange::hasNoWatchGroups() const {
     return std::none_of(groups.begin(), groups.end(), isWatch);
 }
 
+// The time in bed and asleep of the groups no watch recorded: a phone's, or a device's the
+// sample does not name, whose night takes its interval from the same periods.
 std::string HKSleepRange::asleepTimeText() const {
     std::int64_t sum = 0;
     for (const auto& group : groups) {
-        if (!isPhone(group)) continue;
+        if (isWatch(group)) continue;
         for (const Stage stage : {Stage::inBed, Stage::asleep}) {
             std::vector<HKSleepGroupType> ofStage;
             for (const auto& type : group.types)
@@ -196,6 +198,12 @@ std::optional<HKSleepPeriod> HKSleepRange::inBedInterval() const {
     if (hasNoWatchGroups()) return spanOf(typesOf(groups, any, {Stage::inBed, Stage::asleep}));
     return spanOf(typesOf(groups, any,
                           {Stage::awake, Stage::asleepCore, Stage::asleepDeep, Stage::asleepREM}));
+}
+
+bool HKSleepRange::hasNoTimeInBed() const {
+    if (!hasNoWatchGroups()) return false;
+    const auto interval = inBedInterval();
+    return !interval || sleepDurationText(interval->seconds()) == "0:00";
 }
 
 Foundation::Date HKSleepRange::endDate() const {
