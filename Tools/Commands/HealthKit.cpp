@@ -1,11 +1,12 @@
 // `vitalune healthkit import FILE` (or `--rr FILE --end DATE`): adds samples to the simulated
 // phone's health database (beside the data folder) and prints how many of each type, then how
 // many were added and how many were already there (a sample without uuid equal to a stored one);
-// a malformed or implausible file is refused whole with the line or JSON path and field, exit 2.
+// a malformed or implausible file (a beat-to-beat interval outside 200 to 3000 ms among them) is
+// refused whole with the line or JSON path and field, exit 2.
 // `vitalune healthkit sync [--json]`: asks for access (the database's sheet policy answers), runs
 // the dashboard's first or later heartbeat import, stores the new measurements and prints them
 // with their count, then how many heartbeat series of the database no stored measurement comes
-// from, and why; exit 1 when nothing is new.
+// from, and why (a series whose beats no heart makes is one); exit 1 when nothing is new.
 
 #include "Command.hpp"
 #include "CommandOutput.hpp"
@@ -83,6 +84,7 @@ struct LeftOutSeries {
     std::optional<Foundation::Date> windowStart; // the first import's window, none for later ones
     std::size_t beforeWindow = 0;                // ending before that window
     std::size_t notAnalysed = 0;                 // read: too few beats, or a repeated end
+    std::size_t noHeartBeats = 0;                // read: beats no heart makes
 };
 
 // The anchor the next import goes on from; none before the first import.
@@ -102,6 +104,7 @@ LeftOutSeries leftOutSeries(const HealthKitService& service, const std::vector<H
         const bool read = entry.anchor.value > anchorBefore && entry.anchor.value <= anchorAfter;
         if (!read || measured.contains(entry.sample.uuidString)) continue;
         if (windowStart && entry.sample.endDate < *windowStart) ++leftOut.beforeWindow;
+        else if (!areHeartRates(heartbeatRates(entry.sample.beats))) ++leftOut.noHeartBeats;
         else ++leftOut.notAnalysed;
     }
     return leftOut;
@@ -116,12 +119,16 @@ void printLeftOut(const LeftOutSeries& leftOut) {
         std::printf("%zu heartbeat series left out: too few beats to analyse, or the same end as "
                     "another series\n",
                     leftOut.notAnalysed);
+    if (leftOut.noHeartBeats > 0)
+        std::printf("%zu heartbeat series left out: beats no heart makes (%.0f to %.0f ms apart)\n",
+                    leftOut.noHeartBeats, HKFeedFormat::shortestBeatInterval, HKFeedFormat::longestBeatInterval);
 }
 
 nlohmann::ordered_json leftOutJson(const LeftOutSeries& leftOut) {
     nlohmann::ordered_json json{{"beforeWindow", leftOut.beforeWindow}};
     if (leftOut.windowStart) json["windowStart"] = isoDate(*leftOut.windowStart);
     json["notAnalysed"] = leftOut.notAnalysed;
+    json["noHeartBeats"] = leftOut.noHeartBeats;
     return json;
 }
 
