@@ -2,7 +2,8 @@
 // phone's health database (beside the data folder) and prints how many of each type, then how
 // many were added and how many were already there (a sample without uuid equal to a stored one);
 // a malformed or implausible file (a beat-to-beat interval outside 200 to 3000 ms among them) is
-// refused whole with the line or JSON path and field, exit 2.
+// refused whole with the line or JSON path and field, exit 2. Imports at once over one data folder
+// take turns; one that waits too long for another adds nothing and says so, exit 1.
 // `vitalune healthkit sync [--json]`: asks for access (the database's sheet policy answers), runs
 // the dashboard's first or later heartbeat import, stores the new measurements and prints them
 // with their count, then how many heartbeat series of the database no stored measurement comes
@@ -71,6 +72,9 @@ int importInProcess(const ImportOptions& options) {
     } catch (const HKFeedError& error) {
         std::cerr << "vitalune healthkit import: " << printable(error.what()) << '\n';
         return exitBadInput;
+    } catch (const HKDatabaseBusyError& error) {
+        std::cerr << "vitalune healthkit import: " << printable(error.what()) << '\n';
+        return exitNoResult;
     }
     for (const auto& [type, count] : HKFeedFormat::countsByType(feed)) std::printf("%-50s %zu\n", type.c_str(), count);
     std::printf("%zu added, %zu already there\n", outcome.added, outcome.alreadyThere);

@@ -5,7 +5,8 @@
 # measurements once, and neither a second sync nor one after an unrelated import in another
 # process has anything new (exit 1). A first sync reads the last 48 hours and a later one every
 # series added since: each sync names how many series it read but left out, and why. Beats no heart
-# makes (intervals outside 200 to 3000 ms) are refused in both forms and left out by a sync.
+# makes (intervals outside 200 to 3000 ms) are refused in both forms and left out by a sync. Two
+# imports at once keep both.
 # Arguments: the program, an RR file.
 set -u
 program=$1
@@ -137,4 +138,22 @@ grep -q "^1 new measurement$" g.txt || fail "sync beside a stored series 79 ms a
 grep -q "^1 heartbeat series left out: beats no heart makes (200 to 3000 ms apart)" g.txt ||
     fail "sync names no series of beats no heart makes: $(cat g.txt)"
 ! grep -q " [0-9]\{3,\} bpm" g.txt || fail "a measurement no heart makes: $(cat g.txt)"
+
+# Two imports of 60,000 samples each over one data folder, started together, keep both: writers
+# take turns on the file, each going on from what the other left.
+for k in 1 2; do
+    awk -v k=$k 'BEGIN { print "type,start,end,value,unit"
+        for (i = 0; i < 60000; i++) {
+            t = sprintf("2024-0%d-10T%02d:%02d:%02dZ", k, int(i / 3600), int(i / 60) % 60, i % 60)
+            printf "HKQuantityTypeIdentifierHeartRate,%s,%s,%d,count/min\n", t, t, 60 + i % 40 } }' > many$k.csv
+done
+for try in 1 2 3; do
+    rm -rf h h.health.json
+    "$program" --sandbox h healthkit import many1.csv > h1.txt & first=$!
+    "$program" --sandbox h healthkit import many2.csv > h2.txt || fail "the second of two imports at once"
+    wait $first || fail "the first of two imports at once"
+    grep -q "^60000 added" h1.txt && grep -q "^60000 added" h2.txt || fail "two imports at once: $(cat h1.txt h2.txt)"
+    kept=$(grep -o '"anchor"' h.health.json | wc -l)
+    [ "$kept" -eq 120000 ] || fail "two imports at once kept $kept samples of 120000 (try $try)"
+done
 exit 0

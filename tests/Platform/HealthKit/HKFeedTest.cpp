@@ -9,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -333,6 +336,64 @@ TEST_F(HKFeedCheckTest, ImplausibleValuesAreRefusedWholeNamingLineOrPathAndField
         }
         EXPECT_EQ(fileText(dataFile), before);
     }
+}
+
+// Two writers over one file, each opened before the other wrote (two processes over one sandbox):
+// each change goes on from what the other left, so no sample is lost and a uuid the other stored
+// meanwhile is refused. While another holds the file's lock longer than a writer waits, the
+// writer changes nothing and says so.
+TEST_F(HKFeedCheckTest, WritersOverOneFileTakeTurnsAndKeepEachOthersSamples) {
+    const auto first = open();
+    const auto second = open();
+    const auto rows = [](int from, int count) {
+        std::string csv = plainHeader;
+        for (int i = from; i < from + count; ++i)
+            csv += csvRow(hr, std::to_string(60 + i % 40), "count/min", "", "2024-03-10T08:00:" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "Z");
+        return csv;
+    };
+    EXPECT_EQ(first->apply(HKFeedFormat::parseCSV(rows(0, 20))), (HKFeedOutcome{20, 0}));
+    EXPECT_EQ(second->apply(HKFeedFormat::parseCSV(rows(20, 20))), (HKFeedOutcome{20, 0}));
+    EXPECT_EQ(second->apply(HKFeedFormat::parseCSV(rows(0, 20))), (HKFeedOutcome{0, 20})) << "the first's, already there";
+    first->add({HKFeedFormat::parseCSV(rows(40, 1)).samples});
+    EXPECT_EQ(open()->sampleCount(), 41u);
+    const auto uuid = jsonSamples(R"({"type":"HKQuantityTypeIdentifierHeartRate","uuid":"11111111-2222-4333-8444-000000000009","value":70,"unit":"count/min",)" +
+                                  std::string(day) + "}");
+    (void)first->apply(HKFeedFormat::parseJSON(uuid));
+    EXPECT_THROW((void)second->apply(HKFeedFormat::parseJSON(uuid)), HKFeedError);
+
+    // On real threads, each writer with its own view of the file.
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 4; ++w)
+        writers.emplace_back([&, w] {
+            const auto database = open();
+            for (int batch = 0; batch < 5; ++batch) {
+                HKSample sample;
+                sample.sampleType = *HKObjectType::known(HKTypeIdentifier::heartRate);
+                sample.startDate = sample.endDate = Foundation::Date{700000000.0 + w * 100 + batch};
+                sample.quantity = HKQuantity(HKUnit::countPerMinute(), 70);
+                database->add({sample});
+            }
+        });
+    for (auto& writer : writers) writer.join();
+    EXPECT_EQ(open()->sampleCount(), 62u);
+
+    const auto before = fileText(dataFile);
+    const int holder = ::open((dataFile.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    HKHealthDatabase::setWriterWait(0.2);
+    try {
+        (void)first->apply(HKFeedFormat::parseCSV(rows(50, 1)));
+        ADD_FAILURE() << "written past another writer's lock";
+    } catch (const HKDatabaseBusyError& error) {
+        EXPECT_EQ(error.what(), "another import has held the health database " + dataFile.string() +
+                                    " for more than 0.2 s; nothing was changed, try again when it has finished");
+    }
+    EXPECT_EQ(fileText(dataFile), before);
+    ::close(holder);
+    EXPECT_EQ(first->apply(HKFeedFormat::parseCSV(rows(50, 1))), (HKFeedOutcome{1, 0}));
+    HKHealthDatabase::setWriterWait(30);
+    EXPECT_EQ(open()->sampleCount(), 63u);
 }
 
 TEST_F(HKFeedCheckTest, TheEndsOfEachRangeAreAccepted) {
