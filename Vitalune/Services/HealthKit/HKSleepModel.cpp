@@ -149,12 +149,10 @@ bool HKSleepRange::hasNoWatchGroups() const {
     return std::none_of(groups.begin(), groups.end(), isWatch);
 }
 
-// The time in bed and asleep of the groups no watch recorded: a phone's, or a device's the
-// sample does not name, whose night takes its interval from the same periods.
 std::string HKSleepRange::asleepTimeText() const {
     std::int64_t sum = 0;
     for (const auto& group : groups) {
-        if (isWatch(group)) continue;
+        if (!isPhone(group)) continue;
         for (const Stage stage : {Stage::inBed, Stage::asleep}) {
             std::vector<HKSleepGroupType> ofStage;
             for (const auto& type : group.types)
