@@ -127,7 +127,7 @@ struct PlausibleRange {
 };
 
 constexpr PlausibleRange plausibleRanges[] = {
-    {HKTypeIdentifier::heartRate, "count/min", 20, 300},
+    {HKTypeIdentifier::heartRate, "count/min", HKFeedFormat::leastHeartRate, HKFeedFormat::mostHeartRate},
     {HKTypeIdentifier::heartRateVariabilitySDNN, "ms", 0, 1000},
     {HKTypeIdentifier::bodyMass, "kg", 1, 500},
     {HKTypeIdentifier::height, "m", 0.3, 3},
@@ -176,15 +176,24 @@ void checkDate(Foundation::Date date, const std::string& where, const std::strin
 }
 
 // Beat `index` (from 1; none in CSV, where each beat is its own row) at `t` s after a beat at
-// `previous` s (none for the first) in a series `span` s long.
-void checkBeat(double t, std::optional<double> previous, double span, std::optional<std::size_t> index,
-               const std::string& where, const std::string& field, const std::string& series) {
+// `previous` s (none for the first) in a series `span` s long; a beat that follows no gap comes a
+// beat-to-beat interval after the one before.
+void checkBeat(double t, std::optional<double> previous, bool precededByGap, double span,
+               std::optional<std::size_t> index, const std::string& where, const std::string& field,
+               const std::string& series) {
     const auto at = index ? " at beat " + std::to_string(*index) : std::string();
     if (!std::isfinite(t) || t < 0 || (previous && !(t > *previous)))
         fail(where, field, "series" + series + ": beat times are not increasing" + at);
     if (t > span + beatSpanTolerance)
         fail(where, field, "series" + series + ": " + (index ? "beat " + std::to_string(*index) : "a beat") + " at " +
                                numberText(t) + " s is after the series' end (" + numberText(span) + " s)");
+    if (!previous || precededByGap) return;
+    const double interval = (t - *previous) * 1000;
+    if (HKFeedFormat::isBeatInterval(interval)) return;
+    const auto between = index ? " from beat " + std::to_string(*index - 1) + " to beat " + std::to_string(*index)
+                               : std::string(" from the beat before");
+    fail(where, field, "series" + series + ": " + numberText(interval) + " ms" + between + " is " +
+                           HKFeedFormat::noBeatIntervalText);
 }
 
 // The form every sample has, whatever its values; the plausible ranges come on top for feeds.
@@ -237,8 +246,8 @@ void checkPlausible(const HKSample& sample, const std::string& where) {
         const auto id = sample.uuidString.empty() ? std::string() : " " + sample.uuidString;
         for (std::size_t i = 0; i < sample.beats.size(); ++i)
             checkBeat(sample.beats[i].timeSinceSeriesStart,
-                      i > 0 ? std::optional<double>(sample.beats[i - 1].timeSinceSeriesStart) : std::nullopt, span,
-                      i + 1, where, "beats", id);
+                      i > 0 ? std::optional<double>(sample.beats[i - 1].timeSinceSeriesStart) : std::nullopt,
+                      sample.beats[i].precededByGap, span, i + 1, where, "beats", id);
         break;
     }
     case HKObjectKind::characteristic: break;
@@ -711,6 +720,11 @@ std::string placeOf(const HKFeed& feed, std::size_t index) {
 
 namespace HKFeedFormat {
 
+bool isBeatInterval(double milliseconds) {
+    return milliseconds >= shortestBeatInterval - beatIntervalTolerance &&
+           milliseconds <= longestBeatInterval + beatIntervalTolerance;
+}
+
 void check(const HKSample& sample, const std::string& where) {
     checkForm(sample, where);
     checkPlausible(sample, where);
@@ -837,7 +851,7 @@ HKFeed parseCSV(std::string_view text) {
                     fail(where, "uuid", sample.uuidString + " is given twice (first at " + feed.where[found->second] + ")");
                 if (series.startDate != sample.startDate || series.endDate != sample.endDate)
                     fail(where, "start", "differs from the series' first row (" + feed.where[found->second] + ")");
-                checkBeat(beat.timeSinceSeriesStart, series.beats.back().timeSinceSeriesStart,
+                checkBeat(beat.timeSinceSeriesStart, series.beats.back().timeSinceSeriesStart, beat.precededByGap,
                           series.endDate.timeIntervalSince(series.startDate), std::nullopt, where, "beatTime",
                           " " + sample.uuidString);
                 series.beats.push_back(beat);
@@ -891,6 +905,8 @@ HKFeed seriesFromRR(std::string_view rrText, Foundation::Date end) {
             gap = true;
             continue;
         }
+        if (!isBeatInterval(*value))
+            fail("line " + std::to_string(number), "interval", numberText(*value) + " ms is " + noBeatIntervalText);
         t += *value / 1000.0;
         if (!gap) series.beats.push_back({t, false});
         else series.beats.push_back({t, true});

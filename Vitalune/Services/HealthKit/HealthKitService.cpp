@@ -395,7 +395,8 @@ Rx::Observable<HealthKitHeartbeat> HealthKitService::readHeartbeat(const HKSampl
                     Foundation::print("HealthKit heartbeat item: " +
                                       (device ? "Optional(\"" + *device + "\")" : std::string("nil")) + " " +
                                       printed(series.endDate) + " " + std::to_string(rates.size()));
-                    if (rates.size() >= static_cast<std::size_t>(minBeats))
+                    // A series that would hand the analysis beats no heart makes is left out.
+                    if (rates.size() >= static_cast<std::size_t>(minBeats) && areHeartRates(rates))
                         observer.onNext(HealthKitHeartbeat{series.uuidString, series.endDate, device, rates});
                     observer.onCompleted();
                 }));
