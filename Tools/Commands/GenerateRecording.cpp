@@ -225,9 +225,6 @@ const bool generateRecordingRegistered = registerCommand(
          return [arguments]() -> int {
              try {
                  return run(*arguments);
-             } catch (const RecordingGenerator::RecordingWriteError& e) {
-                 std::cerr << "vitalune generate-recording: " << printable(e.what()) << '\n';
-                 return exitNoResult;
              } catch (const RecordingGenerator::GeneratorError& e) {
                  std::cerr << "vitalune generate-recording: " << printable(e.what()) << '\n';
                  return exitBadInput;
