@@ -9,7 +9,9 @@ std::ostream& operator<<(std::ostream& out, const PulseQuality& pulse) {
                << ", prominence " << pulse.prominence << ", agreement " << pulse.agreement
                << ", consistency " << pulse.consistency << ", steadiness " << pulse.steadiness
                << ", dropped " << pulse.droppedShare
-               << ", periodicity " << pulse.periodicity;
+               << ", periodicity " << pulse.periodicity << ", fundamental "
+               << pulse.fundamentalRatio << " times the rate, half period stronger "
+               << pulse.halfStronger << (pulse.rateContradicted ? " (rate contradicted)" : "");
 }
 
 std::ostream& operator<<(std::ostream& out, MeasureState::Case kind) {
