@@ -433,10 +433,10 @@ int main(int argc, char** argv) {
         printRow("no pulse (noise, wander, motion)", 5, of, codeVerdict);
     }
 
-    // Leave one subject out: the bound fitted on the other two subjects' windows (as they stand
-    // and weak), the generated recordings and the recordings without a pulse, and the figures on
-    // the held-back subject.
-    std::printf("\n## The verdict's bound fitted on two subjects, figures fitted and held back\n\n");
+    // Leave one subject out: the bound fitted on the other subjects' windows (as they stand and
+    // weak), the generated recordings and the recordings without a pulse, and the figures on the
+    // held-back subject.
+    std::printf("\n## The verdict's bound fitted leaving one subject out, figures fitted and held back\n\n");
     printHeader();
     for (const auto& held : subjects) {
         std::vector<const Outcome*> fit, fitReal, heldReal, fitWeak, heldWeak;
