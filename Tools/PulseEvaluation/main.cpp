@@ -436,7 +436,8 @@ int main(int argc, char** argv) {
     // Leave one subject out: the bound fitted on the other subjects' windows (as they stand and
     // weak), the generated recordings and the recordings without a pulse, and the figures on the
     // held-back subject.
-    std::printf("\n## The verdict's bound fitted leaving one subject out, figures fitted and held back\n\n");
+    std::printf("\n## The verdict's bound fitted leaving one subject out, figures fitted and held "
+                "back\n\n");
     printHeader();
     for (const auto& held : subjects) {
         std::vector<const Outcome*> fit, fitReal, heldReal, fitWeak, heldWeak;
