@@ -177,9 +177,8 @@ PulseQuality Collector::pulseQualityLocked() const {
     pulse.droppedShare =
         beats > 0 ? static_cast<double>(droppedBeats_) / static_cast<double>(beats) : 0;
     if (!fundamentalRatios_.empty()) pulse.fundamentalRatio = medianOf(fundamentalRatios_);
-    pulse.halfStronger = halfChecks_ > 0 ? static_cast<double>(halfStronger_) /
-                                               static_cast<double>(halfChecks_)
-                                         : 0;
+    pulse.halfStronger =
+        halfChecks_ > 0 ? static_cast<double>(halfStronger_) / static_cast<double>(halfChecks_) : 0;
     return verdict(pulse);
 }
 
@@ -187,9 +186,8 @@ PulseQuality Collector::verdict(PulseQuality pulse) {
     const double score = pulse.prominence * pulse.agreement * pulse.consistency *
                          std::exp(-Propertirs::faultWeight * pulse.droppedShare) *
                          std::exp(-Propertirs::faultWeight * (1 - pulse.steadiness));
-    pulse.quality = std::isfinite(score) && score > 0
-                        ? score / (score + Propertirs::halfQualityScore)
-                        : 0;
+    pulse.quality =
+        std::isfinite(score) && score > 0 ? score / (score + Propertirs::halfQualityScore) : 0;
     pulse.rateContradicted = pulse.fundamentalRatio >= Propertirs::contradictedRatio ||
                              pulse.halfStronger > Propertirs::halfStrongerShare;
     pulse.reliable = pulse.quality >= Propertirs::minQuality && !pulse.rateContradicted;

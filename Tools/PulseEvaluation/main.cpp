@@ -281,8 +281,8 @@ int main(int argc, char** argv) {
                 std::cerr << "pulse-evaluation: --seconds takes 20 to 600\n";
                 return 2;
             }
-        }
-        else if (std::strcmp(argv[i], "--list") == 0) list = true;
+        } else if (std::strcmp(argv[i], "--list") == 0)
+            list = true;
         else if (std::strcmp(argv[i], "--help") == 0) {
             std::cout << "usage: pulse-evaluation TRACE_FOLDER [--quick] [--list]\n";
             return 0;
@@ -361,8 +361,8 @@ int main(int argc, char** argv) {
             for (const double diastolic : diastolics) {
                 for (const double drift : drifts) {
                     for (int s = 0; s < (quick ? 1 : 2); ++s) {
-                        const FingertipRecording recording(generatedMinute(
-                            bpm, noise, std::nullopt, ++sseed, diastolic, drift));
+                        const FingertipRecording recording(
+                            generatedMinute(bpm, noise, std::nullopt, ++sseed, diastolic, drift));
                         char what[96];
                         std::snprintf(what, sizeof what,
                                       "%.0f bpm, noise %.2f, diastolic %.2f, wander %.1f", bpm,
@@ -471,8 +471,8 @@ int main(int argc, char** argv) {
                  only(heldReal, false, false), verdict);
         printRow(std::string(label) + ": real as they stand, steady reference, held back", 5,
                  only(heldReal, false, true), verdict);
-        printRow(std::string(label) + ": breathing-paced, held back", 5, only(heldReal, true, false),
-                 verdict);
+        printRow(std::string(label) + ": breathing-paced, held back", 5,
+                 only(heldReal, true, false), verdict);
         printRow(std::string(label) + ": weak, fitted", 5, fitWeak, verdict);
         printRow(std::string(label) + ": weak, held back", 5, heldWeak, verdict);
     }
@@ -484,9 +484,10 @@ int main(int argc, char** argv) {
             for (const auto& o : set.outcomes) fit.push_back(&o);
         for (const Set* set : {&real, &weak})
             for (const auto& o : set->outcomes) fit.push_back(&o);
-        std::printf("\nOn all subjects: the highest quality of a wrong rate %.3f, the bound with its "
-                    "margin %.3f, the verdict's %.3f\n",
-                    wrongEdge(fit), wrongEdge(fit) + boundMargin, Collector::Propertirs::minQuality);
+        std::printf(
+            "\nOn all subjects: the highest quality of a wrong rate %.3f, the bound with its "
+            "margin %.3f, the verdict's %.3f\n",
+            wrongEdge(fit), wrongEdge(fit) + boundMargin, Collector::Propertirs::minQuality);
     }
 
     std::printf("\n## Off by more than the bound, or refused, where the peer was right\n\n");
@@ -497,7 +498,7 @@ int main(int argc, char** argv) {
             if ((o.reliable && !engineRight) || (!o.reliable && peerRight && set == &real)) {
                 std::printf("- %s %s: reference %.1f, engine %.1f (quality %.2f, %s), peer %.1f\n",
                             set->name.c_str(), o.name.c_str(), o.truth, o.engineBpm, o.quality,
-                            o.reliable                     ? "rated"
+                            o.reliable                 ? "rated"
                             : o.pulse.rateContradicted ? "refused, rate contradicted"
                                                        : "refused",
                             o.peer.bpm);
@@ -514,8 +515,8 @@ int main(int argc, char** argv) {
     for (const auto& set : shapeSets) {
         for (const auto& o : set.outcomes) {
             if (o.reliable && std::abs(o.engineBpm - o.truth) > set.bound)
-                std::printf("- %s: truth %.1f, engine %.1f (quality %.2f, rated)\n",
-                            o.name.c_str(), o.truth, o.engineBpm, o.quality);
+                std::printf("- %s: truth %.1f, engine %.1f (quality %.2f, rated)\n", o.name.c_str(),
+                            o.truth, o.engineBpm, o.quality);
         }
     }
     for (const auto& set : generatedSets) {
@@ -527,25 +528,27 @@ int main(int argc, char** argv) {
     }
     if (list) {
         std::printf("\n## Every recording\n\n| recording | truth | engine | quality | verdict | "
-                    "peer | peer periodicity | periodicity | dropped | prominence | agreement | consistency "
+                    "peer | peer periodicity | periodicity | dropped | prominence | agreement | "
+                    "consistency "
                     "| steadiness | steady | fundamental ratio | half stronger | contradicted |\n"
                     "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
         const auto print = [](const Outcome& o) {
-            std::printf("| %s | %.1f | %.1f | %.3f | %s | %.1f | %.2f | %.2f | %.2f | %.1f | %.2f | "
-                        "%.2f | %.2f | %s | %.2f | %.2f | %s |\n",
-                        o.name.c_str(), o.truth, o.engineBpm, o.quality,
-                        o.reliable ? "rated" : "refused", o.peer.bpm, o.peer.periodicity,
-                        o.pulse.periodicity, o.pulse.droppedShare, o.pulse.prominence,
-                        o.pulse.agreement, o.pulse.consistency, o.pulse.steadiness,
-                        o.steady ? "yes" : "no", o.pulse.fundamentalRatio, o.pulse.halfStronger,
-                        o.pulse.rateContradicted ? "yes" : "no");
+            std::printf(
+                "| %s | %.1f | %.1f | %.3f | %s | %.1f | %.2f | %.2f | %.2f | %.1f | %.2f | "
+                "%.2f | %.2f | %s | %.2f | %.2f | %s |\n",
+                o.name.c_str(), o.truth, o.engineBpm, o.quality, o.reliable ? "rated" : "refused",
+                o.peer.bpm, o.peer.periodicity, o.pulse.periodicity, o.pulse.droppedShare,
+                o.pulse.prominence, o.pulse.agreement, o.pulse.consistency, o.pulse.steadiness,
+                o.steady ? "yes" : "no", o.pulse.fundamentalRatio, o.pulse.halfStronger,
+                o.pulse.rateContradicted ? "yes" : "no");
         };
         for (const Set* set : {&real, &weak})
             for (const auto& o : set->outcomes) print(o);
         for (const auto& set : generatedSets)
             for (const auto& o : set.outcomes) print(o);
         for (const auto& set : shapeSets)
-            for (const auto& o : set.outcomes) print(o);
+            for (const auto& o : set.outcomes)
+                print(o);
         for (const auto& o : small.outcomes) print(o);
         for (const auto& o : none) print(o);
     }

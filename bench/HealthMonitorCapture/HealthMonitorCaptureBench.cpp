@@ -57,8 +57,8 @@ BENCHMARK(DetectorProcessingValue);
 void CollectorFeed(benchmark::State& state) {
     Foundation::Process::launch();
     const auto values = pulseValues(3000);
-    auto collector = HMHealthMonitor::Private::RRInterval::Collector::make(
-        [](int lo, int) { return lo; });
+    auto collector =
+        HMHealthMonitor::Private::RRInterval::Collector::make([](int lo, int) { return lo; });
     std::size_t i = 0;
     for (auto _ : state) {
         Foundation::RunLoop::main().advance(1.0 / 30);

@@ -186,7 +186,9 @@ HMHealthMonitor::PulseQuality figures(double prominence, double agreement, doubl
 
 // A pulse that stands well clear of the frame noise and whose spectrum, intervals and reported
 // rates agree with its rate.
-HMHealthMonitor::PulseQuality clearPulse() { return figures(60, 0.95, 0.95, 1, 0); }
+HMHealthMonitor::PulseQuality clearPulse() {
+    return figures(60, 0.95, 0.95, 1, 0);
+}
 
 TEST(CollectorVerdictTest, DroppedBeatsLowerTheQualityWithoutVetoingAPulseWhoseOtherBeatsAgree) {
     // Good pulses with 7 to 12 % of their beats dropped, the rest agreeing, are rated; the
@@ -220,7 +222,7 @@ TEST(CollectorVerdictTest, ARateTheTracesPeriodicityContradictsIsARetake) {
     };
     // Read at half, at about two thirds and lower still of the trace's fundamental; and rates
     // the spectrum agrees with, or puts only a little higher.
-    const Case cases[] = {{44.9, 87.5, true},  {70.0, 94.7, true}, {71.8, 101.4, true},
+    const Case cases[] = {{44.9, 87.5, true},  {70.0, 94.7, true},  {71.8, 101.4, true},
                           {60.0, 120.0, true}, {72.0, 72.0, false}, {72.0, 75.6, false},
                           {72.0, 86.0, false}, {120.0, 60.0, false}};
     for (const auto& c : cases) {
@@ -234,8 +236,8 @@ TEST(CollectorVerdictTest, ARateTheTracesPeriodicityContradictsIsARetake) {
         EXPECT_GT(judged.quality, Collector::Propertirs::minQuality);
     }
     // The signal correlating better at half the counted period than at it in most checks.
-    for (const auto& [share, contradicted] :
-         {std::pair{0.0, false}, std::pair{0.5, false}, std::pair{0.6, true}, std::pair{1.0, true}}) {
+    for (const auto& [share, contradicted] : {std::pair{0.0, false}, std::pair{0.5, false},
+                                              std::pair{0.6, true}, std::pair{1.0, true}}) {
         SCOPED_TRACE(share);
         auto pulse = clearPulse();
         pulse.halfStronger = share;
