@@ -12,41 +12,43 @@
 // constant, but a filter starting from rest would otherwise ring on the step from 0 to a hue near
 // 1 for seconds, hundreds of times the pulse's size.
 //
-// The pulse verdict judges the beat train, not how well the signal repeats at one lag (a real
-// pulse whose rate varies with breathing repeats poorly at its mean period). Each result of the
-// large detector gives the spectrum of the last 8.5 s over 40 to 200 bpm, how well that signal
-// repeats at the measured period and at half of it, and how many beats the detector dropped or
-// bridged. Over the measurement they make two things.
-// The rate is contradicted, and the measurement a retake whatever its quality, when the trace's
-// own periodicity puts the pulse faster than the counted rate: the median of the spectrum's
-// fundamental over the rate is at least contradictedRatio (a rate counted at half the pulse's
-// gives 2, at two thirds 1.5: every other or every third beat lost), or in most checks the signal
-// correlates better at half the measured period than at it (a pulse correlates with itself one
-// period on and against itself half a period on; a rate counted at half has it the other way).
-// The quality: how far the spectral peak stands above the band's median (the median of the
-// results: frame noise alone stands a few times above it, a pulse tens of times), times three
-// shares of what agrees with the rate (the results whose spectral fundamental lies within
-// agreementTolerance of it: a tall diastolic wave may make the second harmonic the highest peak;
-// the intervals within consistencyTolerance of their median) and two
-// discounts, e^(-faultWeight x share), for the beats dropped or bridged and for the reported rates
-// further than steadinessTolerance from the median of those reported up to steadinessReach
-// reports either side (a pulse lost in frame noise drops beats, or is counted at half or twice the
-// rate or too slowly at the start for a few seconds, and those seconds pull the mean rate off; a
-// breathing rhythm hardly moves a rate averaged over 10 s, and a rate falling after exercise
-// moves it by a few per cent in 10 s). The discounts never veto: a tenth of the beats dropped
-// costs a factor e, as much as a third less prominence, and a pulse whose other beats all agree
-// keeps its quality. The product s gives the quality s / (s + halfQualityScore), in 0..1; a pulse
-// is reliable when it is at least minQuality and its rate is not contradicted.
+// The pulse verdict judges the beat train, not how well the signal repeats at one lag (a real pulse
+// whose rate varies with breathing repeats poorly at its mean period). Each result of the large
+// detector gives the spectrum of the last 8.5 s over 40 to 200 bpm, how well that signal repeats at
+// the measured period and at half of it, and how many beats the detector dropped or bridged. Over
+// the measurement they make two things.
+// The rate is contradicted, and the measurement a retake whatever its quality, when the trace's own
+// periodicity puts the pulse faster than the counted rate: the median of the spectrum's fundamental
+// over the rate is at least contradictedRatio (a rate counted at half the pulse's gives 2, at two
+// thirds 1.5: every other or every third beat lost), or in most checks the signal correlates better
+// at half the measured period than at it (a pulse correlates with itself one period on and against
+// itself half a period on; a rate counted at half has it the other way).
+// The quality: how far the spectral peak stands above the band's median (the median of the results:
+// frame noise alone stands a few times above it, a pulse tens of times), times three shares of what
+// agrees with the rate (the results whose spectral fundamental lies within agreementTolerance of
+// it: a tall diastolic wave may make the second harmonic the highest peak; the intervals within
+// consistencyTolerance of their median) and two discounts, e^(-faultWeight x share), for the beats
+// dropped or bridged and for the reported rates further than steadinessTolerance from the median of
+// those reported up to steadinessReach reports either side (a pulse lost in frame noise drops
+// beats, or is counted at half or twice the rate or too slowly at the start for a few seconds, and
+// those seconds pull the mean rate off; a breathing rhythm hardly moves a rate averaged over 10 s,
+// and a rate falling after exercise moves it by a few per cent in 10 s). The discounts never veto:
+// a tenth of the beats dropped costs the score a factor e (as a prominence e times lower would),
+// and a pulse whose other beats agree keeps its quality. The product s gives the quality s / (s +
+// halfQualityScore), in 0..1; a pulse is reliable when it is at least minQuality and its rate is
+// not contradicted.
 // Fitted constants: faultWeight and minQuality only (the tolerances say what agreeing means, the
 // half-quality score is where noise's prominence lies, the contradiction's ratio lies between
 // agreement and two thirds). On the evaluation program's sets (the real fingertip traces of six
-// subjects in windows of 60 and 70 s, as they stand, with a breathing-paced rate and made weak
-// down to a fortieth of their pulse; generated recordings from 40 to 200 bpm with frame noise up
-// to a third of the pulse, diastolic waves of 0.2 to 0.7 and drift up to the pulse's height;
-// small pulses on a saturated red; frame noise, wander and motion without a pulse) the highest
-// quality of a rate further off than its bound is 0.477 with any one subject left out (a 200 bpm
-// pulse under frame noise of a third of its height, read 3 % slow); the bound lies 0.05 above it,
-// about the deviation of one recording's quality between seeds of its noise near the bound.
+// subjects in windows of 60 and 70 s, as they stand, with a breathing-paced rate and made weak down
+// to a fortieth of their pulse; generated recordings from 40 to 200 bpm with frame noise up to a
+// third of the pulse, across the hue's 0/1; small pulses on a saturated red; frame noise, wander
+// and motion without a pulse) the highest quality of a rate further off than its bound is 0.477
+// with any one subject left out (a 200 bpm pulse under frame noise of a third of its height, read 3
+// % slow); the bound lies 0.05 above it, about the deviation of one recording's quality between
+// seeds of its noise near the bound. Generated recordings with diastolic waves of 0.2 to 0.7 and
+// baseline wander up to the pulse's height were kept out of the fit: none is rated more than 5 bpm
+// off.
 
 #include "HealthMonitor/Capture/HMHealthMonitor+MeasureState.hpp"
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
