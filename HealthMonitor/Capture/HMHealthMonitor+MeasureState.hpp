@@ -16,14 +16,19 @@ namespace HMHealthMonitor {
 // How far the beats of a measurement can be trusted, from the beat train the detectors found: how
 // far the spectral peak of the filtered signal stands above the pulse band's median
 // (`prominence`, the median of one figure a second; hundreds for a clean pulse, a few for frame
-// noise), the share of those figures whose peak lies at the measured rate (`agreement`), the
-// share of the measurement's intervals near their median (`consistency`), the share of its
-// reported rates near those reported around them (`steadiness`) and the share of beats the detector had to drop
-// (too soon after the one before) or bridge (a missed beat between two).
+// noise), the share of those figures whose fundamental lies at the measured rate
+// (`agreement`), the share of the measurement's intervals near their median (`consistency`), the
+// share of its reported rates near those reported around them (`steadiness`) and the share of
+// beats the detector had to drop (too soon after the one before) or bridge (a missed beat
+// between two).
 // `quality` (0..1) combines them as the beat collector says; `periodicity` (how regularly the
 // signal repeats at the measured period: about 1 for a clean pulse, near 0 for noise) is
-// reported, not judged. A measurement whose pulse is not reliable ends without intervals: a
-// failed measurement, not a rate.
+// reported, not judged. The trace's own periodicity can also contradict the rate: the spectrum's
+// fundamental over the measured rate (`fundamentalRatio`, the median of one figure every other
+// second: about 1 where they agree, 2 for a rate counted at half the pulse's) and the share of the
+// once-a-second checks whose signal correlates better at half the measured period than at it
+// (`halfStronger`); `rateContradicted` says they do. A measurement whose pulse is not reliable
+// ends without intervals: a failed measurement, not a rate.
 struct PulseQuality {
     double quality = 1;
     double periodicity = 1;
@@ -33,6 +38,9 @@ struct PulseQuality {
     double agreement = 1;
     double consistency = 1;
     double steadiness = 1;
+    double fundamentalRatio = 1;
+    double halfStronger = 0;
+    bool rateContradicted = false;
 };
 std::ostream& operator<<(std::ostream& out, const PulseQuality& pulse);
 

@@ -121,11 +121,14 @@ void Collector::stop() {
         reference_.reset();
         regularities_.clear();
         prominences_.clear();
+        fundamentalRatios_.clear();
         rates_.clear();
         settledRates_ = 0;
         settledSteady_ = 0;
         agreeing_ = 0;
         judged_ = 0;
+        halfChecks_ = 0;
+        halfStronger_ = 0;
         keptBeats_ = 0;
         droppedBeats_ = 0;
         colourWatch_.clear();
@@ -199,11 +202,21 @@ PulseQuality Collector::pulseQualityLocked() const {
     const auto beats = keptBeats_ + droppedBeats_;
     pulse.droppedShare =
         beats > 0 ? static_cast<double>(droppedBeats_) / static_cast<double>(beats) : 0;
+    if (!fundamentalRatios_.empty()) pulse.fundamentalRatio = medianOf(fundamentalRatios_);
+    pulse.halfStronger =
+        halfChecks_ > 0 ? static_cast<double>(halfStronger_) / static_cast<double>(halfChecks_) : 0;
+    return verdict(pulse);
+}
+
+PulseQuality Collector::verdict(PulseQuality pulse) {
     const double score = pulse.prominence * pulse.agreement * pulse.consistency *
-                         std::max(0.0, 1 - Propertirs::droppedWeight * pulse.droppedShare) *
-                         std::max(0.0, 1 - Propertirs::unsteadyWeight * (1 - pulse.steadiness));
-    pulse.quality = score / (score + Propertirs::halfQualityScore);
-    pulse.reliable = pulse.quality >= Propertirs::minQuality;
+                         std::exp(-Propertirs::faultWeight * pulse.droppedShare) *
+                         std::exp(-Propertirs::faultWeight * (1 - pulse.steadiness));
+    pulse.quality =
+        std::isfinite(score) && score > 0 ? score / (score + Propertirs::halfQualityScore) : 0;
+    pulse.rateContradicted = pulse.fundamentalRatio >= Propertirs::contradictedRatio ||
+                             pulse.halfStronger > Propertirs::halfStrongerShare;
+    pulse.reliable = pulse.quality >= Propertirs::minQuality && !pulse.rateContradicted;
     return pulse;
 }
 
@@ -232,10 +245,20 @@ void Collector::largeResult(const DetectorService::Peak& peak) {
         if (std::isfinite(regularity.prominence)) {
             prominences_.push_back(regularity.prominence);
             judged_ += 1;
-            if (std::abs(regularity.spectralPeriod / peak.rrBpmInterval - 1) <=
+            // The fundamental at the rate (a tall diastolic wave makes the second harmonic the
+            // highest peak).
+            if (std::abs(regularity.fundamentalPeriod / peak.rrBpmInterval - 1) <=
                 Propertirs::agreementTolerance) {
                 agreeing_ += 1;
             }
+        }
+        if (std::isfinite(regularity.fundamentalPeriod) && regularity.fundamentalPeriod > 0)
+            fundamentalRatios_.push_back(peak.rrBpmInterval / regularity.fundamentalPeriod);
+        // Every check counts; one whose half period is shorter than any pulse's is not stronger
+        // there.
+        if (std::isfinite(regularity.periodicity)) {
+            halfChecks_ += 1;
+            if (regularity.halfPeriodicity > regularity.periodicity) halfStronger_ += 1;
         }
         keptBeats_ += regularity.kept;
         droppedBeats_ += regularity.dropped;
