@@ -790,6 +790,7 @@ HKFeed parseCSV(std::string_view text) {
             for (std::size_t i = 0; i < names.size(); ++i) {
                 if (std::find(csvColumns.begin(), csvColumns.end(), std::string_view(names[i])) == csvColumns.end())
                     fail(where, names[i], "unknown column");
+                if (column.contains(names[i])) fail(where, names[i], "column named twice");
                 column[names[i]] = i;
             }
             for (const auto* required : {"type", "start", "end"})
@@ -900,7 +901,9 @@ HKFeed seriesFromRR(std::string_view rrText, Foundation::Date end) {
         if (first == std::string::npos) continue;
         const auto last = line.find_last_not_of(" \t\r");
         const auto value = parseNumber(std::string_view(line).substr(first, last - first + 1));
-        if (!value) fail("line " + std::to_string(number), "interval", "not a number: \"" + line + "\"");
+        if (!value)
+            fail("line " + std::to_string(number), "interval",
+                 "not a number: \"" + line.substr(0, 40) + (line.size() > 40 ? "\u2026\"" : "\""));
         if (!(*value > 0) || !std::isfinite(*value)) {
             gap = true;
             continue;
@@ -912,7 +915,9 @@ HKFeed seriesFromRR(std::string_view rrText, Foundation::Date end) {
         else series.beats.push_back({t, true});
         gap = false;
     }
-    if (series.beats.size() < 2) fail("line " + std::to_string(number), "interval", "no interval");
+    if (number == 0) fail("line 1", "interval", "the file is empty");
+    if (series.beats.size() < 2)
+        fail("line " + std::to_string(number), "interval", "no interval in the file");
     series.endDate = end;
     series.startDate = end.addingTimeInterval(-series.beats.back().timeSinceSeriesStart);
     series.sourceRevision.source = {"Watch", "com.apple.health.rr"};

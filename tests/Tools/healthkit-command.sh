@@ -139,6 +139,16 @@ grep -q "^1 heartbeat series left out: beats no heart makes (200 to 3000 ms apar
     fail "sync names no series of beats no heart makes: $(cat g.txt)"
 ! grep -q " [0-9]\{3,\} bpm" g.txt || fail "a measurement no heart makes: $(cat g.txt)"
 
+# An empty RR file and a CSV header that names a column twice are refused as such.
+: > empty.rr
+"$program" --sandbox m healthkit import --rr empty.rr --end 2026-01-02T08:00:00Z > /dev/null 2> m1.txt
+[ $? -eq 2 ] || fail "an empty RR file was taken"
+grep -q "line 1, interval: the file is empty" m1.txt || fail "an empty RR file: $(cat m1.txt)"
+printf 'type,value,value,start,end\nHKQuantityTypeIdentifierHeartRate,70,71,2026-01-02T08:00:00Z,2026-01-02T08:00:00Z\n' > twice.csv
+"$program" --sandbox m healthkit import twice.csv > /dev/null 2> m2.txt
+[ $? -eq 2 ] || fail "a column named twice was taken"
+grep -q "line 1, value: column named twice" m2.txt || fail "a column named twice: $(cat m2.txt)"
+
 # Two imports of 60,000 samples each over one data folder, started together, keep both: writers
 # take turns on the file, each going on from what the other left.
 for k in 1 2; do
