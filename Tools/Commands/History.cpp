@@ -9,6 +9,7 @@
 #include "DataFolder.hpp"
 #include "Foundation/Shared.hpp"
 #include "Messages.hpp"
+#include "StoreAccess.hpp"
 
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
@@ -72,7 +73,11 @@ int historyInProcess(const HistoryOptions& options) {
                       << printable(options.deleteId) << '\n';
             return exitNoResult;
         }
-        service->remove(*found);
+        if (!service->remove(*found)) {
+            std::cerr << "vitalune history: measurement " << options.deleteId
+                      << " was not removed: " << notStoredReason() << '\n';
+            return exitBadInput;
+        }
         loop.runUntilIdle();
         std::cerr << "Removed measurement " << options.deleteId << '\n';
         return exitSuccess;
@@ -108,6 +113,8 @@ const bool historyRegistered = registerCommand(
              ->excludes(json)
              ->excludes(csv);
          return [options] {
+             // A listing writes nothing: it reads a folder it may not write.
+             if (options->deleteId.empty()) readStoresWhereUnwritable();
              launchProcess(dataFolder());
              Foundation::Console::shared().setEcho(false);
              const int status = historyInProcess(*options);

@@ -15,6 +15,7 @@
 #include "OptionChoice.hpp"
 #include "ProgressLine.hpp"
 #include "ResultTable.hpp"
+#include "StoreAccess.hpp"
 
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "AVFoundation/AVCaptureRecordingSource.hpp"
@@ -125,15 +126,21 @@ struct Session {
     std::size_t lastReported = 0;
 };
 
-// Stores the record as the measure flow does and says where.
-void saveMeasurement(HealthMonitor::Service& monitor, const HealthVariability& measurement) {
-    monitor.storageService()->save(measurement);
-    monitor.storageService()->incrementDidMeasurementCount();
-    Foundation::RunLoop::main().runUntilIdle();
+// Stores the record as the measure flow does and says where; false, with the reason said, when
+// the store did not take it.
+bool saveMeasurement(HealthMonitor::Service& monitor, const HealthVariability& measurement) {
     const auto store = StorageService().configuration(StorageService::Kind::hrvHealthVariability);
-    std::cerr << "Saved measurement " << measurement.id << " to "
-              << (store.fileURL ? store.fileURL->string() : std::string("the measurement store"))
-              << '\n';
+    const auto where = store.fileURL ? store.fileURL->string() : std::string("the measurement store");
+    const bool saved = monitor.storageService()->save(measurement);
+    if (saved) monitor.storageService()->incrementDidMeasurementCount();
+    Foundation::RunLoop::main().runUntilIdle();
+    if (!saved) {
+        std::cerr << "vitalune measure: measurement " << measurement.id << " was not saved to "
+                  << where << ": " << notStoredReason() << '\n';
+        return false;
+    }
+    std::cerr << "Saved measurement " << measurement.id << " to " << where << '\n';
+    return true;
 }
 
 // The measurement inside a launched process; everything it makes is gone when it returns.
@@ -224,7 +231,7 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
         return exitNoResult;
     }
 
-    if (!options.noSave) saveMeasurement(*monitor, *measurement);
+    if (!options.noSave && !saveMeasurement(*monitor, *measurement)) return exitBadInput;
     const auto record = std::optional(engineRecord(*measurement));
     const HMHealthVariability::Profile profile{
         options.age, options.gender == "female" ? Gender::female : Gender::male};
