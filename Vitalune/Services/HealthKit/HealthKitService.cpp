@@ -323,7 +323,8 @@ void HealthKitService::fillUserProfile(const BodyData& data) {
     if (!profile.age && data.age) fill.age = data.age;
     if (!profile.weight && data.weight) fill.weight = weightText(*data.weight);
     if (!profile.height && data.height) fill.height = heightText(*data.height);
-    userService_->save(fill);
+    // A failed save is logged; the next reading of the body data fills the profile in again.
+    (void)userService_->save(fill);
 }
 
 void HealthKitService::reportWearableDevice(const std::vector<HKSample>& samples) const {

@@ -105,7 +105,7 @@ TEST(HeartHealthReportEndToEndTest,
     VitaluneUser man;
     man.age = 30;
     man.gender = Gender::male;
-    container.userService->save(man);
+    EXPECT_TRUE(container.userService->save(man));
     const auto& store = container.healthMonitorService->storageService();
     for (int day = 1; day <= 3; ++day)
         EXPECT_TRUE(store->saveBloodPressure(Foundation::Date::now().addingTimeInterval(-86400.0 * day),

@@ -142,7 +142,7 @@ TEST(MeasureEndToEnd, AFingertipBecomesAStoredUploadedMeasurementAndTheReadiness
     user.token = token;
     user.age = 35;
     user.gender = Gender::male;
-    container.userService->save(user);
+    EXPECT_TRUE(container.userService->save(user));
     const auto& store = container.healthMonitorService->storageService();
     std::vector<HealthVariability> history;
     for (int i = 0; i < 20; ++i) history.push_back(earlierRecord(i));

@@ -270,7 +270,7 @@ TEST_F(HealthKitServiceTest, BodyDataAgesAndProfileFillIn) {
     seedBody();
     VitaluneUser set;
     set.height = "6.0";
-    userService->save(set);
+    EXPECT_TRUE(userService->save(set));
     service->readBodyData();
     settle();
     const auto stored = userService->storedUserObject();

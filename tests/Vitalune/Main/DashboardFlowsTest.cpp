@@ -259,7 +259,7 @@ TEST(DashboardFlowsTest, ATutorialDueWhileTheHealthKitTutorialShowsOpensOnceItCl
     const MainApp app(options());
     VitaluneUser profile;
     profile.age = 44;
-    app.app->dependencies().userService->save(profile);
+    EXPECT_TRUE(app.app->dependencies().userService->save(profile));
     defaults().set(true, "healthKitTutorialShowing");
     app.router().observers.heartAgeAds.completedSubject.onNext({});
     MainApp::settle();

@@ -289,7 +289,8 @@ void DashboardViewController::openHowToMeasureWatch() {
 
 void DashboardViewController::favoritesDidChange(const std::vector<std::string>& favorites) {
     if (favorites == sortedFavorites()) return;
-    viewModel()->instaContentService->saveFavorites(favorites);
+    // A failed save is logged; the favourites shown are read back from the store.
+    (void)viewModel()->instaContentService->saveFavorites(favorites);
 }
 
 void DashboardViewController::requestStoryDownload(const InstaStory::Item& story) {
