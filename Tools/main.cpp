@@ -4,6 +4,7 @@
 #include "DataFolder.hpp"
 #include "HelpFormatter.hpp"
 #include "Messages.hpp"
+#include "StoreAccess.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -77,6 +78,12 @@ int main(int argc, char** argv) {
     }
 
     if (!sandbox.empty()) Tools::setDataFolder(std::filesystem::absolute(sandbox));
+    // The command as its messages name it: "history", "healthkit sync".
+    std::string commandName;
+    for (auto subcommands = app.get_subcommands(); !subcommands.empty();
+         subcommands = subcommands.front()->get_subcommands())
+        commandName += (commandName.empty() ? "" : " ") + subcommands.front()->get_name();
+    Tools::stopCommandOnUnopenableStores(commandName);
     try {
         return action ? action() : Tools::exitBadInput;
     } catch (const std::exception& e) {

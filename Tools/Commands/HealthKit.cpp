@@ -14,6 +14,7 @@
 #include "DataFolder.hpp"
 #include "Foundation/Shared.hpp"
 #include "Messages.hpp"
+#include "StoreAccess.hpp"
 
 #include "Foundation/Console.hpp"
 #include "Foundation/DateFormatter.hpp"
@@ -167,7 +168,13 @@ int syncInProcess(const SyncOptions& options) {
     loop.runUntilIdle();
     const auto found = records.value_or(std::vector<HealthVariability>{});
     if (!found.empty()) {
-        engine->storageService()->save(found);
+        // Not stored, the series stay past the import's anchor and the next sync reads them again.
+        if (!engine->storageService()->save(found)) {
+            std::cerr << "vitalune healthkit sync: " << counted(found.size(), "new measurement")
+                      << " not stored: " << notStoredReason() << '\n';
+            return exitBadInput;
+        }
+        service->confirmImportStored();
         loop.runUntilIdle();
     }
     const auto leftOut = leftOutSeries(*service, engine->storageService()->healthVariabilityItems(),

@@ -9,6 +9,7 @@
 #include "DataFolder.hpp"
 #include "Foundation/Shared.hpp"
 #include "Messages.hpp"
+#include "StoreAccess.hpp"
 
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
@@ -93,7 +94,11 @@ int historyInProcess(const HistoryOptions& options) {
                       << quotedInput(options.deleteId) << '\n';
             return exitNoResult;
         }
-        service->remove(*found);
+        if (!service->remove(*found)) {
+            std::cerr << "vitalune history: measurement " << found->id
+                      << " was not removed: " << notStoredReason() << '\n';
+            return exitBadInput;
+        }
         loop.runUntilIdle();
         std::cout << "Removed measurement " << found->id << '\n';
         return exitSuccess;
@@ -132,6 +137,8 @@ const bool historyRegistered = registerCommand(
                               "not an empty one\n";
                  return static_cast<int>(exitBadInput);
              }
+             // A listing writes nothing: it reads a folder it may not write.
+             if (!options->deleting) readStoresWhereUnwritable();
              launchProcess(dataFolder());
              Foundation::Console::shared().setEcho(false);
              const int status = historyInProcess(*options);

@@ -17,6 +17,7 @@
 #include "OptionChoice.hpp"
 #include "ProgressLine.hpp"
 #include "ResultTable.hpp"
+#include "StoreAccess.hpp"
 
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "AVFoundation/AVCaptureRecordingSource.hpp"
@@ -127,16 +128,22 @@ struct Session {
     std::size_t lastReported = 0;
 };
 
-// Stores the record as the measure flow does and says where, on `out`.
-void saveMeasurement(HealthMonitor::Service& monitor, const HealthVariability& measurement,
+// Stores the record as the measure flow does and says where, on `out`; false, with the reason
+// said, when the store did not take it.
+bool saveMeasurement(HealthMonitor::Service& monitor, const HealthVariability& measurement,
                      std::ostream& out) {
-    monitor.storageService()->save(measurement);
-    monitor.storageService()->incrementDidMeasurementCount();
-    Foundation::RunLoop::main().runUntilIdle();
     const auto store = StorageService().configuration(StorageService::Kind::hrvHealthVariability);
-    out << "Saved measurement " << measurement.id << " to "
-              << (store.fileURL ? store.fileURL->string() : std::string("the measurement store"))
-              << '\n';
+    const auto where = store.fileURL ? store.fileURL->string() : std::string("the measurement store");
+    const bool saved = monitor.storageService()->save(measurement);
+    if (saved) monitor.storageService()->incrementDidMeasurementCount();
+    Foundation::RunLoop::main().runUntilIdle();
+    if (!saved) {
+        std::cerr << "vitalune measure: measurement " << measurement.id << " was not saved to "
+                  << where << ": " << notStoredReason() << '\n';
+        return false;
+    }
+    out << "Saved measurement " << measurement.id << " to " << where << '\n';
+    return true;
 }
 
 // The measurement inside a launched process; everything it makes is gone when it returns.
@@ -240,7 +247,9 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
     }
 
     // Part of the result, on standard output, unless that holds the JSON document alone.
-    if (!options.noSave) saveMeasurement(*monitor, *measurement, options.json ? std::cerr : std::cout);
+    if (!options.noSave &&
+        !saveMeasurement(*monitor, *measurement, options.json ? std::cerr : std::cout))
+        return exitBadInput;
     const auto record = std::optional(engineRecord(*measurement));
     const HMHealthVariability::Profile profile{
         options.age, options.gender == "female" ? Gender::female : Gender::male};

@@ -9,6 +9,7 @@
 #include "DataFolder.hpp"
 #include "Foundation/Shared.hpp"
 #include "Messages.hpp"
+#include "StoreAccess.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewModel.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -158,6 +159,8 @@ const bool reportRegistered = registerCommand(
                               "to write\n";
                  return static_cast<int>(exitBadInput);
              }
+             // A report reads the stores: it reads a folder it may not write.
+             readStoresWhereUnwritable();
              launchProcess(dataFolder());
              Foundation::Console::shared().setEcho(false);
              const int status = reportInProcess(*options);

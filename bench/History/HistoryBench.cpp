@@ -34,7 +34,7 @@ void runListing(benchmark::State& state, Listing listing) {
     userService->loadOrCreateUser();
     auto service = HealthMonitor::Service::make(userService, nullptr,
                                                 Foundation::makeShared<SessionService>(), nullptr);
-    service->storageService()->save(bench_support::storedHistory(count, 5));
+    bench_support::mustStore(service->storageService()->save(bench_support::storedHistory(count, 5)));
     Foundation::RunLoop::main().runUntilIdle();
     std::FILE* sink = std::fopen("/dev/null", "w");
     std::ofstream sinkStream("/dev/null");
