@@ -47,6 +47,7 @@ void launchProcess(const std::filesystem::path& sandbox) {
         options.sandboxRoot = sandbox;
     }
     options.startReferenceTime = Foundation::Clock(Foundation::ClockMode::live).referenceTime();
+    options.datePace = Foundation::DatePace::wallClock;
     options.sandboxKeepsClock = !sandbox.empty();
     Foundation::Process::launch(options);
 }
