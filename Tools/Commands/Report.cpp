@@ -1,7 +1,8 @@
-// `vitalune report --from DATE --to DATE [--bp] OUT.pdf`: the heart-health report of the days
-// from DATE to DATE (YYYY-MM-DD, both included) over the stored measurements, blood-pressure
-// entries (with --bp) and profile of the data folder, made as the report screen makes it from
-// the date texts it would show, then moved to OUT.pdf. Prints the pages and what the report
+// `vitalune report --from DATE --to DATE [--bp] [--time-zone ID] OUT.pdf`: the heart-health report
+// of the days from DATE to DATE (YYYY-MM-DD, both included) over the stored measurements,
+// blood-pressure entries (with --bp) and profile of the data folder, made as the report screen
+// makes it from the date texts it would show, then moved to OUT.pdf. Its days and times are
+// those of the time zone given, else of this machine's. Prints the pages and what the report
 // holds. A bad date or an end before the start exits 2; a period with nothing to report, or a
 // file that cannot be written, exits 1 and leaves nothing at OUT.pdf.
 
@@ -20,6 +21,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/TimeZone.hpp"
 #include "PDF/PDFDocument.hpp"
 
 #include <CLI/CLI.hpp>
@@ -39,6 +41,7 @@ struct ReportOptions {
     std::string from;
     std::string to;
     bool bloodPressure = false;
+    std::string timeZone;
     std::string out;
 };
 
@@ -151,6 +154,10 @@ const bool reportRegistered = registerCommand(
              ->required();
          app.add_option("--to", options->to, "the last day of the period (YYYY-MM-DD)")->required();
          app.add_flag("--bp", options->bloodPressure, "include the blood-pressure entries");
+         app.add_option("--time-zone", options->timeZone,
+                        "the time zone of the report's days and times, e.g. Europe/Berlin "
+                        "(default: this machine's, from TZ or /etc/localtime)")
+             ->type_name("ID");
          app.add_option("OUT", options->out, "the PDF file to write")->required();
          return [options] {
              if (options->out.empty()) {
@@ -158,7 +165,18 @@ const bool reportRegistered = registerCommand(
                               "to write\n";
                  return static_cast<int>(exitBadInput);
              }
+             auto zone = std::optional(Foundation::TimeZone::system());
+             if (!options->timeZone.empty()) {
+                 zone = Foundation::TimeZone::make(options->timeZone);
+                 if (!zone) {
+                     std::cerr << "vitalune report: --time-zone takes a zone of the time-zone "
+                                  "database such as Europe/Berlin, not "
+                               << printable(options->timeZone) << '\n';
+                     return static_cast<int>(exitBadInput);
+                 }
+             }
              launchProcess(dataFolder());
+             Foundation::TimeZone::setCurrent(*zone);
              Foundation::Console::shared().setEcho(false);
              const int status = reportInProcess(*options);
              Foundation::Process::terminate();
