@@ -38,6 +38,35 @@ for name in bad.pdf zone.pdf reversed.pdf empty.pdf missing plain/report.pdf; do
 done
 ls -a | grep -q "\.tmp$" && fail "a temporary file was left behind"
 
+# What stands at OUT: a link is written through (it stays a link, its target becomes the report,
+# a missing target is made); a directory, a FIFO or a character device, met directly or through a
+# link, is refused with exit 2 and left as it was.
+echo "not a report" > target.pdf
+ln -s target.pdf link.pdf
+ln -s made.pdf dangling.pdf
+for name in link.pdf dangling.pdf; do
+    "$program" --sandbox sb report --from "$from" --to "$to" "$name" > /dev/null 2> err.txt ||
+        fail "report through $name: $(cat err.txt)"
+    [ -L "$name" ] || fail "$name is no longer a link"
+done
+for name in target.pdf made.pdf; do
+    pdfinfo "$name" > /dev/null 2>&1 || fail "$name is not the report"
+done
+mkdir folder
+mkfifo fifo
+ln -s fifo fifo-link.pdf
+devices=""
+if mknod device c 1 3 2> /dev/null; then devices="device"; fi # as /dev/null, made here
+for name in folder fifo fifo-link.pdf $devices; do
+    check 2 --from "$from" --to "$to" "$name"
+    grep -Eq "(is a directory|is a FIFO|is a character device).*not a file" err.txt ||
+        fail "report $name: $(cat err.txt)"
+done
+[ -d folder ] && [ -z "$(ls folder)" ] || fail "the folder was changed"
+[ -p fifo ] && [ -L fifo-link.pdf ] || fail "the FIFO or its link was replaced"
+[ -z "$devices" ] || [ -c device ] || fail "the device was replaced"
+ls -a | grep -q "\.tmp$" && fail "a temporary file was left behind"
+
 # Days are cut and times read in the machine's zone (TZ), or in the one --time-zone names, and the
 # page names it: a measurement at 23:30Z yesterday is on today's row in Berlin, at half past
 # midnight (or one in summer), and on yesterday's at 6:30 PM in New York.
