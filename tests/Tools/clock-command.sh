@@ -1,8 +1,9 @@
 #!/bin/sh
 # The data folder's clock. `measure` dates a measurement when it ended by the wall clock, run after
-# run, never ahead of it; in a folder that a scripted app run moved ahead it goes on from there
-# without jumping by the recording's length; and an app run killed (SIGKILL) after it stored a
-# measurement leaves the folder's clock past that measurement, so the next one is dated after it.
+# run, never ahead of it, and in the program's own folder whatever a script did; in another folder
+# that a scripted app run moved ahead it goes on from there without jumping by the recording's
+# length; and an app run killed (SIGKILL) after it stored a measurement leaves the folder's clock
+# past that measurement, so the next one is dated after it.
 program="$1"
 scripts="$2"
 test_name=clock-command
@@ -27,6 +28,17 @@ stored=$(seconds "$(newest ahead)")
 pinned=$(seconds 2030-01-01T00:01:00Z)
 [ "$stored" -ge "$pinned" ] && [ "$stored" -lt $((pinned + 30)) ] ||
     fail "after the script's clock at 00:01:00 the measurement is dated $(newest ahead)"
+
+# The program's own folder (XDG_DATA_HOME) is dated by the wall clock, though a script left its
+# clock in 2030.
+export XDG_DATA_HOME="$PWD/data"
+"$program" app --date 2030-01-01T00:00:00Z --step 'wait 60' > /dev/null 2>&1 || fail "scripted run"
+before=$(date -u +%s)
+"$program" measure > /dev/null 2>&1 || fail "measure into the program's own folder"
+after=$(date -u +%s)
+stored=$(seconds "$(newest "$XDG_DATA_HOME/vitalune")")
+[ "$stored" -ge "$before" ] && [ "$stored" -le "$after" ] ||
+    fail "the program's own folder dated a measurement $(newest "$XDG_DATA_HOME/vitalune")"
 
 # Killed while filming the result screen, after the measurement was stored.
 "$program" app --sandbox killed --date 2030-06-01T00:00:00Z --script "$scripts/result.steps" \
