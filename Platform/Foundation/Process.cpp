@@ -176,10 +176,11 @@ Process::Process(ProcessOptions options) : options_(std::move(options)) {
 
 void Process::keepClockAhead() {
     const bool ownCourse = clock_->isSimulated() && options_.datePace == DatePace::mediaTime;
-    clock_->keepAhead(ownCourse ? 60.0 : 1.0, [this](TimeInterval until) {
+    clock_->keepAhead(ownCourse ? 60.0 : 1.0, [this, reported = false](TimeInterval until) mutable {
         std::string problem;
         keepReferenceTime(sandboxRoot_, until, &problem);
-        if (problem.empty()) return;
+        // A folder that cannot be written says so once, not at every lease.
+        if (problem.empty() || std::exchange(reported, true)) return;
         if (launched_) print(problem);
         else launchProblem_ += (launchProblem_.empty() ? "" : "\n") + problem;
     });
