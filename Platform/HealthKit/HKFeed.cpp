@@ -772,18 +772,27 @@ HKStoredFeed parseStored(std::string_view text) {
     return stored;
 }
 
+// The longest CSV row read (bytes): a sample's row is well under a kilobyte.
+constexpr std::size_t maximumCSVLine = 64 * 1024;
+
 HKFeed parseCSV(std::string_view text) {
     HKFeed feed;
-    std::istringstream input{std::string(text)};
-    std::string line;
     std::size_t number = 0;
     std::map<std::string, std::size_t> column;
     std::vector<long> fieldOf(csvColumns.size(), -1); // field of each known column, or -1
     std::map<std::string, std::size_t> seriesAt; // uuid -> index in feed.samples
-    while (std::getline(input, line)) {
+    // Lines are views of the text, each refused before it is copied when it is too long.
+    for (std::string_view rest = text; !rest.empty();) {
+        const auto end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const auto where = "line " + std::to_string(number);
+        if (line.size() > maximumCSVLine)
+            fail(where, "row", "longer than " + std::to_string(maximumCSVLine) +
+                                   " bytes, more than a row of samples holds (" +
+                                   std::to_string(line.size()) + " bytes)");
         if (column.empty()) {
             if (!Foundation::isValidUTF8(line)) fail(where, "header", "not UTF-8 text");
             const auto names = splitCSVLine(line, where);

@@ -149,6 +149,13 @@ printf 'type,value,value,start,end\nHKQuantityTypeIdentifierHeartRate,70,71,2026
 [ $? -eq 2 ] || fail "a column named twice was taken"
 grep -q "line 1, value: column named twice" m2.txt || fail "a column named twice: $(cat m2.txt)"
 
+awk 'BEGIN { print "type,start,end,value"; printf "HKQuantityTypeIdentifierHeartRate,2026-01-02T08:00:00Z,2026-01-02T08:00:00Z,"
+             while (i++ < 100000) printf "7"; print "" }' > long.csv
+"$program" --sandbox m healthkit import long.csv > /dev/null 2> m3.txt
+[ $? -eq 2 ] || fail "a row of 100,000 bytes was taken"
+grep -q "line 2, row: longer than 65536 bytes, more than a row of samples holds (100076 bytes)" m3.txt ||
+    fail "a long row: $(head -c 300 m3.txt)"
+
 # Two imports of 60,000 samples each over one data folder, started together, keep both: writers
 # take turns on the file, each going on from what the other left.
 for k in 1 2; do
