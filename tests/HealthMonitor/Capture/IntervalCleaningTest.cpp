@@ -41,9 +41,6 @@ std::set<std::size_t> range(std::size_t from, std::size_t to) {
     return entries;
 }
 
-} // namespace intervalCleaningTest
-
-using namespace intervalCleaningTest; // NOLINT
 
 TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
     auto outlier = steady(40);
@@ -155,3 +152,5 @@ TEST(IntervalCleaningTest, ColourWatchSeesAShiftAndItsEnd) {
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_NEAR(ends[0], 26, 1.1); // the first span after the shift that moves as usual
 }
+
+} // namespace intervalCleaningTest
