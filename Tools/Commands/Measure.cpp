@@ -6,9 +6,10 @@
 // store (not with --no-save). Progress goes to standard error; the result to standard output.
 // A recording in which the engine finds no pulse it can trust is a failed measurement: nothing is
 // stored and the command exits 1; so is one whose counted rate the trace's own rhythm contradicts
-// (beats were lost), which is to be taken again, the reason on standard error. The intervals a finger shift, a lost beat or their neighbours
-// show to be spoiled are left out of the result, which says how many; a measurement with too many
-// of them is to be taken again (exit 1, nothing stored, the reason on standard error).
+// (beats were lost), which is to be taken again, the reason on standard error. The intervals a
+// finger shift, a lost beat or their neighbours show to be spoiled are left out of the result,
+// which says how many; a measurement with too many of them is to be taken again (exit 1, nothing
+// stored, the reason on standard error).
 
 #include "Command.hpp"
 #include "CommandOutput.hpp"
