@@ -123,8 +123,8 @@ void Collector::stop() {
         prominences_.clear();
         fundamentalRatios_.clear();
         rates_.clear();
-        settledRates_ = 0;
-        settledSteady_ = 0;
+        steadyRates_ = {};
+        consistentIntervals_ = {};
         agreeing_ = 0;
         judged_ = 0;
         halfChecks_ = 0;
@@ -160,16 +160,6 @@ double medianOf(std::vector<double> values) {
     return (*std::max_element(values.begin(), middle) + *middle) / 2;
 }
 
-// The share of `values` within `tolerance` (a share) of their median; 1 for none.
-double shareNearMedian(const std::vector<double>& values, double tolerance) {
-    if (values.empty()) return 1;
-    const double middle = medianOf(values);
-    const auto near = std::count_if(values.begin(), values.end(), [&](double v) {
-        return std::abs(v - middle) <= tolerance * middle;
-    });
-    return static_cast<double>(near) / static_cast<double>(values.size());
-}
-
 // Whether values[i] lies within `tolerance` (a share) of the median of the values up to `reach`
 // places either side of it (fewer at the ends). A steady trend stays near its neighbours' median;
 // a stretch shorter than `reach` that leaves the trend does not.
@@ -189,16 +179,8 @@ PulseQuality Collector::pulseQualityLocked() const {
     if (!regularities_.empty()) pulse.periodicity = medianOf(regularities_);
     if (!prominences_.empty()) pulse.prominence = medianOf(prominences_);
     pulse.agreement = judged_ > 0 ? static_cast<double>(agreeing_) / static_cast<double>(judged_) : 0;
-    pulse.consistency = shareNearMedian(peaks_, Propertirs::consistencyTolerance);
-    // The reports whose neighbours are all in were judged once (settleRatesLocked); the rest now.
-    auto steady = settledSteady_;
-    for (auto i = settledRates_; i < rates_.size(); ++i) {
-        if (nearLocalMedian(rates_, i, Propertirs::steadinessTolerance, Propertirs::steadinessReach))
-            ++steady;
-    }
-    pulse.steadiness = rates_.empty() ? 1
-                                      : static_cast<double>(steady) /
-                                            static_cast<double>(rates_.size());
+    pulse.consistency = consistentIntervals_.share(peaks_, Propertirs::consistencyTolerance);
+    pulse.steadiness = steadyRates_.share(rates_, Propertirs::steadinessTolerance);
     const auto beats = keptBeats_ + droppedBeats_;
     pulse.droppedShare =
         beats > 0 ? static_cast<double>(droppedBeats_) / static_cast<double>(beats) : 0;
@@ -220,14 +202,24 @@ PulseQuality Collector::verdict(PulseQuality pulse) {
     return pulse;
 }
 
-void Collector::settleRatesLocked() {
-    // A report's neighbours are all in once steadinessReach more have come: its judgement holds.
-    while (settledRates_ + Propertirs::steadinessReach < rates_.size()) {
-        if (nearLocalMedian(rates_, settledRates_, Propertirs::steadinessTolerance,
-                            Propertirs::steadinessReach))
-            ++settledSteady_;
-        ++settledRates_;
+void Collector::NearNeighbours::settle(const std::vector<double>& values, double tolerance) {
+    while (settled + Propertirs::localReach < values.size()) {
+        if (nearLocalMedian(values, settled, tolerance, Propertirs::localReach)) ++near;
+        ++settled;
     }
+}
+
+double Collector::NearNeighbours::share(const std::vector<double>& values, double tolerance) const {
+    if (values.empty()) return 1;
+    auto count = near;
+    for (auto i = settled; i < values.size(); ++i)
+        if (nearLocalMedian(values, i, tolerance, Propertirs::localReach)) ++count;
+    return static_cast<double>(count) / static_cast<double>(values.size());
+}
+
+void Collector::settleLocked() {
+    steadyRates_.settle(rates_, Propertirs::steadinessTolerance);
+    consistentIntervals_.settle(peaks_, Propertirs::consistencyTolerance);
 }
 
 void Collector::largeResult(const DetectorService::Peak& peak) {
@@ -240,7 +232,7 @@ void Collector::largeResult(const DetectorService::Peak& peak) {
         peaks_.push_back(Propertirs::secondsToMilliseconds * peak.rrInterval);
         bpmPeaks_.push_back(Propertirs::secondsToMilliseconds * peak.rrBpmInterval);
         rates_.push_back(Propertirs::millisecondsPerMinute / bpmPeaks_.back());
-        settleRatesLocked();
+        settleLocked();
         if (std::isfinite(regularity.periodicity)) regularities_.push_back(regularity.periodicity);
         if (std::isfinite(regularity.prominence)) {
             prominences_.push_back(regularity.prominence);

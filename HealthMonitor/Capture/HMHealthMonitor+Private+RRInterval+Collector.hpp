@@ -27,23 +27,26 @@
 // frame noise alone stands a few times above it, a pulse tens of times), times three shares of what
 // agrees with the rate (the results whose spectral fundamental lies within agreementTolerance of
 // it: a tall diastolic wave may make the second harmonic the highest peak; the intervals within
-// consistencyTolerance of their median) and two discounts, e^(-faultWeight x share), for the beats
-// dropped or bridged and for the reported rates further than steadinessTolerance from the median of
-// those reported up to steadinessReach reports either side (a pulse lost in frame noise drops
-// beats, or is counted at half or twice the rate or too slowly at the start for a few seconds, and
-// those seconds pull the mean rate off; a breathing rhythm hardly moves a rate averaged over 10 s,
-// and a rate falling after exercise moves it by a few per cent in 10 s). The discounts never veto:
-// a tenth of the beats dropped costs the score a factor e (as a prominence e times lower would),
-// and a pulse whose other beats agree keeps its quality. The product s gives the quality s / (s +
-// halfQualityScore), in 0..1; a pulse is reliable when it is at least minQuality and its rate is
-// not contradicted.
+// consistencyTolerance of the median of those up to localReach entries either side) and two
+// discounts, e^(-faultWeight x share), for the beats dropped or bridged and for the reported rates
+// further than steadinessTolerance from the median of those reported up to localReach reports
+// either side (a pulse lost in frame noise drops beats, or is counted at half or twice the rate or
+// too slowly at the start for a few seconds, and those seconds pull the mean rate off; a breathing
+// rhythm hardly moves a rate averaged over 10 s, and a rate falling after exercise moves it by a
+// few per cent in 10 s). Intervals and rates are judged against their neighbours, not against the
+// whole measurement: a rate that moves by a fifth within a minute (a person settling, or
+// recovering from effort) is still a pulse, and its intervals stay near their neighbours' median
+// while frame noise scatters them. The discounts never veto: a tenth of the beats dropped costs
+// the score a factor e (as a prominence e times lower would), and a pulse whose other beats agree
+// keeps its quality. The product s gives the quality s / (s + halfQualityScore), in 0..1; a pulse
+// is reliable when it is at least minQuality and its rate is not contradicted.
 // Fitted constants: faultWeight and minQuality only (the tolerances say what agreeing means, the
 // half-quality score is where noise's prominence lies, the contradiction's ratio lies between
 // agreement and two thirds). On the evaluation program's sets (the real fingertip traces of six
-// subjects in windows of 60 and 70 s, as they stand, with a breathing-paced rate and made weak down
-// to a fortieth of their pulse; generated recordings from 40 to 200 bpm with frame noise up to a
-// third of the pulse, across the hue's 0/1; small pulses on a saturated red; frame noise, wander
-// and motion without a pulse) the highest quality of a rate further off than its bound is 0.477
+// subjects in windows of 60 s, or of 70 s alike, as they stand, with a breathing-paced rate and
+// made weak down to a fortieth of their pulse; generated recordings from 40 to 200 bpm with
+// frame noise up to a third of the pulse, across the hue's 0/1; small pulses on a saturated red;
+// frame noise, wander and motion without a pulse) the highest quality of a rate further off than its bound is 0.483
 // with any one subject left out (a 200 bpm pulse under frame noise of a third of its height, read 3
 // % slow); the bound lies 0.05 above it, about the deviation of one recording's quality between
 // seeds of its noise near the bound. Generated recordings with diastolic waves of 0.2 to 0.7 and
@@ -95,7 +98,7 @@ public:
         static constexpr double secondsToMilliseconds = 1000;
         static constexpr int jitter = 8;                   // ms
         // The pulse verdict (see the file's opening comment).
-        static constexpr double minQuality = 0.527;
+        static constexpr double minQuality = 0.533;
         static constexpr double faultWeight = 10;
         static constexpr double halfQualityScore = 10;
         static constexpr double contradictedRatio = 1.25;
@@ -103,7 +106,7 @@ public:
         static constexpr double agreementTolerance = 0.1;
         static constexpr double consistencyTolerance = 0.2;
         static constexpr double steadinessTolerance = 0.15;
-        static constexpr std::size_t steadinessReach = 10; // reports, about 10 s
+        static constexpr std::size_t localReach = 10; // entries, one a second: about 10 s
     };
 
     // Made with make() so that the detectors' handlers can hold the collector weakly.
@@ -152,7 +155,18 @@ private:
     void quickResult(const DetectorService::Peak& peak);
     double prepared(double value, bool isHue);
     [[nodiscard]] PulseQuality pulseQualityLocked() const;
-    void settleRatesLocked();
+    void settleLocked();
+
+    // The share of a list's entries within a tolerance (a share) of the median of the entries up
+    // to localReach places either side. An entry's judgement holds once localReach more have
+    // come; those are counted once and for all, so a judgement costs the same late in a long
+    // measurement as early in it.
+    struct NearNeighbours {
+        std::size_t settled = 0; // entries judged once and for all
+        std::size_t near = 0;    // of those, the ones near their neighbours' median
+        void settle(const std::vector<double>& values, double tolerance);
+        [[nodiscard]] double share(const std::vector<double>& values, double tolerance) const;
+    };
 
     std::shared_ptr<DetectorService> large_;
     std::shared_ptr<DetectorService> short_;
@@ -169,8 +183,8 @@ private:
     std::vector<double> prominences_;        // the same
     std::vector<double> fundamentalRatios_;  // spectral fundamental over the rate, the same
     std::vector<double> rates_;              // bpm, the rate of each large result
-    std::size_t settledRates_ = 0;           // rates judged for steadiness once and for all
-    std::size_t settledSteady_ = 0;          // of those, the ones near their neighbours
+    NearNeighbours steadyRates_;             // of rates_
+    NearNeighbours consistentIntervals_;     // of peaks_
     std::int64_t agreeing_ = 0;              // large results whose spectral peak agrees
     std::int64_t judged_ = 0;                // large results with a spectral peak
     std::int64_t halfChecks_ = 0;            // checks with a correlation at the period

@@ -5,9 +5,11 @@
 // ends), and the intervals are analysed, interpreted and stored in the data folder's measurement
 // store (not with --no-save). Progress goes to standard error; the result to standard output.
 // A recording in which the engine finds no pulse it can trust is a failed measurement: nothing is
-// stored and the command exits 1. The intervals a finger shift, a lost beat or their neighbours
-// show to be spoiled are left out of the result, which says how many; a measurement with too many
-// of them is to be taken again (exit 1, nothing stored, the reason on standard error).
+// stored and the command exits 1; so is one whose counted rate the trace's own rhythm contradicts
+// (beats were lost), which is to be taken again, the reason on standard error. The intervals a
+// finger shift, a lost beat or their neighbours show to be spoiled are left out of the result,
+// which says how many; a measurement with too many of them is to be taken again (exit 1, nothing
+// stored, the reason on standard error).
 
 #include "Command.hpp"
 #include "CommandOutput.hpp"
@@ -27,6 +29,7 @@
 #include "Foundation/Process.hpp"
 #include "Foundation/ProcessInfo.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Collector.hpp"
 #include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -49,6 +52,7 @@ namespace {
 
 using HMHealthMonitor::InterpretationType;
 using HMHealthMonitor::MeasureState;
+using HMHealthMonitor::Private::RRInterval::Collector;
 using Gender = HMHealthVariability::Profile::Gender;
 
 struct MeasureOptions {
@@ -119,6 +123,24 @@ void printInterpretationRow(int type, const HMHealthMonitor::Interpretation& int
     const auto band = bandText(interpretation.range.first, interpretation.range.second);
     const auto& text = interpretation.interpretation;
     std::cout << name << band << (band.empty() || text.empty() ? "" : "  ") << text << '\n';
+}
+
+// Why a clear pulse's rate is not taken: the trace's own rhythm says beats were lost.
+std::string contradictionReason(const HMHealthMonitor::PulseQuality& pulse) {
+    char figure[160];
+    if (pulse.fundamentalRatio >= Collector::Propertirs::contradictedRatio) {
+        std::snprintf(figure, sizeof figure,
+                      "the counted rate is half or two thirds of the recording's own rhythm (its "
+                      "fundamental lies at %.2f times the counted rate)",
+                      pulse.fundamentalRatio);
+    } else {
+        std::snprintf(figure, sizeof figure,
+                      "the recording repeats better at half the counted period than at it (in "
+                      "%.0f %% of its checks)",
+                      100 * pulse.halfStronger);
+    }
+    return std::string(figure) +
+           ", so beats were lost: keep the fingertip still and cover the lens and torch";
 }
 
 // What the measurement saw while it ran.
@@ -215,6 +237,12 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
     if (session.finished && !session.finished->cleaning.refusal.empty()) {
         std::cerr << "vitalune measure: no result: take the measurement again: "
                   << session.finished->cleaning.refusal << '\n';
+        return exitNoResult;
+    }
+    if (session.finished && session.finished->pulse.rateContradicted &&
+        session.finished->pulse.quality >= Collector::Propertirs::minQuality) {
+        std::cerr << "vitalune measure: no result: take the measurement again: "
+                  << contradictionReason(session.finished->pulse) << '\n';
         return exitNoResult;
     }
     if (session.finished && !session.finished->pulse.reliable) {

@@ -256,6 +256,35 @@ TEST(CollectorVerdictTest, FrameNoiseIsNotAPulse) {
     EXPECT_FALSE(Collector::verdict(figures(0, 1, 1, 1, 0)).reliable);
 }
 
+// A rate that moves by a third within a minute and a half (settling from 90 to 60 bpm, or
+// climbing from 60 to 90), with a breathing rhythm of an eighth of the interval on top: its
+// intervals stay near their neighbours although a sixth of them lie further than a fifth from the
+// measurement's median, so the pulse is wholly consistent and rated.
+TEST_F(CollectorTest, ARateThatMovesWithinTheMeasurementIsStillAPulse) {
+    for (const auto& [from, to] : {std::pair{90.0, 60.0}, std::pair{60.0, 90.0}}) {
+        SCOPED_TRACE(::testing::Message() << from << " to " << to << " bpm");
+        collector->stop();
+        peaks.clear();
+        std::vector<double> intervals;
+        for (double t = 0; t < 90;) {
+            const double rate = from + (to - from) * t / 90;
+            const double interval = 60000 / rate * (1 + 0.12 * std::sin(2 * M_PI * 0.2 * t));
+            intervals.push_back(interval);
+            t += interval / 1000;
+        }
+        PulseSignal::Options options;
+        options.shape = PulseSignal::Shape::sine;
+        options.base = 0.5;
+        options.amplitude = 0.02;
+        options.wrap = false;
+        feed(PulseSignal::generate(intervals, 30, 90, options), false);
+        ASSERT_FALSE(peaks.empty());
+        const auto& pulse = peaks.back().pulse;
+        EXPECT_GE(pulse.consistency, 0.9) << pulse;
+        EXPECT_TRUE(pulse.reliable) << pulse;
+    }
+}
+
 // A pulse whose second harmonic carries more power than its fundamental (a tall diastolic wave)
 // at 45 and 72 bpm: its rate is counted right and its spectrum's fundamental is its own rate, not
 // twice it, so the rate is not contradicted.
