@@ -40,6 +40,19 @@ std::filesystem::path dataFolder() {
 
 void setDataFolder(std::filesystem::path folder) { chosenFolder() = std::move(folder); }
 
+namespace {
+
+// Whether `folder` is the program's own data folder, however named.
+bool isTheProgramsOwnFolder(const std::filesystem::path& folder) {
+    const auto own = defaultDataFolder();
+    if (own.empty()) return false;
+    std::error_code error;
+    return folder.lexically_normal() == own.lexically_normal() ||
+           std::filesystem::equivalent(folder, own, error);
+}
+
+} // namespace
+
 void launchProcess(const std::filesystem::path& sandbox) {
     Foundation::ProcessOptions options;
     if (!sandbox.empty()) {
@@ -47,7 +60,9 @@ void launchProcess(const std::filesystem::path& sandbox) {
         options.sandboxRoot = sandbox;
     }
     options.startReferenceTime = Foundation::Clock(Foundation::ClockMode::live).referenceTime();
-    options.sandboxKeepsClock = !sandbox.empty();
+    options.datePace = Foundation::DatePace::wallClock;
+    // The program's own folder is dated by the wall clock alone, wherever a script left its clock.
+    options.sandboxKeepsClock = !sandbox.empty() && !isTheProgramsOwnFolder(sandbox);
     Foundation::Process::launch(options);
 }
 

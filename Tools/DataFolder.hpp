@@ -17,8 +17,11 @@ namespace Tools {
 void setDataFolder(std::filesystem::path folder);
 
 // Launches the process over `sandbox` (created when missing; empty: a temporary one) on the
-// simulated clock, with its dates starting at the present moment (or later, where the folder's
-// clock stood when its last run ended), so that what it stores is dated when it happened.
+// simulated clock, its dates going at the wall clock's pace from the present moment, so that what
+// it stores is dated when it happened: a recording played in a second is dated a second later,
+// not by its length. The program's own folder is dated by the wall clock alone, never ahead of
+// it. Another folder whose clock a script has moved ahead (`vitalune app --date` or its waits)
+// goes on from where it stood, at the same pace: its dates never go back.
 void launchProcess(const std::filesystem::path& sandbox);
 
 } // namespace Tools

@@ -23,7 +23,9 @@ void printRow(const std::string& name, const std::string& value, const std::stri
     std::cout << padded << value << (unit.empty() ? "" : " " + unit) << '\n';
 }
 
-void printResultTable(const HMHealthVariability& r, std::size_t count) {
+void printResultTable(const HMHealthVariability& r, std::size_t count,
+                      const std::optional<std::string>& spectralLeftOut) {
+    const bool spectral = !spectralLeftOut;
     const auto& s = r.statistical;
     const auto& absolute = r.spectral.frequency.absolute;
     const auto& relative = r.spectral.frequency.relative;
@@ -41,15 +43,19 @@ void printResultTable(const HMHealthVariability& r, std::size_t count) {
     printRow("SDNN", fixed(s.sdnn), "ms");
     printRow("pNN50", fixed(s.pnn50), "%");
     printRow("CV", fixed(s.cv), "%");
-    printRow("respiratory rate", fixed(s.respiratoryRate), "/min");
+    if (spectral) printRow("respiratory rate", fixed(s.respiratoryRate), "/min");
     printRow("HRV score", fixed(s.hrvScore.elite),
              "(elite), " + fixed(s.hrvScore.ithlete) + " (ithlete)");
     printRow("stress index", fixed(r.geometric.stressIndex));
-    printRow("total power", fixed(absolute.total), "ms²");
-    printRow("VLF power", fixed(absolute.vlf), "ms² (" + fixed(relative.vlfPercent, 1) + " %)");
-    printRow("LF power", fixed(absolute.lf), "ms² (" + fixed(relative.lfPercent, 1) + " %)");
-    printRow("HF power", fixed(absolute.hf), "ms² (" + fixed(relative.hfPercent, 1) + " %)");
-    printRow("PARS", fixed(r.spectral.pars));
+    if (spectral) {
+        printRow("total power", fixed(absolute.total), "ms²");
+        printRow("VLF power", fixed(absolute.vlf), "ms² (" + fixed(relative.vlfPercent, 1) + " %)");
+        printRow("LF power", fixed(absolute.lf), "ms² (" + fixed(relative.lfPercent, 1) + " %)");
+        printRow("HF power", fixed(absolute.hf), "ms² (" + fixed(relative.hfPercent, 1) + " %)");
+        printRow("PARS", fixed(r.spectral.pars));
+    } else {
+        printRow("spectrum", "left out: " + *spectralLeftOut);
+    }
     printRow("energy", fixed(r.bio.energy));
     printRow("stress", fixed(r.bio.stress));
     printRow("tension", fixed(r.bio.tension));
@@ -58,7 +64,7 @@ void printResultTable(const HMHealthVariability& r, std::size_t count) {
     printRow("  correlation", fixed(balance.correlation));
     printRow("  harmony", fixed(balance.harmony));
     printRow("  brain-body", fixed(balance.brainBody));
-    printRow("  LF/HF ratio", fixed(balance.lfhfRatio));
+    if (spectral) printRow("  LF/HF ratio", fixed(balance.lfhfRatio));
 }
 
 } // namespace Tools

@@ -4,6 +4,7 @@
 #include "HealthMonitor/Analysis/HMHealthVariability.hpp"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace Tools {
@@ -18,7 +19,10 @@ inline constexpr double defaultMaxTotalPower = 15000;
 [[nodiscard]] std::string fixed(double value, int decimals = 3);
 // One "name  value unit" line on standard output, the names in a column of 20.
 void printRow(const std::string& name, const std::string& value, const std::string& unit = "");
-// Heart rate, the HRV indexes and the bio indexes of `record`, from `count` intervals.
-void printResultTable(const HMHealthVariability& record, std::size_t count);
+// Heart rate, the HRV indexes and the bio indexes of `record`, from `count` intervals. With
+// `spectralLeftOut`, the figures of the spectrum (band powers, LF/HF, the respiratory rate and
+// PARS) give way to one line that says why.
+void printResultTable(const HMHealthVariability& record, std::size_t count,
+                      const std::optional<std::string>& spectralLeftOut = std::nullopt);
 
 } // namespace Tools

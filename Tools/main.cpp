@@ -2,7 +2,9 @@
 
 #include "Command.hpp"
 #include "DataFolder.hpp"
+#include "HelpFormatter.hpp"
 #include "Messages.hpp"
+#include "StoreAccess.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -16,6 +18,7 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"Vitalune: camera heart-rate and HRV measurement", "vitalune"};
+    app.formatter(std::make_shared<Tools::HelpFormatter>());
     app.set_version_flag("--version", std::string("vitalune ") + VITALUNE_VERSION);
     app.require_subcommand(1);
     app.fallthrough();
@@ -38,6 +41,29 @@ int main(int argc, char** argv) {
         sub->callback([&action, run] { action = run; });
     }
 
+    // A word in the command's place that names no command is said so, with the commands there are
+    // (the parser would only say that a command is required).
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--sandbox") {
+            ++i;
+            continue;
+        }
+        if (word.starts_with("-")) continue;
+        std::string commands;
+        bool known = false;
+        for (const auto& command : Tools::allCommands()) {
+            commands += (commands.empty() ? "" : ", ") + command.name;
+            known = known || command.name == word;
+        }
+        if (!known) {
+            std::cerr << "vitalune: unknown command " << Tools::quotedInput(word) << " (the commands: "
+                      << commands << ")\nRun with --help for more information.\n";
+            return Tools::exitBadInput;
+        }
+        break;
+    }
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -52,6 +78,12 @@ int main(int argc, char** argv) {
     }
 
     if (!sandbox.empty()) Tools::setDataFolder(std::filesystem::absolute(sandbox));
+    // The command as its messages name it: "history", "healthkit sync".
+    std::string commandName;
+    for (auto subcommands = app.get_subcommands(); !subcommands.empty();
+         subcommands = subcommands.front()->get_subcommands())
+        commandName += (commandName.empty() ? "" : " ") + subcommands.front()->get_name();
+    Tools::stopCommandOnUnopenableStores(commandName);
     try {
         return action ? action() : Tools::exitBadInput;
     } catch (const std::exception& e) {

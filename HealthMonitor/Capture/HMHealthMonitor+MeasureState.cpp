@@ -5,11 +5,13 @@
 namespace HMHealthMonitor {
 
 std::ostream& operator<<(std::ostream& out, const PulseQuality& pulse) {
-    return out << "quality " << pulse.quality << (pulse.reliable ? " (reliable)" : " (not reliable)")
-               << ", prominence " << pulse.prominence << ", agreement " << pulse.agreement
-               << ", consistency " << pulse.consistency << ", steadiness " << pulse.steadiness
-               << ", dropped " << pulse.droppedShare
-               << ", periodicity " << pulse.periodicity;
+    return out << "quality " << pulse.quality
+               << (pulse.reliable ? " (reliable)" : " (not reliable)") << ", prominence "
+               << pulse.prominence << ", agreement " << pulse.agreement << ", consistency "
+               << pulse.consistency << ", steadiness " << pulse.steadiness << ", dropped "
+               << pulse.droppedShare << ", periodicity " << pulse.periodicity << ", fundamental "
+               << pulse.fundamentalRatio << " times the rate, half period stronger "
+               << pulse.halfStronger << (pulse.rateContradicted ? " (rate contradicted)" : "");
 }
 
 std::ostream& operator<<(std::ostream& out, MeasureState::Case kind) {

@@ -3,9 +3,11 @@
 // direction of a trend: the engine's public value types. All are plain values, safe to pass between
 // threads.
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -14,14 +16,19 @@ namespace HMHealthMonitor {
 // How far the beats of a measurement can be trusted, from the beat train the detectors found: how
 // far the spectral peak of the filtered signal stands above the pulse band's median
 // (`prominence`, the median of one figure a second; hundreds for a clean pulse, a few for frame
-// noise), the share of those figures whose peak lies at the measured rate (`agreement`), the
-// share of the measurement's intervals near their median (`consistency`), the share of its
-// reported rates near those reported around them (`steadiness`) and the share of beats the detector had to drop
-// (too soon after the one before) or bridge (a missed beat between two).
+// noise), the share of those figures whose fundamental lies at the measured rate
+// (`agreement`), the share of the measurement's intervals near their median (`consistency`), the
+// share of its reported rates near those reported around them (`steadiness`) and the share of
+// beats the detector had to drop (too soon after the one before) or bridge (a missed beat
+// between two).
 // `quality` (0..1) combines them as the beat collector says; `periodicity` (how regularly the
 // signal repeats at the measured period: about 1 for a clean pulse, near 0 for noise) is
-// reported, not judged. A measurement whose pulse is not reliable ends without intervals: a
-// failed measurement, not a rate.
+// reported, not judged. The trace's own periodicity can also contradict the rate: the spectrum's
+// fundamental over the measured rate (`fundamentalRatio`, the median of one figure every other
+// second: about 1 where they agree, 2 for a rate counted at half the pulse's) and the share of the
+// once-a-second checks whose signal correlates better at half the measured period than at it
+// (`halfStronger`); `rateContradicted` says they do. A measurement whose pulse is not reliable
+// ends without intervals: a failed measurement, not a rate.
 struct PulseQuality {
     double quality = 1;
     double periodicity = 1;
@@ -31,8 +38,20 @@ struct PulseQuality {
     double agreement = 1;
     double consistency = 1;
     double steadiness = 1;
+    double fundamentalRatio = 1;
+    double halfStronger = 0;
+    bool rateContradicted = false;
 };
 std::ostream& operator<<(std::ostream& out, const PulseQuality& pulse);
+
+// What the interval pass of a finished measurement left out: the entries a finger shift, a lifted
+// finger, a lost beat or an interval far from its neighbours spoiled. A measurement with too many
+// of them is to be taken again (`refusal` says why) and ends without intervals.
+struct IntervalCleaning {
+    std::size_t collected = 0; // entries the measurement collected
+    std::size_t leftOut = 0;   // of those, the entries left out of the lists
+    std::string refusal;       // empty: the rest is a measurement
+};
 
 // One step of a running measurement. Intervals are milliseconds, rates beats per minute. The type
 // has no equality of its own: code that compares two states compares their cases.
@@ -49,6 +68,7 @@ public:
         std::vector<double> rrBpmIntervals; // ms, the mean recent period at each report
         double bpm = 0;
         PulseQuality pulse{};
+        IntervalCleaning cleaning{}; // set on `finished`
     };
 
     [[nodiscard]] static MeasureState noFinger() { return MeasureState(Case::noFinger); }

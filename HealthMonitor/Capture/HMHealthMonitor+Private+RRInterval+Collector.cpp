@@ -67,6 +67,17 @@ double Collector::prepared(double value, bool isHue) {
 void Collector::feed(double value, bool isHue, double time) {
     if (!std::isfinite(value)) return;
     const double v = prepared(value, isHue);
+    bool shiftEnded = false;
+    {
+        std::lock_guard lock(mutex_);
+        shiftEnded = colourWatch_.feed(v, time);
+        lastTime_ = time;
+        if (shiftEnded) restarted_ = true;
+    }
+    if (shiftEnded) {
+        short_->reset(false);
+        large_->reset(false);
+    }
     large_->processingValue(v, time);
     if (large_->calculateBPM() > 0) return;
     const bool ok = short_->processingValue(v, time);
@@ -80,11 +91,22 @@ void Collector::feed(double value, bool isHue, double time) {
 }
 
 void Collector::noFinger() {
+    {
+        std::lock_guard lock(mutex_);
+        // The detectors start again from the frames after it: nothing of the gap reaches the
+        // entries after it, and the watch does not take the gap for a swing.
+        colourWatch_.restart();
+        restarted_ = true;
+    }
     short_->reset(false);
     large_->reset(false);
 }
 
 void Collector::motion() {
+    {
+        std::lock_guard lock(mutex_);
+        colourWatch_.unseen();
+    }
     large_->motion();
     short_->motion();
 }
@@ -99,13 +121,20 @@ void Collector::stop() {
         reference_.reset();
         regularities_.clear();
         prominences_.clear();
+        fundamentalRatios_.clear();
         rates_.clear();
-        settledRates_ = 0;
-        settledSteady_ = 0;
+        steadyRates_ = {};
+        consistentIntervals_ = {};
         agreeing_ = 0;
         judged_ = 0;
+        halfChecks_ = 0;
+        halfStronger_ = 0;
         keptBeats_ = 0;
         droppedBeats_ = 0;
+        colourWatch_.clear();
+        evidence_.clear();
+        restarted_ = false;
+        lastTime_ = 0;
     }
     short_->reset(true);
     large_->reset(true);
@@ -113,7 +142,7 @@ void Collector::stop() {
 
 Collector::Peaks Collector::peaks() const {
     std::lock_guard lock(mutex_);
-    return Peaks{peaks_, bpmPeaks_, 0, pulseQualityLocked()};
+    return Peaks{peaks_, bpmPeaks_, 0, pulseQualityLocked(), evidence_};
 }
 
 PulseQuality Collector::pulseQuality() const {
@@ -129,16 +158,6 @@ double medianOf(std::vector<double> values) {
     std::nth_element(values.begin(), middle, values.end());
     if (n % 2 == 1) return *middle;
     return (*std::max_element(values.begin(), middle) + *middle) / 2;
-}
-
-// The share of `values` within `tolerance` (a share) of their median; 1 for none.
-double shareNearMedian(const std::vector<double>& values, double tolerance) {
-    if (values.empty()) return 1;
-    const double middle = medianOf(values);
-    const auto near = std::count_if(values.begin(), values.end(), [&](double v) {
-        return std::abs(v - middle) <= tolerance * middle;
-    });
-    return static_cast<double>(near) / static_cast<double>(values.size());
 }
 
 // Whether values[i] lies within `tolerance` (a share) of the median of the values up to `reach`
@@ -160,35 +179,47 @@ PulseQuality Collector::pulseQualityLocked() const {
     if (!regularities_.empty()) pulse.periodicity = medianOf(regularities_);
     if (!prominences_.empty()) pulse.prominence = medianOf(prominences_);
     pulse.agreement = judged_ > 0 ? static_cast<double>(agreeing_) / static_cast<double>(judged_) : 0;
-    pulse.consistency = shareNearMedian(peaks_, Propertirs::consistencyTolerance);
-    // The reports whose neighbours are all in were judged once (settleRatesLocked); the rest now.
-    auto steady = settledSteady_;
-    for (auto i = settledRates_; i < rates_.size(); ++i) {
-        if (nearLocalMedian(rates_, i, Propertirs::steadinessTolerance, Propertirs::steadinessReach))
-            ++steady;
-    }
-    pulse.steadiness = rates_.empty() ? 1
-                                      : static_cast<double>(steady) /
-                                            static_cast<double>(rates_.size());
+    pulse.consistency = consistentIntervals_.share(peaks_, Propertirs::consistencyTolerance);
+    pulse.steadiness = steadyRates_.share(rates_, Propertirs::steadinessTolerance);
     const auto beats = keptBeats_ + droppedBeats_;
     pulse.droppedShare =
         beats > 0 ? static_cast<double>(droppedBeats_) / static_cast<double>(beats) : 0;
+    if (!fundamentalRatios_.empty()) pulse.fundamentalRatio = medianOf(fundamentalRatios_);
+    pulse.halfStronger =
+        halfChecks_ > 0 ? static_cast<double>(halfStronger_) / static_cast<double>(halfChecks_) : 0;
+    return verdict(pulse);
+}
+
+PulseQuality Collector::verdict(PulseQuality pulse) {
     const double score = pulse.prominence * pulse.agreement * pulse.consistency *
-                         std::max(0.0, 1 - Propertirs::droppedWeight * pulse.droppedShare) *
-                         std::max(0.0, 1 - Propertirs::unsteadyWeight * (1 - pulse.steadiness));
-    pulse.quality = score / (score + Propertirs::halfQualityScore);
-    pulse.reliable = pulse.quality >= Propertirs::minQuality;
+                         std::exp(-Propertirs::faultWeight * pulse.droppedShare) *
+                         std::exp(-Propertirs::faultWeight * (1 - pulse.steadiness));
+    pulse.quality =
+        std::isfinite(score) && score > 0 ? score / (score + Propertirs::halfQualityScore) : 0;
+    pulse.rateContradicted = pulse.fundamentalRatio >= Propertirs::contradictedRatio ||
+                             pulse.halfStronger > Propertirs::halfStrongerShare;
+    pulse.reliable = pulse.quality >= Propertirs::minQuality && !pulse.rateContradicted;
     return pulse;
 }
 
-void Collector::settleRatesLocked() {
-    // A report's neighbours are all in once steadinessReach more have come: its judgement holds.
-    while (settledRates_ + Propertirs::steadinessReach < rates_.size()) {
-        if (nearLocalMedian(rates_, settledRates_, Propertirs::steadinessTolerance,
-                            Propertirs::steadinessReach))
-            ++settledSteady_;
-        ++settledRates_;
+void Collector::NearNeighbours::settle(const std::vector<double>& values, double tolerance) {
+    while (settled + Propertirs::localReach < values.size()) {
+        if (nearLocalMedian(values, settled, tolerance, Propertirs::localReach)) ++near;
+        ++settled;
     }
+}
+
+double Collector::NearNeighbours::share(const std::vector<double>& values, double tolerance) const {
+    if (values.empty()) return 1;
+    auto count = near;
+    for (auto i = settled; i < values.size(); ++i)
+        if (nearLocalMedian(values, i, tolerance, Propertirs::localReach)) ++count;
+    return static_cast<double>(count) / static_cast<double>(values.size());
+}
+
+void Collector::settleLocked() {
+    steadyRates_.settle(rates_, Propertirs::steadinessTolerance);
+    consistentIntervals_.settle(peaks_, Propertirs::consistencyTolerance);
 }
 
 void Collector::largeResult(const DetectorService::Peak& peak) {
@@ -201,19 +232,31 @@ void Collector::largeResult(const DetectorService::Peak& peak) {
         peaks_.push_back(Propertirs::secondsToMilliseconds * peak.rrInterval);
         bpmPeaks_.push_back(Propertirs::secondsToMilliseconds * peak.rrBpmInterval);
         rates_.push_back(Propertirs::millisecondsPerMinute / bpmPeaks_.back());
-        settleRatesLocked();
+        settleLocked();
         if (std::isfinite(regularity.periodicity)) regularities_.push_back(regularity.periodicity);
         if (std::isfinite(regularity.prominence)) {
             prominences_.push_back(regularity.prominence);
             judged_ += 1;
-            if (std::abs(regularity.spectralPeriod / peak.rrBpmInterval - 1) <=
+            // The fundamental at the rate (a tall diastolic wave makes the second harmonic the
+            // highest peak).
+            if (std::abs(regularity.fundamentalPeriod / peak.rrBpmInterval - 1) <=
                 Propertirs::agreementTolerance) {
                 agreeing_ += 1;
             }
         }
+        if (std::isfinite(regularity.fundamentalPeriod) && regularity.fundamentalPeriod > 0)
+            fundamentalRatios_.push_back(peak.rrBpmInterval / regularity.fundamentalPeriod);
+        // Every check counts; one whose half period is shorter than any pulse's is not stronger
+        // there.
+        if (std::isfinite(regularity.periodicity)) {
+            halfChecks_ += 1;
+            if (regularity.halfPeriodicity > regularity.periodicity) halfStronger_ += 1;
+        }
         keptBeats_ += regularity.kept;
         droppedBeats_ += regularity.dropped;
-        record = Peaks{peaks_, bpmPeaks_, peak.bpm, pulseQualityLocked()};
+        evidence_.push_back(colourWatch_.entry(lastTime_, regularity.dropped, restarted_));
+        restarted_ = false;
+        record = Peaks{peaks_, bpmPeaks_, peak.bpm, pulseQualityLocked(), evidence_};
         handler = handlers_.peaks;
     }
     if (handler) handler(record);

@@ -12,36 +12,50 @@
 // constant, but a filter starting from rest would otherwise ring on the step from 0 to a hue near
 // 1 for seconds, hundreds of times the pulse's size.
 //
-// The pulse verdict judges the beat train, not how well the signal repeats at one lag (a real
-// pulse whose rate varies with breathing repeats poorly at its mean period). Each result of the
-// large detector gives the spectrum of the last 8.5 s over 40 to 200 bpm and how many beats the
-// detector dropped or bridged; over the measurement they make its pulse quality from five figures:
-// how far the spectral peak stands above the band's median (the median of the results), the share
-// of results whose spectral peak lies within agreementTolerance of the measured rate, the share of
-// the measurement's intervals within consistencyTolerance of their median, one less droppedWeight
-// times the share of beats dropped or bridged, and one less unsteadyWeight times the share of the
-// reported rates further than steadinessTolerance from the median of those reported up to
-// steadinessReach reports either side. Their product s gives the quality s / (s + halfQualityScore),
-// in 0..1; a pulse is reliable when it is at least minQuality.
-// Frame noise alone stands a few times above the band's median with a spectral peak that wanders
-// off the counted rate; a pulse, even a weak or varying one, tens of times; a pulse lost in frame
-// noise makes the detector drop beats, or count at half or twice the rate, or too slowly at the
-// start, for stretches of a few seconds: the reported rate then leaves its neighbours' for those
-// seconds (a breathing rhythm hardly moves a rate averaged over 10 s, and a rate falling after
-// exercise moves it by a few per cent in 10 s) and pulls the mean rate off although the other
-// figures look like a pulse's. The form and the weights were chosen on real fingertip traces of
-// three subjects (as they stand, replayed with a breathing-paced rate, and made weak down to a
-// fortieth of their pulse), generated recordings from 40 to 200 bpm with frame noise up to a third
-// of the pulse, small generated pulses on a saturated red and recordings of frame noise, wander
-// and motion without a pulse (the evaluation program's sets).
-// Fitted on any two subjects with the generated recordings (the real windows whose reference held
-// steady), the lowest bound under which no rate further off than 5 bpm (3 for the small pulses and
-// the generated ones with frame noise up to a sixth), and nothing without a pulse, is rated is
-// 0.518 all three ways; the rates that set it are 200 bpm pulses under frame noise of a third of
-// their height, read 3 % slow.
+// The pulse verdict judges the beat train, not how well the signal repeats at one lag (a real pulse
+// whose rate varies with breathing repeats poorly at its mean period). Each result of the large
+// detector gives the spectrum of the last 8.5 s over 40 to 200 bpm, how well that signal repeats at
+// the measured period and at half of it, and how many beats the detector dropped or bridged. Over
+// the measurement they make two things.
+// The rate is contradicted, and the measurement a retake whatever its quality, when the trace's own
+// periodicity puts the pulse faster than the counted rate: the median of the spectrum's fundamental
+// over the rate is at least contradictedRatio (a rate counted at half the pulse's gives 2, at two
+// thirds 1.5: every other or every third beat lost), or in most checks the signal correlates better
+// at half the measured period than at it (a pulse correlates with itself one period on and against
+// itself half a period on; a rate counted at half has it the other way).
+// The quality: how far the spectral peak stands above the band's median (the median of the results:
+// frame noise alone stands a few times above it, a pulse tens of times), times three shares of what
+// agrees with the rate (the results whose spectral fundamental lies within agreementTolerance of
+// it: a tall diastolic wave may make the second harmonic the highest peak; the intervals within
+// consistencyTolerance of the median of those up to localReach entries either side) and two
+// discounts, e^(-faultWeight x share), for the beats dropped or bridged and for the reported rates
+// further than steadinessTolerance from the median of those reported up to localReach reports
+// either side (a pulse lost in frame noise drops beats, or is counted at half or twice the rate or
+// too slowly at the start for a few seconds, and those seconds pull the mean rate off; a breathing
+// rhythm hardly moves a rate averaged over 10 s, and a rate falling after exercise moves it by a
+// few per cent in 10 s). Intervals and rates are judged against their neighbours, not against the
+// whole measurement: a rate that moves by a fifth within a minute (a person settling, or
+// recovering from effort) is still a pulse, and its intervals stay near their neighbours' median
+// while frame noise scatters them. The discounts never veto: a tenth of the beats dropped costs
+// the score a factor e (as a prominence e times lower would), and a pulse whose other beats agree
+// keeps its quality. The product s gives the quality s / (s + halfQualityScore), in 0..1; a pulse
+// is reliable when it is at least minQuality and its rate is not contradicted.
+// Fitted constants: faultWeight and minQuality only (the tolerances say what agreeing means, the
+// half-quality score is where noise's prominence lies, the contradiction's ratio lies between
+// agreement and two thirds). On the evaluation program's sets (the real fingertip traces of six
+// subjects in windows of 60 s, or of 70 s alike, as they stand, with a breathing-paced rate and
+// made weak down to a fortieth of their pulse; generated recordings from 40 to 200 bpm with
+// frame noise up to a third of the pulse, across the hue's 0/1; small pulses on a saturated red;
+// frame noise, wander and motion without a pulse) the highest quality of a rate further off than its bound is 0.483
+// with any one subject left out (a 200 bpm pulse under frame noise of a third of its height, read 3
+// % slow); the bound lies 0.05 above it, about the deviation of one recording's quality between
+// seeds of its noise near the bound. Generated recordings with diastolic waves of 0.2 to 0.7 and
+// baseline wander up to the pulse's height were kept out of the fit: none is rated more than 5 bpm
+// off.
 
 #include "HealthMonitor/Capture/HMHealthMonitor+MeasureState.hpp"
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Evidence.hpp"
 
 #include <functional>
 #include <memory>
@@ -59,6 +73,8 @@ public:
         std::vector<double> rrBpmIntervals;
         double bpm = 0;
         PulseQuality pulse{};
+        // What the capture saw around each entry of the lists, entry for entry.
+        std::vector<IntervalEvidence> evidence;
     };
     // The quick rate: an interval to animate a beat with (ms) and the rate (bpm).
     struct Detecting {
@@ -82,14 +98,15 @@ public:
         static constexpr double secondsToMilliseconds = 1000;
         static constexpr int jitter = 8;                   // ms
         // The pulse verdict (see the file's opening comment).
-        static constexpr double minQuality = 0.518;
-        static constexpr double droppedWeight = 10;
-        static constexpr double unsteadyWeight = 10;
+        static constexpr double minQuality = 0.533;
+        static constexpr double faultWeight = 10;
         static constexpr double halfQualityScore = 10;
+        static constexpr double contradictedRatio = 1.25;
+        static constexpr double halfStrongerShare = 0.5;
         static constexpr double agreementTolerance = 0.1;
         static constexpr double consistencyTolerance = 0.2;
         static constexpr double steadinessTolerance = 0.15;
-        static constexpr std::size_t steadinessReach = 10; // reports, about 10 s
+        static constexpr std::size_t localReach = 10; // entries, one a second: about 10 s
     };
 
     // Made with make() so that the detectors' handlers can hold the collector weakly.
@@ -107,6 +124,8 @@ public:
     void noFinger();
     // A frame taken while the phone moves fast: the detectors stop reporting, keep their rings.
     void motion();
+    // Where the colour shows a finger shift (RRInterval+Evidence), the detectors start their
+    // warm-up again once it has ended; every entry of the lists carries what the capture saw.
     // The end of a measurement: lists emptied, both detectors and filters cleared.
     void stop();
 
@@ -120,6 +139,9 @@ public:
     [[nodiscard]] Peaks peaks() const;
     // The pulse quality of the measurement so far.
     [[nodiscard]] PulseQuality pulseQuality() const;
+    // The verdict on a measurement's figures: `pulse` with its quality, whether its rate is
+    // contradicted and whether it is reliable set from the other members.
+    [[nodiscard]] static PulseQuality verdict(PulseQuality pulse);
 
 private:
     struct Passkey {};
@@ -133,7 +155,18 @@ private:
     void quickResult(const DetectorService::Peak& peak);
     double prepared(double value, bool isHue);
     [[nodiscard]] PulseQuality pulseQualityLocked() const;
-    void settleRatesLocked();
+    void settleLocked();
+
+    // The share of a list's entries within a tolerance (a share) of the median of the entries up
+    // to localReach places either side. An entry's judgement holds once localReach more have
+    // come; those are counted once and for all, so a judgement costs the same late in a long
+    // measurement as early in it.
+    struct NearNeighbours {
+        std::size_t settled = 0; // entries judged once and for all
+        std::size_t near = 0;    // of those, the ones near their neighbours' median
+        void settle(const std::vector<double>& values, double tolerance);
+        [[nodiscard]] double share(const std::vector<double>& values, double tolerance) const;
+    };
 
     std::shared_ptr<DetectorService> large_;
     std::shared_ptr<DetectorService> short_;
@@ -148,13 +181,20 @@ private:
     std::optional<double> reference_;        // the measurement's first value
     std::vector<double> regularities_;       // one per large result with a figure
     std::vector<double> prominences_;        // the same
+    std::vector<double> fundamentalRatios_;  // spectral fundamental over the rate, the same
     std::vector<double> rates_;              // bpm, the rate of each large result
-    std::size_t settledRates_ = 0;           // rates judged for steadiness once and for all
-    std::size_t settledSteady_ = 0;          // of those, the ones near their neighbours
+    NearNeighbours steadyRates_;             // of rates_
+    NearNeighbours consistentIntervals_;     // of peaks_
     std::int64_t agreeing_ = 0;              // large results whose spectral peak agrees
     std::int64_t judged_ = 0;                // large results with a spectral peak
+    std::int64_t halfChecks_ = 0;            // checks with a correlation at the period
+    std::int64_t halfStronger_ = 0;          // of those, stronger at half the period
     std::int64_t keptBeats_ = 0;             // of the measurement
     std::int64_t droppedBeats_ = 0;
+    ColourWatch colourWatch_;
+    std::vector<IntervalEvidence> evidence_; // one per entry of the lists
+    bool restarted_ = false;                 // the detectors started again since the last entry
+    double lastTime_ = 0;                    // of the last frame fed
 };
 
 } // namespace HMHealthMonitor::Private::RRInterval

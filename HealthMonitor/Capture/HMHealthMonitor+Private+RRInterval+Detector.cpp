@@ -913,18 +913,22 @@ void DetectorService::checkExpectedLocked(double step) {
     // The spectrum every other check: the verdict takes the median and the share of its figures,
     // which one a second would not move, and it costs as much as the rest of the check.
     if (beat_.validFrameCounter % (2 * Properties::checkEvery) == 0) spectrumLocked(entry);
-    // How regularly the signal repeats at the measured period, between the two lags around it.
+    // How regularly the signal repeats at the measured period and at half of it, between the
+    // two lags around each.
     const double measured = meanRecentPeriodLocked(Foundation::currentMediaTime());
     const double power = correlationLocked(0);
-    if (measured > 0 && power > 0) {
-        const double at = measured / entry;
+    const auto regularityAt = [&](double period) -> double {
+        const double at = period / entry;
         const auto below = static_cast<std::int64_t>(std::floor(at));
-        if (below + 1 < signal_.historyCount) {
-            const double share = at - static_cast<double>(below);
-            signal_.regularity.periodicity =
-                ((1 - share) * correlationLocked(below) + share * correlationLocked(below + 1)) /
-                power;
-        }
+        if (below + 1 >= signal_.historyCount) return NAN;
+        const double share = at - static_cast<double>(below);
+        return ((1 - share) * correlationLocked(below) + share * correlationLocked(below + 1)) /
+               power;
+    };
+    if (measured > 0 && power > 0) {
+        signal_.regularity.periodicity = regularityAt(measured);
+        if (measured / 2 > Properties::shortestExpected)
+            signal_.regularity.halfPeriodicity = regularityAt(measured / 2);
     }
 }
 
@@ -984,6 +988,28 @@ void DetectorService::spectrumLocked(double entry) {
     if (top > 0 && top + 1 < bins) offset = parabolaTop(power[top - 1], power[top], power[top + 1]).offset;
     signal_.regularity.spectralPeriod =
         span / (static_cast<double>(lowest) + static_cast<double>(top) + offset);
+    // The fundamental: where the highest peak is a harmonic (a tall diastolic wave makes the
+    // second the highest), a third or a half of its frequency carries a good share of its power.
+    const double topCycles = static_cast<double>(lowest) + static_cast<double>(top) + offset;
+    double fundamentalCycles = topCycles;
+    for (const double harmonic : {3.0, 2.0}) {
+        const auto near = std::llround(topCycles / harmonic) - lowest;
+        if (near < 0) continue;
+        // The bin nearest a third or a half of the peak, or a neighbour where that is higher.
+        auto best = static_cast<std::size_t>(near);
+        for (const auto i : {near - 1, near + 1}) {
+            if (i >= 0 && static_cast<std::size_t>(i) < bins &&
+                power[static_cast<std::size_t>(i)] > power[best])
+                best = static_cast<std::size_t>(i);
+        }
+        if (!(power[best] >= Properties::fundamentalShare * power[top])) continue;
+        const double at = best > 0 && best + 1 < bins
+                              ? parabolaTop(power[best - 1], power[best], power[best + 1]).offset
+                              : 0;
+        fundamentalCycles = static_cast<double>(lowest) + static_cast<double>(best) + at;
+        break;
+    }
+    signal_.regularity.fundamentalPeriod = span / fundamentalCycles;
 }
 
 DetectorService::Regularity DetectorService::takeRegularity() {

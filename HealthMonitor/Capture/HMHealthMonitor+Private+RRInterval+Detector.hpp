@@ -183,6 +183,10 @@ public:
         // The band of the spectrum the check gives (bpm).
         static constexpr double spectrumLowestRate = 40;
         static constexpr double spectrumHighestRate = 200;
+        // The spectrum's fundamental lies at a third or a half of its highest peak where that
+        // carries at least this share of the peak's power: a pulse's fundamental keeps more than
+        // that under a tall diastolic wave, while half a pulse's rate has only the band's floor.
+        static constexpr double fundamentalShare = 0.25;
     };
 
     // One periodic result: latest and mean recent period (s) and the rate from the mean (bpm).
@@ -217,13 +221,17 @@ public:
     // the beats kept and dropped (too soon, or bridging a missed beat) since the last call.
     // Every other check also gives the spectrum of that signal over the pulse's band: how many
     // times its highest point stands above the band's median (NaN: none since the last call) and
-    // the period it lies at (s).
+    // the period it lies at (s), and the period of its fundamental (s). `halfPeriodicity` is the
+    // correlation at half the mean recent period, the same way (NaN: none, or half of it is
+    // shorter than any pulse's period).
     struct Regularity {
         double periodicity = NAN;
         std::int64_t kept = 0;
         std::int64_t dropped = 0;
         double prominence = NAN;
         double spectralPeriod = NAN;
+        double halfPeriodicity = NAN;
+        double fundamentalPeriod = NAN;
     };
     [[nodiscard]] Regularity takeRegularity();
 

@@ -1,5 +1,7 @@
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+Tracker.hpp"
 
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Cleaning.hpp"
+
 #include "Rx/MainScheduler.hpp"
 #include "Rx/Rx.hpp"
 
@@ -51,7 +53,16 @@ void TrackerService::bind() {
                 state.onNext(MeasureState::finished({{}, {}, 0, p.pulse}));
                 return;
             }
-            state.onNext(MeasureState::finished({p.rrIntervals, p.rrBpmIntervals, p.bpm, p.pulse}));
+            // The entries the capture or their neighbours show to be spoiled are left out; with
+            // too many of them the measurement fails as well, with the reason.
+            auto cleaned = RRInterval::IntervalPass::clean(p.rrIntervals, p.rrBpmIntervals, p.evidence);
+            // The last rate is the last entry's; when that is left out, the last kept one's.
+            double bpm = p.bpm;
+            if (cleaned.rrBpmIntervals.empty()) bpm = 0;
+            else if (!cleaned.lastKept) bpm = 60000 / cleaned.rrBpmIntervals.back();
+            state.onNext(MeasureState::finished({std::move(cleaned.rrIntervals),
+                                                 std::move(cleaned.rrBpmIntervals), bpm, p.pulse,
+                                                 std::move(cleaned.cleaning)}));
         })
         .disposed(disposeBag);
 }

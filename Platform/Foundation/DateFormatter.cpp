@@ -5,6 +5,11 @@
 #include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
 
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
 namespace Foundation {
 
 namespace {
@@ -44,6 +49,39 @@ std::string forcedTimePattern(DateFormatter::Style style, bool uses24Hours,
     const auto pattern = generator->getBestPattern(detail::unicode(skeleton), status);
     if (U_FAILURE(status)) return {};
     return detail::utf8(pattern);
+}
+
+// The internet form in UTC written without ICU, "2025-01-01T00:00:00Z" (with ".250" before the
+// "Z" when `fractional`), as ICU's pattern writes it: the instant's millisecond taken toward the
+// past. Only from 1583 to 9999: before, ICU's calendar is the Julian one, and after, its year
+// takes five digits. nullopt outside those years and for a date that is no number.
+std::optional<std::string> utcText(Date date, bool fractional) {
+    using namespace std::chrono;
+    constexpr double dayMilliseconds = 86'400'000.0;
+    constexpr double first =
+        static_cast<double>(sys_days{year{1583} / January / 1}.time_since_epoch().count()) *
+        dayMilliseconds;
+    constexpr double end =
+        static_cast<double>(sys_days{year{10000} / January / 1}.time_since_epoch().count()) *
+        dayMilliseconds;
+    const double milliseconds = std::floor(detail::udate(date));
+    if (!(milliseconds >= first && milliseconds < end)) return std::nullopt;
+    const double dayCount = std::floor(milliseconds / dayMilliseconds);
+    const auto inDay = static_cast<std::int64_t>(milliseconds - dayCount * dayMilliseconds);
+    const year_month_day day{sys_days{days{static_cast<std::int64_t>(dayCount)}}};
+    char text[32];
+    const int length = std::snprintf(
+        text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(day.year()),
+        static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()),
+        static_cast<int>(inDay / 3'600'000), static_cast<int>(inDay / 60'000 % 60),
+        static_cast<int>(inDay / 1000 % 60));
+    std::string result(text, static_cast<std::size_t>(length));
+    if (fractional) {
+        std::snprintf(text, sizeof text, ".%03d", static_cast<int>(inDay % 1000));
+        result += text;
+    }
+    result += 'Z';
+    return result;
 }
 
 } // namespace
@@ -217,6 +255,9 @@ void ISO8601DateFormatter::setTimeZone(TimeZone timeZone) {
 }
 
 std::string ISO8601DateFormatter::string(Date from) const {
+    if (formatter_.timeZone() == TimeZone::utc()) {
+        if (auto text = utcText(from, fractional_)) return std::move(*text);
+    }
     return formatter_.string(from);
 }
 

@@ -79,11 +79,14 @@ std::optional<TimeInterval> keptReferenceTime(const std::filesystem::path& sandb
     return time;
 }
 
-void keepReferenceTime(const std::filesystem::path& sandboxRoot, TimeInterval time) {
+// Keeps `time` as where the sandbox's clock stands, flushed to the disk before it returns.
+void keepReferenceTime(const std::filesystem::path& sandboxRoot, TimeInterval time,
+                       std::string* problem = nullptr) {
     char text[64];
     const auto [end, error] = std::to_chars(std::begin(text), std::end(text), time);
     if (error != std::errc()) return;
-    SystemState(sandboxRoot, clockStateName).setValue(clockStateKey, std::string(text, end));
+    SystemState(sandboxRoot, clockStateName)
+        .setValue(clockStateKey, std::string(text, end), problem);
 }
 
 } // namespace
@@ -117,6 +120,8 @@ Process& Process::relaunch() {
         if (auto& process = slot()) {
             options = process->options_;
             options.sandboxRoot = process->sandboxRoot_;
+            // Read without keeping: a failed write would be reported through the process slot.
+            process->clock_->stopKeeping();
             options.startMediaTime = process->clock_->mediaTime();
             options.startReferenceTime = process->clock_->referenceTime();
             // The sandbox outlives this process: the new one takes it over.
@@ -163,8 +168,22 @@ Process::Process(ProcessOptions options) : options_(std::move(options)) {
             options_.startReferenceTime = *kept;
     }
     clock_ = std::make_unique<Clock>(options_.clockMode, options_.startMediaTime,
-                                     options_.startReferenceTime);
+                                     options_.startReferenceTime, options_.datePace);
+    if (options_.sandboxKeepsClock) keepClockAhead();
     runLoop_ = std::make_unique<RunLoop>(*clock_);
+    launched_ = true;
+}
+
+void Process::keepClockAhead() {
+    const bool ownCourse = clock_->isSimulated() && options_.datePace == DatePace::mediaTime;
+    clock_->keepAhead(ownCourse ? 60.0 : 1.0, [this, reported = false](TimeInterval until) mutable {
+        std::string problem;
+        keepReferenceTime(sandboxRoot_, until, &problem);
+        // A folder that cannot be written says so once, not at every lease.
+        if (problem.empty() || std::exchange(reported, true)) return;
+        if (launched_) print(problem);
+        else launchProblem_ += (launchProblem_.empty() ? "" : "\n") + problem;
+    });
 }
 
 Process::~Process() {
@@ -182,7 +201,11 @@ void Process::tearDown() {
         if (std::exchange(tornDown_, true)) return;
     }
     runLoop_->shutDown();
-    if (options_.sandboxKeepsClock) keepReferenceTime(sandboxRoot_, clock_->referenceTime());
+    if (options_.sandboxKeepsClock) {
+        // The end gives back what was kept ahead but not used.
+        clock_->stopKeeping();
+        keepReferenceTime(sandboxRoot_, clock_->referenceTime());
+    }
     // Newest first, one at a time: a destructor may still ask for an older instance (or even make
     // a new one, which then goes too).
     for (;;) {

@@ -26,9 +26,14 @@ struct ProcessOptions {
     ClockMode clockMode = ClockMode::simulated;
     TimeInterval startMediaTime = Clock::defaultStartMediaTime;
     TimeInterval startReferenceTime = Clock::defaultStartReferenceTime;
+    // How a simulated clock's dates move: with media time, or at the wall clock's pace.
+    DatePace datePace = DatePace::mediaTime;
     // Whether the sandbox keeps the simulated clock across launches, as a phone's clock never goes
     // back: the dates start no earlier than where they stood when the sandbox's last process
-    // ended (a later `startReferenceTime` wins), and this process leaves its own end there.
+    // ended (a later `startReferenceTime` wins), and this process leaves its own end there. While
+    // it runs, the kept instant is written ahead of every date read (a second ahead for dates at
+    // the wall's pace, a minute for a script's own), so a process that is killed leaves no date
+    // it used to be handed out again.
     bool sandboxKeepsClock = false;
     // Whether the app is installed anew over the sandbox before this launch: what the app kept
     // there goes (its files, defaults, databases, the device's answers to its permission prompts
@@ -98,8 +103,13 @@ private:
 
     ProcessOptions options_;
     std::filesystem::path sandboxRoot_;
+    // Writes the kept clock ahead of the dates as they are read.
+    void keepClockAhead();
+
     // What went wrong reading the sandbox's kept clock, reported once the process is current.
     std::string launchProblem_;
+    // Whether the console can take problems (false while the process is being made).
+    bool launched_ = false;
     bool ownsSandbox_ = false;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RunLoop> runLoop_;

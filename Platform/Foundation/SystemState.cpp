@@ -70,7 +70,8 @@ std::map<std::string, std::string> SystemState::values(std::string* problem) con
     return values;
 }
 
-void SystemState::setValue(const std::string& key, const std::string& value) const {
+void SystemState::setValue(const std::string& key, const std::string& value,
+                           std::string* problemOut) const {
     std::string problem;
     {
         std::lock_guard lock(fileMutex());
@@ -84,7 +85,8 @@ void SystemState::setValue(const std::string& key, const std::string& value) con
             problem = std::string("SystemState: ") + e.what();
         }
     }
-    if (!problem.empty()) print(problem);
+    if (problemOut) *problemOut = problem;
+    else if (!problem.empty()) print(problem);
 }
 
 } // namespace Foundation

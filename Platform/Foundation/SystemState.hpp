@@ -25,9 +25,11 @@ public:
     // "<name>.json.corrupt-<n>" and counts as empty; what happened is reported on the console, or
     // into `problem` when given (a process not yet launched has no console).
     [[nodiscard]] std::map<std::string, std::string> values(std::string* problem = nullptr) const;
-    // Keeps `value` under `key` beside the other values. A failed write is reported on the
-    // console (the device forgets, as it would with a full disk) and throws nothing.
-    void setValue(const std::string& key, const std::string& value) const;
+    // Keeps `value` under `key` beside the other values, flushed to the disk before it returns. A
+    // failed write is reported on the console, or into `problem` when given (the device forgets,
+    // as it would with a full disk), and throws nothing.
+    void setValue(const std::string& key, const std::string& value,
+                  std::string* problem = nullptr) const;
 
 private:
     std::filesystem::path path_;

@@ -40,6 +40,15 @@ std::optional<TimeZone> TimeZone::make(std::string_view identifier) {
     return TimeZone(std::string(identifier));
 }
 
+TimeZone TimeZone::system() {
+    const std::unique_ptr<icu::TimeZone> host(icu::TimeZone::detectHostTimeZone());
+    icu::UnicodeString id;
+    host->getID(id);
+    std::string identifier;
+    id.toUTF8String(identifier);
+    return make(identifier).value_or(utc());
+}
+
 TimeZone TimeZone::current() {
     const auto current = Process::current().shared<CurrentTimeZone>();
     std::lock_guard lock(current->mutex);

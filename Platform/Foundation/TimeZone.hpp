@@ -18,6 +18,10 @@ public:
     [[nodiscard]] static std::optional<TimeZone> make(std::string_view identifier);
     [[nodiscard]] static TimeZone utc() { return TimeZone("UTC"); }
 
+    // The zone this machine runs in: the one TZ names, else /etc/localtime's; UTC when neither
+    // names a zone the database knows.
+    [[nodiscard]] static TimeZone system();
+
     [[nodiscard]] static TimeZone current();
     static void setCurrent(TimeZone timeZone);
 

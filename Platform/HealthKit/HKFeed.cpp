@@ -127,7 +127,7 @@ struct PlausibleRange {
 };
 
 constexpr PlausibleRange plausibleRanges[] = {
-    {HKTypeIdentifier::heartRate, "count/min", 20, 300},
+    {HKTypeIdentifier::heartRate, "count/min", HKFeedFormat::leastHeartRate, HKFeedFormat::mostHeartRate},
     {HKTypeIdentifier::heartRateVariabilitySDNN, "ms", 0, 1000},
     {HKTypeIdentifier::bodyMass, "kg", 1, 500},
     {HKTypeIdentifier::height, "m", 0.3, 3},
@@ -176,15 +176,24 @@ void checkDate(Foundation::Date date, const std::string& where, const std::strin
 }
 
 // Beat `index` (from 1; none in CSV, where each beat is its own row) at `t` s after a beat at
-// `previous` s (none for the first) in a series `span` s long.
-void checkBeat(double t, std::optional<double> previous, double span, std::optional<std::size_t> index,
-               const std::string& where, const std::string& field, const std::string& series) {
+// `previous` s (none for the first) in a series `span` s long; a beat that follows no gap comes a
+// beat-to-beat interval after the one before.
+void checkBeat(double t, std::optional<double> previous, bool precededByGap, double span,
+               std::optional<std::size_t> index, const std::string& where, const std::string& field,
+               const std::string& series) {
     const auto at = index ? " at beat " + std::to_string(*index) : std::string();
     if (!std::isfinite(t) || t < 0 || (previous && !(t > *previous)))
         fail(where, field, "series" + series + ": beat times are not increasing" + at);
     if (t > span + beatSpanTolerance)
         fail(where, field, "series" + series + ": " + (index ? "beat " + std::to_string(*index) : "a beat") + " at " +
                                numberText(t) + " s is after the series' end (" + numberText(span) + " s)");
+    if (!previous || precededByGap) return;
+    const double interval = (t - *previous) * 1000;
+    if (HKFeedFormat::isBeatInterval(interval)) return;
+    const auto between = index ? " from beat " + std::to_string(*index - 1) + " to beat " + std::to_string(*index)
+                               : std::string(" from the beat before");
+    fail(where, field, "series" + series + ": " + numberText(interval) + " ms" + between + " is " +
+                           HKFeedFormat::noBeatIntervalText);
 }
 
 // The form every sample has, whatever its values; the plausible ranges come on top for feeds.
@@ -237,8 +246,8 @@ void checkPlausible(const HKSample& sample, const std::string& where) {
         const auto id = sample.uuidString.empty() ? std::string() : " " + sample.uuidString;
         for (std::size_t i = 0; i < sample.beats.size(); ++i)
             checkBeat(sample.beats[i].timeSinceSeriesStart,
-                      i > 0 ? std::optional<double>(sample.beats[i - 1].timeSinceSeriesStart) : std::nullopt, span,
-                      i + 1, where, "beats", id);
+                      i > 0 ? std::optional<double>(sample.beats[i - 1].timeSinceSeriesStart) : std::nullopt,
+                      sample.beats[i].precededByGap, span, i + 1, where, "beats", id);
         break;
     }
     case HKObjectKind::characteristic: break;
@@ -711,6 +720,11 @@ std::string placeOf(const HKFeed& feed, std::size_t index) {
 
 namespace HKFeedFormat {
 
+bool isBeatInterval(double milliseconds) {
+    return milliseconds >= shortestBeatInterval - beatIntervalTolerance &&
+           milliseconds <= longestBeatInterval + beatIntervalTolerance;
+}
+
 void check(const HKSample& sample, const std::string& where) {
     checkForm(sample, where);
     checkPlausible(sample, where);
@@ -758,24 +772,34 @@ HKStoredFeed parseStored(std::string_view text) {
     return stored;
 }
 
+// The longest CSV row read (bytes): a sample's row is well under a kilobyte.
+constexpr std::size_t maximumCSVLine = 64 * 1024;
+
 HKFeed parseCSV(std::string_view text) {
     HKFeed feed;
-    std::istringstream input{std::string(text)};
-    std::string line;
     std::size_t number = 0;
     std::map<std::string, std::size_t> column;
     std::vector<long> fieldOf(csvColumns.size(), -1); // field of each known column, or -1
     std::map<std::string, std::size_t> seriesAt; // uuid -> index in feed.samples
-    while (std::getline(input, line)) {
+    // Lines are views of the text, each refused before it is copied when it is too long.
+    for (std::string_view rest = text; !rest.empty();) {
+        const auto end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const auto where = "line " + std::to_string(number);
+        if (line.size() > maximumCSVLine)
+            fail(where, "row", "longer than " + std::to_string(maximumCSVLine) +
+                                   " bytes, more than a row of samples holds (" +
+                                   std::to_string(line.size()) + " bytes)");
         if (column.empty()) {
             if (!Foundation::isValidUTF8(line)) fail(where, "header", "not UTF-8 text");
             const auto names = splitCSVLine(line, where);
             for (std::size_t i = 0; i < names.size(); ++i) {
                 if (std::find(csvColumns.begin(), csvColumns.end(), std::string_view(names[i])) == csvColumns.end())
                     fail(where, names[i], "unknown column");
+                if (column.contains(names[i])) fail(where, names[i], "column named twice");
                 column[names[i]] = i;
             }
             for (const auto* required : {"type", "start", "end"})
@@ -837,7 +861,7 @@ HKFeed parseCSV(std::string_view text) {
                     fail(where, "uuid", sample.uuidString + " is given twice (first at " + feed.where[found->second] + ")");
                 if (series.startDate != sample.startDate || series.endDate != sample.endDate)
                     fail(where, "start", "differs from the series' first row (" + feed.where[found->second] + ")");
-                checkBeat(beat.timeSinceSeriesStart, series.beats.back().timeSinceSeriesStart,
+                checkBeat(beat.timeSinceSeriesStart, series.beats.back().timeSinceSeriesStart, beat.precededByGap,
                           series.endDate.timeIntervalSince(series.startDate), std::nullopt, where, "beatTime",
                           " " + sample.uuidString);
                 series.beats.push_back(beat);
@@ -886,17 +910,23 @@ HKFeed seriesFromRR(std::string_view rrText, Foundation::Date end) {
         if (first == std::string::npos) continue;
         const auto last = line.find_last_not_of(" \t\r");
         const auto value = parseNumber(std::string_view(line).substr(first, last - first + 1));
-        if (!value) fail("line " + std::to_string(number), "interval", "not a number: \"" + line + "\"");
+        if (!value)
+            fail("line " + std::to_string(number), "interval",
+                 "not a number: \"" + line.substr(0, 40) + (line.size() > 40 ? "\u2026\"" : "\""));
         if (!(*value > 0) || !std::isfinite(*value)) {
             gap = true;
             continue;
         }
+        if (!isBeatInterval(*value))
+            fail("line " + std::to_string(number), "interval", numberText(*value) + " ms is " + noBeatIntervalText);
         t += *value / 1000.0;
         if (!gap) series.beats.push_back({t, false});
         else series.beats.push_back({t, true});
         gap = false;
     }
-    if (series.beats.size() < 2) fail("line " + std::to_string(number), "interval", "no interval");
+    if (number == 0) fail("line 1", "interval", "the file is empty");
+    if (series.beats.size() < 2)
+        fail("line " + std::to_string(number), "interval", "no interval in the file");
     series.endDate = end;
     series.startDate = end.addingTimeInterval(-series.beats.back().timeSinceSeriesStart);
     series.sourceRevision.source = {"Watch", "com.apple.health.rr"};

@@ -20,7 +20,8 @@
 // value outside its plausible range, a uuid given twice: HKFeedError naming the line (CSV) or
 // JSON path and the field.
 //
-// Plausible values (both ends included): heart rate 20-300 count/min, HRV (SDNN) 0-1,000 ms,
+// Plausible values (both ends included): heart rate 20-300 count/min, and so beat-to-beat
+// intervals of 200-3,000 ms between two beats of a series that no gap parts, HRV (SDNN) 0-1,000 ms,
 // body mass 1-500 kg, height 0.3-3 m; a workout's energy 0-20,000 kcal, distance 0-1,000 km,
 // duration 0-86,400 s and activityType 1-76 or 3000 (other); sleep analysis values 0-5; dates
 // from 1970-01-01 to 2100-01-01; beats from 0 to the series' length, strictly increasing; a
@@ -55,6 +56,17 @@ struct HKStoredFeed {
 
 namespace HKFeedFormat {
 
+// The rates a heart beats at (count/min, both ends taken), and the intervals between two of its
+// beats that they give (ms).
+inline constexpr double leastHeartRate = 20;
+inline constexpr double mostHeartRate = 300;
+inline constexpr double shortestBeatInterval = 60000 / mostHeartRate;
+inline constexpr double longestBeatInterval = 60000 / leastHeartRate;
+// An interval taken between two beat times in seconds carries their rounding.
+inline constexpr double beatIntervalTolerance = 1e-6;
+inline constexpr const char* noBeatIntervalText = "no beat-to-beat interval (200 to 3000 ms)";
+[[nodiscard]] bool isBeatInterval(double milliseconds);
+
 [[nodiscard]] HKFeed parseJSON(std::string_view text);
 [[nodiscard]] HKStoredFeed parseStored(std::string_view text);
 [[nodiscard]] nlohmann::json toStoredJSON(const HKFeed& feed, const std::vector<std::uint64_t>& anchors,
@@ -67,7 +79,8 @@ namespace HKFeedFormat {
 [[nodiscard]] HKFeed load(const std::filesystem::path& file);
 // A heartbeat series from an RR list in milliseconds (one a line, "#" comments; a blank or
 // non-positive entry is a missing beat): beat times are the running sum from 0, a gap where an
-// interval is missing; the series ends at `end`.
+// interval is missing; the series ends at `end`. An entry that is no number, or an interval no
+// heart beats at, is refused naming its line.
 [[nodiscard]] HKFeed seriesFromRR(std::string_view rrText, Foundation::Date end);
 
 // The JSON form of a feed (dates as seconds since 1970, so they read back exactly).

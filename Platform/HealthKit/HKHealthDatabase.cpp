@@ -6,10 +6,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <thread>
 #include <tuple>
 
 using nlohmann::json;
@@ -51,6 +61,19 @@ std::filesystem::path temporaryOf(const std::filesystem::path& file) {
     return file.string() + ".tmp";
 }
 
+std::filesystem::path lockFileOf(const std::filesystem::path& file) {
+    return file.string() + ".lock";
+}
+
+std::atomic<double> writerWait{30};
+constexpr auto lockPoll = std::chrono::milliseconds(20);
+
+std::string secondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
+}
+
 // Writes `content` beside `file` and renames it over; a failed write leaves `file` as it was and
 // removes what it wrote.
 void writeFile(const std::filesystem::path& file, const json& content) {
@@ -84,6 +107,80 @@ std::optional<std::string> readText(const std::filesystem::path& file) {
 }
 
 } // namespace
+
+// An exclusive flock on the data file's lock file, released when the lock file is closed. Locks of
+// two opens exclude each other, in one process as in two.
+class HKHealthDatabase::WriterLock {
+public:
+    // Waits up to `wait` seconds for another holder (none: only one try); HKDatabaseBusyError
+    // when it still holds the lock, std::system_error when the lock file cannot be opened.
+    WriterLock(const std::filesystem::path& dataFile, std::optional<double> wait) {
+        const auto file = lockFileOf(dataFile);
+        std::error_code ignored;
+        std::filesystem::create_directories(file.parent_path(), ignored);
+        fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0)
+            throw std::system_error(errno, std::generic_category(),
+                                    "the health database's lock " + file.string() + " cannot be opened");
+        const auto deadline = std::chrono::steady_clock::now() +
+                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(wait.value_or(0)));
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error == EINTR) continue;
+            if (error != EWOULDBLOCK) {
+                release();
+                throw std::system_error(error, std::generic_category(),
+                                        "the health database's lock " + file.string() + " cannot be taken");
+            }
+            if (!wait || std::chrono::steady_clock::now() >= deadline) {
+                release();
+                if (!wait) return;
+                throw HKDatabaseBusyError("another import has held the health database " + dataFile.string() +
+                                          " for more than " + secondsText(*wait) +
+                                          " s; nothing was changed, try again when it has finished");
+            }
+            std::this_thread::sleep_for(lockPoll);
+        }
+        held_ = true;
+    }
+    WriterLock(const WriterLock&) = delete;
+    WriterLock& operator=(const WriterLock&) = delete;
+    ~WriterLock() { release(); }
+
+    [[nodiscard]] bool held() const { return held_; }
+
+private:
+    void release() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+    int fd_ = -1;
+    bool held_ = false;
+};
+
+void HKHealthDatabase::setWriterWait(double seconds) { writerWait = std::isfinite(seconds) && seconds > 0 ? seconds : 0; }
+
+std::optional<HKHealthDatabase::FileStamp> HKHealthDatabase::stampOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (file.empty() || ::stat(file.c_str(), &status) != 0) return std::nullopt;
+    return FileStamp{static_cast<std::uintmax_t>(status.st_ino), static_cast<std::intmax_t>(status.st_size),
+                     static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
+std::unique_ptr<HKHealthDatabase::WriterLock> HKHealthDatabase::lockForWriting() {
+    if (dataFile_.empty()) return nullptr;
+    auto lock = std::make_unique<WriterLock>(dataFile_, writerWait.load());
+    const auto stamp = stampOf(dataFile_);
+    std::lock_guard guard(mutex_);
+    if (stamp && stamp != dataStamp_) {
+        // Another process wrote since: go on from what it left.
+        if (const auto text = readText(dataFile_)) loadData(*text);
+    }
+    dataStamp_ = stamp;
+    return lock;
+}
 
 std::filesystem::path HKHealthDatabase::dataFileForCurrentProcess() {
     auto& process = Foundation::Process::current();
@@ -120,27 +217,40 @@ Foundation::DispatchQueue HKHealthDatabase::sampleAnswerQueue() const {
     return concurrentSampleAnswers_ ? Foundation::DispatchQueue::global() : queue_;
 }
 
+void HKHealthDatabase::loadData(const std::string& text) {
+    auto stored = HKFeedFormat::parseStored(text);
+    auto& feed = stored.feed;
+    available_ = feed.available.value_or(true);
+    availabilityFed_ = feed.available.has_value();
+    unavailableTypes_.clear();
+    if (feed.unavailableTypes) unavailableTypes_ = {feed.unavailableTypes->begin(), feed.unavailableTypes->end()};
+    sheetAnswer_ = feed.sheetAnswer.value_or(HKSheetAnswer::allowAll);
+    dateOfBirth_ = feed.dateOfBirth;
+    biologicalSex_ = feed.biologicalSex;
+    nextAnchor_ = stored.nextAnchor;
+    samples_.clear();
+    byUUID_.clear();
+    samples_.reserve(feed.samples.size());
+    for (std::size_t i = 0; i < feed.samples.size(); ++i)
+        samples_.push_back({std::move(feed.samples[i]), HKQueryAnchor{stored.anchors[i]}});
+    std::stable_sort(samples_.begin(), samples_.end(),
+                     [](const Stored& a, const Stored& b) { return a.anchor.value < b.anchor.value; });
+    for (std::size_t i = 0; i < samples_.size(); ++i) byUUID_[samples_[i].sample.uuidString] = i;
+}
+
 void HKHealthDatabase::loadFiles() {
     // A save cut short by a crash leaves its temporary file; the file it was to replace still holds
-    // the last finished save.
+    // the last finished save. The data file's is another process's save in progress while that
+    // process holds the lock.
     std::error_code ignored;
-    for (const auto* file : {&dataFile_, &authorizationFile_})
-        if (!file->empty()) std::filesystem::remove(temporaryOf(*file), ignored);
+    if (!dataFile_.empty() && WriterLock(dataFile_, std::nullopt).held())
+        std::filesystem::remove(temporaryOf(dataFile_), ignored);
+    if (!authorizationFile_.empty()) std::filesystem::remove(temporaryOf(authorizationFile_), ignored);
+    const auto stamp = stampOf(dataFile_);
     if (const auto text = readText(dataFile_)) {
-        auto stored = HKFeedFormat::parseStored(*text);
-        auto& feed = stored.feed;
-        available_ = feed.available.value_or(true);
-        availabilityFed_ = feed.available.has_value();
-        if (feed.unavailableTypes) unavailableTypes_ = {feed.unavailableTypes->begin(), feed.unavailableTypes->end()};
-        sheetAnswer_ = feed.sheetAnswer.value_or(HKSheetAnswer::allowAll);
-        dateOfBirth_ = feed.dateOfBirth;
-        biologicalSex_ = feed.biologicalSex;
-        nextAnchor_ = stored.nextAnchor;
-        for (std::size_t i = 0; i < feed.samples.size(); ++i)
-            samples_.push_back({std::move(feed.samples[i]), HKQueryAnchor{stored.anchors[i]}});
-        std::stable_sort(samples_.begin(), samples_.end(),
-                         [](const Stored& a, const Stored& b) { return a.anchor.value < b.anchor.value; });
-        for (std::size_t i = 0; i < samples_.size(); ++i) byUUID_[samples_[i].sample.uuidString] = i;
+        std::lock_guard lock(mutex_);
+        loadData(*text);
+        dataStamp_ = stamp;
     }
     if (const auto text = readText(authorizationFile_)) {
         const auto root = json::parse(*text, nullptr, false);
@@ -175,6 +285,7 @@ void HKHealthDatabase::saveData() const {
         anchors.push_back(stored.anchor.value);
     }
     writeFile(dataFile_, HKFeedFormat::toStoredJSON(feed, anchors, nextAnchor_));
+    dataStamp_ = stampOf(dataFile_);
 }
 
 void HKHealthDatabase::saveAuthorization() const {
@@ -196,6 +307,7 @@ bool HKHealthDatabase::isHealthDataAvailable() const {
 }
 
 void HKHealthDatabase::setHealthDataAvailable(bool available) {
+    const auto writer = lockForWriting();
     std::lock_guard lock(mutex_);
     available_ = available;
     availabilityFed_ = true;
@@ -208,6 +320,7 @@ bool HKHealthDatabase::isTypeUnavailable(const std::string& identifier) const {
 }
 
 void HKHealthDatabase::setTypeUnavailable(const std::string& identifier, bool unavailable) {
+    const auto writer = lockForWriting();
     std::lock_guard lock(mutex_);
     if (unavailable) unavailableTypes_.insert(identifier);
     else unavailableTypes_.erase(identifier);
@@ -215,6 +328,7 @@ void HKHealthDatabase::setTypeUnavailable(const std::string& identifier, bool un
 }
 
 void HKHealthDatabase::setSheetAnswer(HKSheetAnswer answer) {
+    const auto writer = lockForWriting();
     std::lock_guard lock(mutex_);
     sheetAnswer_ = answer;
     saveData();
@@ -330,12 +444,14 @@ void HKHealthDatabase::requestAuthorization(const std::vector<HKObjectType>& rea
 }
 
 void HKHealthDatabase::setDateOfBirth(std::optional<Foundation::DateComponents> components) {
+    const auto writer = lockForWriting();
     std::lock_guard lock(mutex_);
     dateOfBirth_ = std::move(components);
     saveData();
 }
 
 void HKHealthDatabase::setBiologicalSex(std::optional<HKBiologicalSex> sex) {
+    const auto writer = lockForWriting();
     std::lock_guard lock(mutex_);
     biologicalSex_ = sex;
     saveData();
@@ -370,6 +486,7 @@ HKFeedOutcome HKHealthDatabase::apply(HKFeed feed) {
     for (std::size_t i = 0; i < feed.samples.size(); ++i) HKFeedFormat::check(feed.samples[i], where(i));
     HKFeedFormat::checkRepeats(feed);
     HKFeedOutcome outcome;
+    const auto writer = lockForWriting();
     {
         std::lock_guard lock(mutex_);
         for (std::size_t i = 0; i < feed.samples.size(); ++i) {
@@ -394,7 +511,7 @@ HKFeedOutcome HKHealthDatabase::apply(HKFeed feed) {
         if (feed.samples.empty()) saveData();
     }
     outcome.added = feed.samples.size();
-    if (!feed.samples.empty()) add(std::move(feed.samples));
+    if (!feed.samples.empty()) addLocked(std::move(feed.samples));
     return outcome;
 }
 
@@ -421,6 +538,11 @@ std::function<bool(const HKSample&)> HKHealthDatabase::storedReadings(const std:
 }
 
 void HKHealthDatabase::add(std::vector<HKSample> batch) {
+    const auto writer = lockForWriting();
+    addLocked(std::move(batch));
+}
+
+void HKHealthDatabase::addLocked(std::vector<HKSample> batch) {
     std::set<std::string> types;
     std::vector<ChangeObserver> observers;
     {

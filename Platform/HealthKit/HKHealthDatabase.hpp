@@ -1,7 +1,10 @@
 #pragma once
 // The health database of one simulated phone, read by every HKHealthStore of the process. Its
 // data lives in a file beside the app's sandbox ("<sandbox>.health.json"), so a relaunch keeps it
-// and a fresh install (an empty sandbox) keeps it too; the app's authorisation lives inside the
+// and a fresh install (an empty sandbox) keeps it too. Processes over one sandbox share that file:
+// each change is made under an exclusive lock on "<sandbox>.health.json.lock", over the file as
+// the last writer left it (read again when another process changed it), so no writer loses
+// another's samples; the app's authorisation lives inside the
 // sandbox and starts over with a fresh install. A process on a temporary sandbox keeps both in
 // memory. Health data is available by default, except on a pad's device profile. Every answer runs on the one serial "HealthKit" queue. Thread-safe.
 //
@@ -29,6 +32,12 @@
 #include <vector>
 
 enum class HKSheetAnswer { allowAll, denyAll, hold };
+
+// Another process held the data file's lock for longer than a writer waits; nothing was changed.
+class HKDatabaseBusyError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Samples added since an anchor: each sample carries the number of its addition.
 struct HKQueryAnchor {
@@ -111,6 +120,9 @@ public:
 
     // Adds one batch (one change for observers). Samples without uuid get a deterministic one.
     void add(std::vector<HKSample> batch);
+    // How long a change waits for another process's lock on the data file before it gives up
+    // with HKDatabaseBusyError (30 s unless set).
+    static void setWriterWait(double seconds);
     // Checks a feed whole, then applies it; nothing changes when it is refused (HKFeedError): a
     // value outside its plausible range, a uuid already stored or given twice. A sample without
     // uuid equal to a stored one is the same sample and is not added again.
@@ -144,7 +156,22 @@ public:
     [[nodiscard]] std::vector<std::string> logLines() const;
 
 private:
+    class WriterLock;
+    // The data file's identity when this process last read or wrote it; another writer's rename
+    // changes it.
+    struct FileStamp {
+        std::uintmax_t inode = 0;
+        std::intmax_t size = -1;
+        std::int64_t modified = 0; // ns
+        bool operator==(const FileStamp&) const = default;
+    };
+    [[nodiscard]] static std::optional<FileStamp> stampOf(const std::filesystem::path& file);
     void loadFiles();
+    void loadData(const std::string& text); // with mutex_ held
+    // Takes the data file's lock (none for a database in memory) and reads the file again when
+    // another process changed it since; the lock is held until the result goes.
+    [[nodiscard]] std::unique_ptr<WriterLock> lockForWriting();
+    void addLocked(std::vector<HKSample> batch); // with the writer lock held, not mutex_
     // Tells for each of `samples` whether it has no uuid and an equal sample is stored already;
     // made and used with mutex_ held.
     [[nodiscard]] std::function<bool(const HKSample&)> storedReadings(const std::vector<HKSample>& samples) const;
@@ -162,6 +189,7 @@ private:
     std::filesystem::path dataFile_;
     std::filesystem::path authorizationFile_;
     mutable std::mutex mutex_;
+    mutable std::optional<FileStamp> dataStamp_; // with mutex_ held
     // phone
     bool available_ = true;
     bool availabilityFed_ = false; // set by a feed or a test, not the device profile

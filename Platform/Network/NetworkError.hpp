@@ -39,6 +39,24 @@ public:
     using NetworkError::NetworkError;
 };
 
+// The server's certificate did not verify: the connection ended before anything was sent.
+class CertificateError : public TransportError {
+public:
+    using TransportError::TransportError;
+};
+
+// The connection closed while the reply's body was still coming: the reply is not whole.
+class ReplyCutShortError : public TransportError {
+public:
+    using TransportError::TransportError;
+};
+
+// The connection was made, then dropped before a reply came.
+class ConnectionDroppedError : public TransportError {
+public:
+    using TransportError::TransportError;
+};
+
 // The connection could not be made, or the transfer stalled, within the request's time-out.
 class TimedOutError : public NetworkError {
 public:

@@ -16,6 +16,10 @@
 
 namespace Network {
 
+// The reply body a request takes unless its caller says otherwise (bytes): more than any page,
+// image or reply of the services the app talks to, so that no reply can grow without bound.
+inline constexpr std::size_t defaultMaximumBodySize = 32u << 20;
+
 struct Request {
     explicit Request(Foundation::URL url) : url(std::move(url)) {}
 
@@ -27,8 +31,9 @@ struct Request {
     // within this long. Measured on the wall clock by the transport, also in simulated mode.
     Foundation::TimeInterval timeoutInterval = 60;
     // The longest reply body taken (bytes): a longer reply fails with ReplyTooLargeError as soon as
-    // it passes the limit, so no more than this is ever held. Nothing: no limit.
-    std::optional<std::size_t> maximumBodySize;
+    // it passes the limit, so no more than this is ever held. Every transfer has one; a caller
+    // that expects more (a video) raises its own.
+    std::size_t maximumBodySize = defaultMaximumBodySize;
 
     bool operator==(const Request&) const = default;
 };

@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <map>
+#include <mutex>
 #include <thread>
 
 namespace ObjectStore {
@@ -28,10 +29,37 @@ using Detail::Connection;
 using Detail::quoted;
 using Detail::Statement;
 
+// The nearest folder of `file` that exists (the file's own folder, or the first of its parents
+// that is there when some are missing): the one a new file or folder would be made in.
+std::filesystem::path existingFolderOf(const std::filesystem::path& file) {
+    auto folder = file.parent_path();
+    std::error_code error;
+    while (!folder.empty() && !std::filesystem::exists(folder, error) &&
+           folder != folder.parent_path())
+        folder = folder.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// A read-write handle writes the file and makes its write-ahead log and index beside it: both
+// the file and its folder must let this process write. Throws AccessError naming the one that
+// does not.
+void checkWritable(const std::string& storeName, const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) {
+        if (::access(file.c_str(), R_OK | W_OK) != 0)
+            throw AccessError(storeName, file, file, errno);
+    }
+    const auto folder = existingFolderOf(file);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        throw AccessError(storeName, file, folder, errno);
+}
+
 // Makes the directory (mode 0700) and an empty file (mode 0600) when they are missing, so the
 // database and the side files SQLite creates beside it (which take the file's mode) are private.
 void prepareFile(const std::string& storeName, const std::filesystem::path& file) {
-    const auto fail = [&](const std::string& what) {
+    const auto fail = [&](const std::string& what, const std::filesystem::path& where) {
+        if (errno == EACCES || errno == EPERM || errno == EROFS)
+            throw AccessError(storeName, file, where, errno);
         throw OpenError("cannot open store " + storeName + " at " + file.string() + ": " + what +
                             ": " + std::strerror(errno),
                         storeName, file);
@@ -44,7 +72,7 @@ void prepareFile(const std::string& storeName, const std::filesystem::path& file
             for (const auto& part : directory) {
                 partial /= part;
                 if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-                    fail("cannot create " + partial.string());
+                    fail("cannot create " + partial.string(), partial);
                 }
             }
         }
@@ -54,7 +82,15 @@ void prepareFile(const std::string& storeName, const std::filesystem::path& file
         ::close(fd);
         return;
     }
-    if (errno != EEXIST) fail("cannot create the file");
+    if (errno != EEXIST) fail("cannot create the file", directory.empty() ? file : directory);
+}
+
+// Whether the file's write-ahead log holds anything: transactions not yet copied into the file,
+// which a reader must see through the log.
+bool hasWriteAheadLog(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file.string() + "-wal", error);
+    return !error && size > 0;
 }
 
 struct Column {
@@ -271,6 +307,11 @@ Database::Database(Passkey, const Configuration& configuration) : impl_(std::mak
         throw OpenError("store " + name + " has no file location", name, {});
     }
     const auto& file = *configuration.fileURL;
+    if (configuration.readOnly) {
+        openForReading(file);
+        return;
+    }
+    checkWritable(name, file);
     prepareFile(name, file);
     std::error_code error;
     impl_->path = std::filesystem::canonical(file, error);
@@ -281,6 +322,8 @@ Database::Database(Passkey, const Configuration& configuration) : impl_(std::mak
     }
     impl_->connection = std::make_unique<Connection>(name, impl_->path);
     auto& connection = *impl_->connection;
+    // Checked again by SQLite, which opens a file it may not write for reading only.
+    if (connection.isReadOnly()) throw AccessError(name, file, file, EACCES);
     // Another handle may hold the write lock for a moment (a commit on another thread).
     connection.setBusyTimeout(static_cast<int>(busyTimeout.count()));
     // Checked before anything is written: a damaged or newer file stays as it is.
@@ -289,6 +332,43 @@ Database::Database(Passkey, const Configuration& configuration) : impl_(std::mak
     connection.execute("PRAGMA synchronous = FULL");
     ensureSchema(connection, configuration);
     connection.finishOpening();
+    impl_->registry = Detail::ChangeRegistry::shared();
+}
+
+void Database::openForReading(const std::filesystem::path& file) {
+    const auto& configuration = impl_->configuration;
+    const auto& name = configuration.name;
+    std::error_code error;
+    const bool exists = std::filesystem::exists(file, error);
+    impl_->path = exists ? std::filesystem::canonical(file, error) : file;
+    if (error) {
+        throw OpenError("cannot open store " + name + " at " + file.string() + ": " +
+                            error.message(),
+                        name, file);
+    }
+    using Mode = Connection::Mode;
+    // Without a log to read through, the file alone holds every commit: it is read as it
+    // stands, so that no index file has to be made beside it.
+    const auto mode = !exists ? Mode::memory : hasWriteAheadLog(file) ? Mode::readOnly : Mode::immutable;
+    impl_->connection = std::make_unique<Connection>(name, impl_->path, mode);
+    auto& connection = *impl_->connection;
+    connection.setBusyTimeout(static_cast<int>(busyTimeout.count()));
+    const auto plan = planSchema(connection, configuration);
+    if (mode == Mode::memory) {
+        for (const auto& statement : plan.statements)
+            connection.execute(statement);
+    } else if (std::any_of(plan.statements.begin(), plan.statements.end(),
+                           [](const std::string& statement) {
+                               return statement.rfind("CREATE INDEX", 0) != 0;
+                           })) {
+        throw OpenError("store " + name + " at " + file.string() +
+                            " needs bringing up to schema version " +
+                            std::to_string(configuration.schemaVersion) +
+                            ", which reading alone cannot do",
+                        name, file);
+    }
+    connection.finishOpening();
+    impl_->readOnly = true;
     impl_->registry = Detail::ChangeRegistry::shared();
 }
 
@@ -328,6 +408,10 @@ std::optional<Record> Database::object(const SchemaPtr& type, const Value& prima
 void Database::write(const std::function<void(Transaction&)>& block,
                      const std::vector<std::uint64_t>& excluding) {
     impl_->checkThread();
+    if (impl_->readOnly) {
+        throw StatementError("store " + name() + " (" + path().string() + ") is open for reading only",
+                             name(), path());
+    }
     assert(!impl_->writing && "a write inside a write on the same handle");
     if (impl_->writing) throw std::logic_error("store " + name() + ": nested write");
     auto& connection = *impl_->connection;
@@ -367,10 +451,29 @@ ObservationToken Database::observe(const SchemaPtr& type, Foundation::DispatchQu
                                 std::move(observer));
 }
 
+namespace {
+std::mutex stopHandlerMutex;
+std::function<void(const OpenError&)>& stopHandler() {
+    static std::function<void(const OpenError&)> handler;
+    return handler;
+}
+} // namespace
+
+void setStopHandler(std::function<void(const OpenError&)> handler) {
+    const std::lock_guard lock(stopHandlerMutex);
+    stopHandler() = std::move(handler);
+}
+
 void stopProgram(const OpenError& error) {
     Foundation::print(std::string("[ObjectStore] ") + error.what());
     const auto message = error.fatalMessage();
     Foundation::print(message);
+    std::function<void(const OpenError&)> handler;
+    {
+        const std::lock_guard lock(stopHandlerMutex);
+        handler = stopHandler();
+    }
+    if (handler) handler(error);
     std::fprintf(stderr, "%s\n", message.c_str());
     std::fflush(stderr);
     std::abort();

@@ -38,6 +38,10 @@ struct Configuration {
     std::uint64_t schemaVersion = 0;
     // The types the store holds.
     std::vector<SchemaPtr> objectTypes;
+    // Opens the file for reading only, writing nothing to it or its folder: a missing file reads
+    // as an empty store, and every write fails. A file that would need bringing up to the
+    // configured version does not open.
+    bool readOnly = false;
 };
 
 class Database {
@@ -45,8 +49,9 @@ class Database {
 
 public:
     // Opens (creating when missing, with its directory) the store file and makes sure it holds
-    // the declared types at the configured version. Throws OpenError (no location, not a store
-    // file, damaged, no access) or SchemaError; in both cases the file is left exactly as it was.
+    // the declared types at the configured version. Throws AccessError when the file or its
+    // folder cannot be written (a read-write handle needs both), OpenError (no location, not a
+    // store file, damaged) or SchemaError; in every case the file is left exactly as it was.
     [[nodiscard]] static std::shared_ptr<Database> open(const Configuration& configuration);
     // The same; a store that cannot be opened stops the program with its fatal message.
     [[nodiscard]] static std::shared_ptr<Database> openOrStop(const Configuration& configuration);
@@ -90,11 +95,17 @@ public:
 
 private:
     friend class Transaction;
+    void openForReading(const std::filesystem::path& file);
     std::unique_ptr<Impl> impl_;
 };
 
 // Stops the program because a store could not be opened: logs the cause, then the store's fatal
-// message ("ObjectStore schema <store name> changed"), and aborts. Nothing is deleted.
+// message ("ObjectStore schema <store name> changed", or for a store that cannot be written
+// "ObjectStore <store name> cannot be written: <path>: <reason>"), and aborts, or ends the
+// program through the stop handler when one is set. Nothing is deleted.
 [[noreturn]] void stopProgram(const OpenError& error);
+// Replaces the abort of stopProgram (after its log line) by `handler`, which must end the
+// program; a handler that returns is followed by the abort. Empty: the abort again.
+void setStopHandler(std::function<void(const OpenError&)> handler);
 
 } // namespace ObjectStore

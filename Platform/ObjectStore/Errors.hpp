@@ -29,8 +29,30 @@ private:
 class OpenError : public Error {
 public:
     using Error::Error;
+    virtual ~OpenError() = default;
     // The line the program stops with: "ObjectStore schema <store name> changed".
-    [[nodiscard]] std::string fatalMessage() const;
+    [[nodiscard]] virtual std::string fatalMessage() const;
+};
+
+// The store file, or the folder it lives in, cannot be written (or read) by this process: the
+// file is read-only, the folder does not let files be made in it, the file system is mounted
+// read-only. The store may still open read-only (Configuration::readOnly).
+class AccessError : public OpenError {
+public:
+    // `denied` is the file or folder refused, `systemError` the errno value of the refusal.
+    AccessError(std::string storeName, std::filesystem::path path, std::filesystem::path denied,
+                int systemError);
+
+    [[nodiscard]] const std::filesystem::path& denied() const { return denied_; }
+    [[nodiscard]] int systemError() const { return systemError_; }
+    // The refusal as the system words it, in lower case: "permission denied".
+    [[nodiscard]] std::string reason() const;
+    // "ObjectStore <store name> cannot be written: <denied>: <reason>".
+    [[nodiscard]] std::string fatalMessage() const override;
+
+private:
+    std::filesystem::path denied_;
+    int systemError_;
 };
 
 // The file is a store, but its schema version is newer than the configuration's, or it holds a

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // A settings file that cannot serve: not JSON, not an object, or an override the settings refuse
 // (the message names the key and shows the shape).
@@ -20,8 +21,12 @@ struct AppRemoteSettingsError : std::runtime_error {
 
 // The remote document of `text`: the document as it stands when no top-level key names a
 // setting, else with those keys moved under "organic", over the document's own settings there,
-// over the built-in defaults'. Throws AppRemoteSettingsError.
-[[nodiscard]] std::string appRemoteSettingsDocument(const std::string& text);
+// over the built-in defaults'. Throws AppRemoteSettingsError, before parsing when the text nests
+// deeper than outside JSON may. When `notes` is given, it receives a line for each key that names
+// no setting: at the top level one that is no remote key of the built-in defaults either (served
+// as it stands), and in the active segment any (ignored), with the setting it may misspell.
+[[nodiscard]] std::string appRemoteSettingsDocument(const std::string& text,
+                                                    std::vector<std::string>* notes = nullptr);
 
 // The file at `path`, read afresh on every fetch and served as appRemoteSettingsDocument gives it.
 class AppRemoteSettingsSource final : public Backend::RemoteConfigDocumentSource {

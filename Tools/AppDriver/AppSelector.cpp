@@ -46,6 +46,13 @@ std::string AppSelector::description() const {
     if (kind == Kind::identifier) return "#" + value;
     std::string quoted = "\"";
     for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            // Written out, so that a NUL or an escape in the selector reaches the message whole.
+            static constexpr char digits[] = "0123456789abcdef";
+            quoted += {'\\', 'x', digits[byte >> 4], digits[byte & 0xf]};
+            continue;
+        }
         if (c == '"' || c == '\\') quoted += '\\';
         quoted += c;
     }

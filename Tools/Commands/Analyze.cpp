@@ -19,6 +19,7 @@
 #include "Foundation/Process.hpp"
 #include "HealthMonitor/Analysis/HMHealthMonitor+EncodingError.hpp"
 #include "HealthMonitor/Analysis/HMHealthMonitor+Private+AnalyzerService.hpp"
+#include "HealthMonitor/Analysis/HMHealthMonitor+Private+AnalyzerService+SpectralService.hpp"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -37,6 +38,33 @@ namespace {
 
 using HMHealthMonitor::Private::AnalyzerService;
 using Monitor = HMHealthVariability::Source::Monitor;
+
+// The shortest series (seconds) whose spectrum is told: one whole cycle of the slowest rhythm of
+// the low-frequency band (0.04 Hz). A shorter series holds no cycle of it, so the fitted band
+// powers, their ratio, the respiratory rate read from them and PARS would describe no rhythm.
+constexpr double minimumSpectralSpan =
+    1 / AnalyzerService::SpectralService::Frequency::LF::lowerLimit;
+
+// Why the spectrum of `intervals` is not told, if it is not.
+std::optional<std::string> spectralLeftOut(const std::vector<double>& intervals) {
+    double span = 0;
+    for (const double x : intervals)
+        span += x / 1000;
+    if (span >= minimumSpectralSpan) return std::nullopt;
+    return "the series spans " + fixed(span, 1) + " s, and the spectrum needs at least " +
+           fixed(minimumSpectralSpan, 0) + " s (a whole cycle at 0.04 Hz)";
+}
+
+// `keyed` without the figures of the spectrum: the band powers, the respiratory rate, PARS and
+// the balance's LF and HF figures.
+void removeSpectralFigures(nlohmann::ordered_json& keyed) {
+    keyed.erase("spectral");
+    if (keyed.contains("statistical")) keyed["statistical"].erase("respiratoryRate");
+    if (keyed.contains("bio") && keyed["bio"].contains("balance")) {
+        for (const char* key : {"lfhfRatio", "lf", "hf"})
+            keyed["bio"]["balance"].erase(key);
+    }
+}
 
 std::vector<double> readIntervalFile(const std::string& path) {
     if (path.empty() || path == "-") return readIntervals(std::cin);
@@ -98,13 +126,16 @@ int runAnalyze(const std::string& path, Monitor source, bool json) {
                   << " is too short or too uniform for an HRV analysis\n";
         return exitNoResult;
     }
+    const auto leftOut = spectralLeftOut(intervals);
     if (json) {
-        const nlohmann::ordered_json document{{"source", sourceWord(source)},
-                                              {"intervals", intervals.size()},
-                                              {"result", *keyed}};
+        if (leftOut) removeSpectralFigures(*keyed);
+        nlohmann::ordered_json document{{"source", sourceWord(source)},
+                                        {"intervals", intervals.size()},
+                                        {"result", *keyed}};
+        if (leftOut) document["spectrumLeftOut"] = *leftOut;
         std::cout << document.dump(2) << '\n';
     } else {
-        printResultTable(*record, intervals.size());
+        printResultTable(*record, intervals.size(), leftOut);
     }
     return exitSuccess;
 }

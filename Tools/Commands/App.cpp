@@ -133,7 +133,11 @@ int runApp(const AppOptions& options) {
             if (!file) throw AppRemoteSettingsError("cannot be read");
             std::stringstream text;
             text << file.rdbuf();
-            (void)appRemoteSettingsDocument(text.str());
+            std::vector<std::string> notes;
+            (void)appRemoteSettingsDocument(text.str(), &notes);
+            for (const auto& note : notes)
+                std::cerr << "vitalune app: --remote-config " << printable(options.remoteConfig)
+                          << ": " << printable(note) << '\n';
         } catch (const AppRemoteSettingsError& e) {
             std::cerr << "vitalune app: --remote-config " << printable(options.remoteConfig)
                       << ": " << printable(e.what()) << '\n';
@@ -199,7 +203,7 @@ int runApp(const AppOptions& options) {
             std::cerr << "vitalune app: ";
             if (step.lineNumber > 0) std::cerr << "line " << step.lineNumber << ' ';
             else std::cerr << "step ";
-            std::cerr << "(" << printable(step.line) << "): " << printable(e.what()) << '\n';
+            std::cerr << "(" << printable(step.line, 80) << "): " << printable(e.what()) << '\n';
             return exitNoResult;
         }
     }

@@ -2,10 +2,13 @@
 // and prints the true mean heart rate of its beats.
 
 #include "Command.hpp"
+#include "Commands/RRIntervals.hpp"
 #include "Foundation/Shared.hpp"
+#include "Messages.hpp"
 #include "ProgressLine.hpp"
 
 #include "RecordingGenerator/FingertipRecording.hpp"
+#include "RecordingGenerator/GeneratorError.hpp"
 #include "RecordingGenerator/RRSeries.hpp"
 #include "RecordingGenerator/RecordingWriter.hpp"
 
@@ -103,8 +106,8 @@ int run(const GenerateRecordingArguments& arguments) {
     for (const auto& text : arguments.motionBursts) {
         const auto range = parseRange(text);
         if (!range) {
-            std::cerr << "vitalune generate-recording: --motion-burst must look like 10:12.5, not \""
-                      << text << "\"\n";
+            std::cerr << "vitalune generate-recording: --motion-burst must look like 10:12.5, not "
+                      << quotedInput(text) << "\n";
             return exitBadInput;
         }
         options.motionBursts.push_back(*range);
@@ -122,7 +125,9 @@ int run(const GenerateRecordingArguments& arguments) {
         }
     }
     if (!arguments.rrFile.empty()) {
-        options.rrIntervals = RecordingGenerator::readRRSeries(arguments.rrFile);
+        // The intervals `analyze` takes, so that what one writes the other reads.
+        options.rrIntervals = RecordingGenerator::readRRSeries(
+            arguments.rrFile, {minimumInterval, maximumInterval});
         if (!arguments.seconds) {
             options.seconds =
                 std::accumulate(options.rrIntervals.begin(), options.rrIntervals.end(), 0.0) / 1000;
@@ -217,7 +222,14 @@ const bool generateRecordingRegistered = registerCommand(
                         "Channels that carry the pulse: green (default) or red-blue (green 0 in "
                         "every frame)")
              ->check(CLI::IsMember({"green", "red-blue"}));
-         return [arguments] { return run(*arguments); };
+         return [arguments]() -> int {
+             try {
+                 return run(*arguments);
+             } catch (const RecordingGenerator::GeneratorError& e) {
+                 std::cerr << "vitalune generate-recording: " << printable(e.what()) << '\n';
+                 return exitBadInput;
+             }
+         };
      }});
 
 } // namespace

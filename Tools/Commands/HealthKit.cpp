@@ -1,17 +1,20 @@
 // `vitalune healthkit import FILE` (or `--rr FILE --end DATE`): adds samples to the simulated
 // phone's health database (beside the data folder) and prints how many of each type, then how
 // many were added and how many were already there (a sample without uuid equal to a stored one);
-// a malformed or implausible file is refused whole with the line or JSON path and field, exit 2.
+// a malformed or implausible file (a beat-to-beat interval outside 200 to 3000 ms among them) is
+// refused whole with the line or JSON path and field, exit 2. Imports at once over one data folder
+// take turns; one that waits too long for another adds nothing and says so, exit 1.
 // `vitalune healthkit sync [--json]`: asks for access (the database's sheet policy answers), runs
 // the dashboard's first or later heartbeat import, stores the new measurements and prints them
 // with their count, then how many heartbeat series of the database no stored measurement comes
-// from, and why; exit 1 when nothing is new.
+// from, and why (a series whose beats no heart makes is one); exit 1 when nothing is new.
 
 #include "Command.hpp"
 #include "CommandOutput.hpp"
 #include "DataFolder.hpp"
 #include "Foundation/Shared.hpp"
 #include "Messages.hpp"
+#include "StoreAccess.hpp"
 
 #include "Foundation/Console.hpp"
 #include "Foundation/DateFormatter.hpp"
@@ -70,6 +73,9 @@ int importInProcess(const ImportOptions& options) {
     } catch (const HKFeedError& error) {
         std::cerr << "vitalune healthkit import: " << printable(error.what()) << '\n';
         return exitBadInput;
+    } catch (const HKDatabaseBusyError& error) {
+        std::cerr << "vitalune healthkit import: " << printable(error.what()) << '\n';
+        return exitNoResult;
     }
     for (const auto& [type, count] : HKFeedFormat::countsByType(feed)) std::printf("%-50s %zu\n", type.c_str(), count);
     std::printf("%zu added, %zu already there\n", outcome.added, outcome.alreadyThere);
@@ -83,6 +89,7 @@ struct LeftOutSeries {
     std::optional<Foundation::Date> windowStart; // the first import's window, none for later ones
     std::size_t beforeWindow = 0;                // ending before that window
     std::size_t notAnalysed = 0;                 // read: too few beats, or a repeated end
+    std::size_t noHeartBeats = 0;                // read: beats no heart makes
 };
 
 // The anchor the next import goes on from; none before the first import.
@@ -102,6 +109,7 @@ LeftOutSeries leftOutSeries(const HealthKitService& service, const std::vector<H
         const bool read = entry.anchor.value > anchorBefore && entry.anchor.value <= anchorAfter;
         if (!read || measured.contains(entry.sample.uuidString)) continue;
         if (windowStart && entry.sample.endDate < *windowStart) ++leftOut.beforeWindow;
+        else if (!areHeartRates(heartbeatRates(entry.sample.beats))) ++leftOut.noHeartBeats;
         else ++leftOut.notAnalysed;
     }
     return leftOut;
@@ -116,12 +124,16 @@ void printLeftOut(const LeftOutSeries& leftOut) {
         std::printf("%zu heartbeat series left out: too few beats to analyse, or the same end as "
                     "another series\n",
                     leftOut.notAnalysed);
+    if (leftOut.noHeartBeats > 0)
+        std::printf("%zu heartbeat series left out: beats no heart makes (%.0f to %.0f ms apart)\n",
+                    leftOut.noHeartBeats, HKFeedFormat::shortestBeatInterval, HKFeedFormat::longestBeatInterval);
 }
 
 nlohmann::ordered_json leftOutJson(const LeftOutSeries& leftOut) {
     nlohmann::ordered_json json{{"beforeWindow", leftOut.beforeWindow}};
     if (leftOut.windowStart) json["windowStart"] = isoDate(*leftOut.windowStart);
     json["notAnalysed"] = leftOut.notAnalysed;
+    json["noHeartBeats"] = leftOut.noHeartBeats;
     return json;
 }
 
@@ -156,7 +168,13 @@ int syncInProcess(const SyncOptions& options) {
     loop.runUntilIdle();
     const auto found = records.value_or(std::vector<HealthVariability>{});
     if (!found.empty()) {
-        engine->storageService()->save(found);
+        // Not stored, the series stay past the import's anchor and the next sync reads them again.
+        if (!engine->storageService()->save(found)) {
+            std::cerr << "vitalune healthkit sync: " << counted(found.size(), "new measurement")
+                      << " not stored: " << notStoredReason() << '\n';
+            return exitBadInput;
+        }
+        service->confirmImportStored();
         loop.runUntilIdle();
     }
     const auto leftOut = leftOutSeries(*service, engine->storageService()->healthVariabilityItems(),

@@ -9,6 +9,7 @@
 #include "DataFolder.hpp"
 #include "Foundation/Shared.hpp"
 #include "Messages.hpp"
+#include "StoreAccess.hpp"
 
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
@@ -23,7 +24,9 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -35,6 +38,7 @@ struct HistoryOptions {
     bool csv = false;
     std::string since;
     std::string deleteId;
+    bool deleting = false; // --delete was given, with whatever value
 };
 
 // The start of the local day written "YYYY-MM-DD", or nothing for any other text.
@@ -56,42 +60,59 @@ int historyInProcess(const HistoryOptions& options) {
             return exitBadInput;
         }
     }
+    const auto isListed = [&](const HealthVariability& item) { return !since || !(item.date < *since); };
+    if (options.csv || options.json) {
+        // Read straight from the store and written row by row: nothing here needs the service.
+        const HistoryRows rows = [&](const std::function<void(const HealthVariability&)>& row) {
+            HealthMonitor::Private::StorageSystemService::forEachStoredHealthVariability(
+                [&](const HealthVariability& item) {
+                    if (isListed(item)) row(item);
+                });
+        };
+        if (options.csv) printHistoryCSV(stdout, rows);
+        else printHistoryJSON(std::cout, rows);
+        return exitSuccess;
+    }
     auto userService = Foundation::makeShared<UserService>();
     auto service = HealthMonitor::Service::make(userService, nullptr,
                                                 Foundation::makeShared<SessionService>(), nullptr);
     auto& loop = Foundation::RunLoop::main();
     loop.runUntilIdle();
 
-    auto items = service->measurementsUpTo(std::nullopt);
-    if (!options.deleteId.empty()) {
+    const auto items = service->measurementsUpTo(std::nullopt);
+    if (options.deleting) {
+        // Ids are written in capitals; one typed in small letters names the same measurement.
         const auto found = std::find_if(items.begin(), items.end(), [&](const HealthVariability& i) {
-            return i.id == options.deleteId;
+            return std::equal(i.id.begin(), i.id.end(), options.deleteId.begin(),
+                              options.deleteId.end(), [](char a, char b) {
+                                  return std::toupper(static_cast<unsigned char>(a)) ==
+                                         std::toupper(static_cast<unsigned char>(b));
+                              });
         });
         if (found == items.end()) {
             std::cerr << "vitalune history: no stored measurement has the id "
-                      << printable(options.deleteId) << '\n';
+                      << quotedInput(options.deleteId) << '\n';
             return exitNoResult;
         }
-        service->remove(*found);
+        if (!service->remove(*found)) {
+            std::cerr << "vitalune history: measurement " << found->id
+                      << " was not removed: " << notStoredReason() << '\n';
+            return exitBadInput;
+        }
         loop.runUntilIdle();
-        std::cerr << "Removed measurement " << options.deleteId << '\n';
+        std::cout << "Removed measurement " << found->id << '\n';
         return exitSuccess;
     }
-    const auto storedCount = items.size();
-    if (since)
-        std::erase_if(items, [&](const HealthVariability& item) { return item.date < *since; });
-    if (options.csv) {
-        printHistoryCSV(stdout, items);
-    } else if (options.json) {
-        printHistoryJSON(std::cout, items);
-    } else {
-        printHistoryTable(stdout, *service, items);
-        if (items.empty() && storedCount == 0) {
-            std::printf("No measurements are stored.\n");
-        } else if (items.empty()) {
-            std::printf("No measurements since %s (%s stored before).\n",
-                        printable(options.since).c_str(), counted(storedCount, "measurement").c_str());
-        }
+    const auto listed =
+        printHistoryTable(stdout, *service, [&](const std::function<void(const HealthVariability&)>& row) {
+            for (const auto& item : items)
+                if (isListed(item)) row(item);
+        });
+    if (listed == 0 && items.empty()) {
+        std::printf("No measurements are stored.\n");
+    } else if (listed == 0) {
+        std::printf("No measurements since %s (%s stored before).\n",
+                    printable(options.since).c_str(), counted(items.size(), "measurement").c_str());
     }
     return exitSuccess;
 }
@@ -104,10 +125,20 @@ const bool historyRegistered = registerCommand(
          auto* csv = app.add_flag("--csv", options->csv, "print the list as CSV");
          json->excludes(csv);
          app.add_option("--since", options->since, "only measurements from this day on (YYYY-MM-DD)");
-         app.add_option("--delete", options->deleteId, "remove the measurement with this id")
-             ->excludes(json)
-             ->excludes(csv);
-         return [options] {
+         auto* remove = app.add_option("--delete", options->deleteId,
+                                       "remove the measurement with this id (as `history` lists it)")
+                            ->type_name("ID")
+                            ->excludes(json)
+                            ->excludes(csv);
+         return [options, remove] {
+             options->deleting = remove->count() > 0;
+             if (options->deleting && options->deleteId.empty()) {
+                 std::cerr << "vitalune history: --delete takes the id of a stored measurement, "
+                              "not an empty one\n";
+                 return static_cast<int>(exitBadInput);
+             }
+             // A listing writes nothing: it reads a folder it may not write.
+             if (!options->deleting) readStoresWhereUnwritable();
              launchProcess(dataFolder());
              Foundation::Console::shared().setEcho(false);
              const int status = historyInProcess(*options);

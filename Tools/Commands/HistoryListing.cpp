@@ -22,8 +22,8 @@ std::string number(double value, int decimals) {
 
 } // namespace
 
-void printHistoryTable(std::FILE* out, const HealthMonitor::Service& service,
-                       const std::vector<HealthVariability>& items) {
+std::size_t printHistoryTable(std::FILE* out, const HealthMonitor::Service& service,
+                              const HistoryRows& rows) {
     // The profile and the engine settings are read once: every row is interpreted for the same.
     const auto profile = service.storedUserProfile();
     const auto settings = service.hmMediaSourceSettings();
@@ -33,7 +33,9 @@ void printHistoryTable(std::FILE* out, const HealthMonitor::Service& service,
     };
     std::fprintf(out, "%-36s %-20s %-10s %-9s %-9s %-22s %-22s %s\n", "Id", "Date", "Heart rate",
                  "RMSSD", "SDNN", "Stress", "Energy", "Synchronised");
-    for (const auto& item : items) {
+    std::size_t count = 0;
+    rows([&](const HealthVariability& item) {
+        ++count;
         const auto record = engineRecord(item);
         const auto stress = level(HealthMonitor::InterpretationType::stress, record);
         const auto energy = level(HealthMonitor::InterpretationType::energy, record);
@@ -44,23 +46,36 @@ void printHistoryTable(std::FILE* out, const HealthMonitor::Service& service,
                      (number(item.bio.stress, 0) + " " + stress).c_str(),
                      (number(item.bio.energy, 0) + " " + energy).c_str(),
                      item.isSyncedWithBack ? "yes" : "no");
-    }
+    });
+    return count;
 }
 
-void printHistoryCSV(std::FILE* out, const std::vector<HealthVariability>& items) {
+std::size_t printHistoryCSV(std::FILE* out, const HistoryRows& rows) {
     std::fprintf(out, "id,date,heart_rate,rmssd,sdnn,stress,energy,synchronised\n");
-    for (const auto& item : items)
+    std::size_t count = 0;
+    rows([&](const HealthVariability& item) {
+        ++count;
         std::fprintf(out, "%s,%s,%s,%s,%s,%s,%s,%s\n", item.id.c_str(), isoDate(item.date).c_str(),
                      number(item.bpm.mean, 1).c_str(), number(item.statistical.rmssd, 2).c_str(),
                      number(item.statistical.sdnn, 2).c_str(), number(item.bio.stress, 1).c_str(),
                      number(item.bio.energy, 1).c_str(), item.isSyncedWithBack ? "true" : "false");
+    });
+    return count;
 }
 
-void printHistoryJSON(std::ostream& out, const std::vector<HealthVariability>& items) {
-    auto list = nlohmann::ordered_json::array();
-    for (const auto& item : items)
-        list.push_back(measurementJSON(item));
-    out << list.dump(2) << '\n';
+std::size_t printHistoryJSON(std::ostream& out, const HistoryRows& rows) {
+    std::size_t count = 0;
+    rows([&](const HealthVariability& item) {
+        // The element's own dump, each of its lines indented one level further.
+        std::string text = count++ == 0 ? "[\n  " : ",\n  ";
+        for (const char c : measurementJSON(item).dump(2)) {
+            text += c;
+            if (c == '\n') text += "  ";
+        }
+        out << text;
+    });
+    out << (count == 0 ? "[]" : "\n]") << '\n';
+    return count;
 }
 
 } // namespace Tools

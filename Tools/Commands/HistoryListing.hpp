@@ -1,11 +1,12 @@
 #pragma once
 // The listings of `vitalune history`: the table, the CSV and the JSON of stored measurements,
-// newest first as given. Written to a stream of the caller's, so that a benchmark can list
-// without a terminal.
+// newest first as given. Each row is written as it comes, so a listing holds one measurement at a
+// time. Written to a stream of the caller's, so that a benchmark can list without a terminal.
 
+#include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <iosfwd>
-#include <vector>
 
 struct HealthVariability;
 namespace HealthMonitor {
@@ -14,11 +15,16 @@ class Service;
 
 namespace Tools {
 
+// The measurements to list: calls its argument once for each, in the listing's order.
+using HistoryRows = std::function<void(const std::function<void(const HealthVariability&)>&)>;
+
 // The table: id, date, heart rate, RMSSD, SDNN, stress and energy with the app's English words for
 // their levels (for the stored profile, read once), synchronised or not.
-void printHistoryTable(std::FILE* out, const HealthMonitor::Service& service,
-                       const std::vector<HealthVariability>& items);
-void printHistoryCSV(std::FILE* out, const std::vector<HealthVariability>& items);
-void printHistoryJSON(std::ostream& out, const std::vector<HealthVariability>& items);
+// Each returns the number of rows it wrote.
+std::size_t printHistoryTable(std::FILE* out, const HealthMonitor::Service& service,
+                              const HistoryRows& rows);
+std::size_t printHistoryCSV(std::FILE* out, const HistoryRows& rows);
+// The JSON array as nlohmann's two-space dump writes it.
+std::size_t printHistoryJSON(std::ostream& out, const HistoryRows& rows);
 
 } // namespace Tools

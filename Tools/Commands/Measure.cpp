@@ -5,7 +5,11 @@
 // ends), and the intervals are analysed, interpreted and stored in the data folder's measurement
 // store (not with --no-save). Progress goes to standard error; the result to standard output.
 // A recording in which the engine finds no pulse it can trust is a failed measurement: nothing is
-// stored and the command exits 1.
+// stored and the command exits 1; so is one whose counted rate the trace's own rhythm contradicts
+// (beats were lost), which is to be taken again, the reason on standard error. The intervals a
+// finger shift, a lost beat or their neighbours show to be spoiled are left out of the result,
+// which says how many; a measurement with too many of them is to be taken again (exit 1, nothing
+// stored, the reason on standard error).
 
 #include "Command.hpp"
 #include "CommandOutput.hpp"
@@ -15,6 +19,7 @@
 #include "OptionChoice.hpp"
 #include "ProgressLine.hpp"
 #include "ResultTable.hpp"
+#include "StoreAccess.hpp"
 
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "AVFoundation/AVCaptureRecordingSource.hpp"
@@ -24,6 +29,7 @@
 #include "Foundation/Process.hpp"
 #include "Foundation/ProcessInfo.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Collector.hpp"
 #include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -46,6 +52,7 @@ namespace {
 
 using HMHealthMonitor::InterpretationType;
 using HMHealthMonitor::MeasureState;
+using HMHealthMonitor::Private::RRInterval::Collector;
 using Gender = HMHealthVariability::Profile::Gender;
 
 struct MeasureOptions {
@@ -118,6 +125,24 @@ void printInterpretationRow(int type, const HMHealthMonitor::Interpretation& int
     std::cout << name << band << (band.empty() || text.empty() ? "" : "  ") << text << '\n';
 }
 
+// Why a clear pulse's rate is not taken: the trace's own rhythm says beats were lost.
+std::string contradictionReason(const HMHealthMonitor::PulseQuality& pulse) {
+    char figure[160];
+    if (pulse.fundamentalRatio >= Collector::Propertirs::contradictedRatio) {
+        std::snprintf(figure, sizeof figure,
+                      "the counted rate is half or two thirds of the recording's own rhythm (its "
+                      "fundamental lies at %.2f times the counted rate)",
+                      pulse.fundamentalRatio);
+    } else {
+        std::snprintf(figure, sizeof figure,
+                      "the recording repeats better at half the counted period than at it (in "
+                      "%.0f %% of its checks)",
+                      100 * pulse.halfStronger);
+    }
+    return std::string(figure) +
+           ", so beats were lost: keep the fingertip still and cover the lens and torch";
+}
+
 // What the measurement saw while it ran.
 struct Session {
     std::optional<MeasureState::Progress> finished;
@@ -125,15 +150,22 @@ struct Session {
     std::size_t lastReported = 0;
 };
 
-// Stores the record as the measure flow does and says where.
-void saveMeasurement(HealthMonitor::Service& monitor, const HealthVariability& measurement) {
-    monitor.storageService()->save(measurement);
-    monitor.storageService()->incrementDidMeasurementCount();
-    Foundation::RunLoop::main().runUntilIdle();
+// Stores the record as the measure flow does and says where, on `out`; false, with the reason
+// said, when the store did not take it.
+bool saveMeasurement(HealthMonitor::Service& monitor, const HealthVariability& measurement,
+                     std::ostream& out) {
     const auto store = StorageService().configuration(StorageService::Kind::hrvHealthVariability);
-    std::cerr << "Saved measurement " << measurement.id << " to "
-              << (store.fileURL ? store.fileURL->string() : std::string("the measurement store"))
-              << '\n';
+    const auto where = store.fileURL ? store.fileURL->string() : std::string("the measurement store");
+    const bool saved = monitor.storageService()->save(measurement);
+    if (saved) monitor.storageService()->incrementDidMeasurementCount();
+    Foundation::RunLoop::main().runUntilIdle();
+    if (!saved) {
+        std::cerr << "vitalune measure: measurement " << measurement.id << " was not saved to "
+                  << where << ": " << notStoredReason() << '\n';
+        return false;
+    }
+    out << "Saved measurement " << measurement.id << " to " << where << '\n';
+    return true;
 }
 
 // The measurement inside a launched process; everything it makes is gone when it returns.
@@ -202,6 +234,17 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
                   << printable(path) << '\n';
         return exitNoResult;
     }
+    if (session.finished && !session.finished->cleaning.refusal.empty()) {
+        std::cerr << "vitalune measure: no result: take the measurement again: "
+                  << session.finished->cleaning.refusal << '\n';
+        return exitNoResult;
+    }
+    if (session.finished && session.finished->pulse.rateContradicted &&
+        session.finished->pulse.quality >= Collector::Propertirs::minQuality) {
+        std::cerr << "vitalune measure: no result: take the measurement again: "
+                  << contradictionReason(session.finished->pulse) << '\n';
+        return exitNoResult;
+    }
     if (session.finished && !session.finished->pulse.reliable) {
         char figure[96];
         std::snprintf(figure, sizeof figure, " (pulse quality %.2f, %.0f %% of beats dropped)",
@@ -218,23 +261,37 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
             .subscribe([&](const std::optional<HealthVariability>& result) { measurement = result; })
             .disposed(bag);
     }
+    if (!measurement && intervals >= static_cast<std::size_t>(options.intervals)) {
+        // The measurement ended where it was asked to, with too few intervals for the analysis.
+        std::cerr << "vitalune measure: no result: " << counted(intervals, "interval")
+                  << " (as --intervals " << options.intervals
+                  << " asked) are too few for an HRV analysis\n";
+        return exitNoResult;
+    }
     if (!measurement) {
         std::cerr << "vitalune measure: no result: the recording is too short for a measurement ("
                   << counted(intervals, "interval") << " collected)\n";
         return exitNoResult;
     }
 
-    if (!options.noSave) saveMeasurement(*monitor, *measurement);
+    // Part of the result, on standard output, unless that holds the JSON document alone.
+    if (!options.noSave &&
+        !saveMeasurement(*monitor, *measurement, options.json ? std::cerr : std::cout))
+        return exitBadInput;
     const auto record = std::optional(engineRecord(*measurement));
     const HMHealthVariability::Profile profile{
         options.age, options.gender == "female" ? Gender::female : Gender::male};
     const HMMediaSourceSettings settings = monitor->hmMediaSourceSettings();
     nlohmann::ordered_json interpretations = nlohmann::ordered_json::array();
+    const auto& cleaning = session.finished->cleaning;
     // An RMSSD this low is the camera's beat timing as much as the heart's own.
     const double floor = HMHealthVariability::cameraRmssdFloor(record->bpm.mean);
     const bool atCameraLimit = record->rmssdAtCameraLimit();
     if (!options.json) {
         printResultTable(*record, intervals);
+        printRow("left out", std::to_string(cleaning.leftOut),
+                 "of " + counted(cleaning.collected, "interval") +
+                     " (a finger shift, a lost beat or far from its neighbours)");
         if (atCameraLimit) {
             char line[96];
             std::snprintf(line, sizeof line,
@@ -266,6 +323,7 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
         document["pulse"] = {{"quality", pulse.quality},
                              {"periodicity", pulse.periodicity},
                              {"droppedShare", pulse.droppedShare}};
+        document["intervals"] = {{"collected", cleaning.collected}, {"leftOut", cleaning.leftOut}};
         document["rmssdLimit"] = {{"cameraFloor", floor}, {"atCameraLimit", atCameraLimit}};
         std::cout << document.dump(2) << '\n';
     }

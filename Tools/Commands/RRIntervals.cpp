@@ -20,15 +20,30 @@ double parseInterval(const std::string& token, std::size_t line) {
     const auto [ptr, error] = std::from_chars(token.data(), end, value);
     if (error != std::errc() || ptr != end || !std::isfinite(value)) {
         const bool holdsNul = token.find('\0') != std::string::npos;
-        throw BadInput(where + "\"" + printable(token) + "\" is not a number" +
+        throw BadInput(where + quotedInput(token) + " is not a number" +
                        (holdsNul ? " (the line holds a NUL byte)" : ""));
     }
     if (value < minimumInterval || value > maximumInterval) {
-        throw BadInput(where + token + " ms is no beat-to-beat interval (" +
+        throw BadInput(where + printable(token, 40) + " ms is no beat-to-beat interval (" +
                        std::to_string(static_cast<int>(minimumInterval)) + " to " +
                        std::to_string(static_cast<int>(maximumInterval)) + " ms)");
     }
     return value;
+}
+
+// The next line of `input` into `text`, without its break; false at the end of the input. Throws
+// BadInput for a line longer than maximumLineLength, before reading more of it.
+bool readLine(std::istream& input, std::string& text, std::size_t line) {
+    text.clear();
+    for (char c; input.get(c);) {
+        if (c == '\n') return true;
+        if (text.size() == maximumLineLength)
+            throw BadInput("line " + std::to_string(line) + " is longer than " +
+                           std::to_string(maximumLineLength) +
+                           " bytes, more than a file of intervals holds");
+        text.push_back(c);
+    }
+    return !text.empty();
 }
 
 } // namespace
@@ -36,7 +51,9 @@ double parseInterval(const std::string& token, std::size_t line) {
 std::vector<double> readIntervals(std::istream& input) {
     std::vector<double> intervals;
     std::string text;
-    for (std::size_t line = 1; std::getline(input, text); ++line) {
+    for (std::size_t line = 1; readLine(input, text, line); ++line) {
+        // A spreadsheet may begin its file with a byte-order mark.
+        if (line == 1 && text.starts_with("\xef\xbb\xbf")) text.erase(0, 3);
         for (auto& c : text) {
             if (c == ',' || c == '\r' || c == '\t') c = ' ';
         }

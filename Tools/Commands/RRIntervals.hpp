@@ -2,6 +2,7 @@
 // The reader of `vitalune analyze`'s input: beat-to-beat intervals in milliseconds, one a line or
 // separated by commas or white space. Compiled into the program and into its fuzz target.
 
+#include <cstddef>
 #include <iosfwd>
 #include <stdexcept>
 #include <vector>
@@ -17,8 +18,13 @@ struct BadInput : std::runtime_error {
 inline constexpr double minimumInterval = 200;
 inline constexpr double maximumInterval = 3000;
 
-// Every interval of `input`, in order. Throws BadInput for a token that is not a number, for an
-// interval outside minimumInterval to maximumInterval, or when the input cannot be read.
+// The longest line read (bytes): a series as long as a measurement takes, every interval on one
+// line, stays well below it.
+inline constexpr std::size_t maximumLineLength = 1 << 20;
+
+// Every interval of `input`, in order, after a byte-order mark that may open it. Throws BadInput for a token that is not a number, for an
+// interval outside minimumInterval to maximumInterval, for a line longer than maximumLineLength,
+// or when the input cannot be read.
 [[nodiscard]] std::vector<double> readIntervals(std::istream& input);
 
 } // namespace Tools

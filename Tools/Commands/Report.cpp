@@ -1,14 +1,18 @@
-// `vitalune report --from DATE --to DATE [--bp] OUT.pdf`: the heart-health report of the days
-// from DATE to DATE (YYYY-MM-DD, both included) over the stored measurements, blood-pressure
-// entries (with --bp) and profile of the data folder, made as the report screen makes it from
-// the date texts it would show, then moved to OUT.pdf. Prints the pages and what the report
+// `vitalune report --from DATE --to DATE [--bp] [--time-zone ID] OUT.pdf`: the heart-health report
+// of the days from DATE to DATE (YYYY-MM-DD, both included) over the stored measurements,
+// blood-pressure entries (with --bp) and profile of the data folder, made as the report screen
+// makes it from the date texts it would show, then moved to OUT.pdf. Its days and times are
+// those of the time zone given, else of this machine's. Prints the pages and what the report
 // holds. A bad date or an end before the start exits 2; a period with nothing to report, or a
-// file that cannot be written, exits 1 and leaves nothing at OUT.pdf.
+// file that cannot be written, exits 1 and leaves nothing at OUT.pdf. A link at OUT.pdf is written
+// through, its target replaced whole; a directory, FIFO or device there is refused (exit 2) and
+// left alone.
 
 #include "Command.hpp"
 #include "DataFolder.hpp"
 #include "Foundation/Shared.hpp"
 #include "Messages.hpp"
+#include "StoreAccess.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewModel.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -20,6 +24,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/TimeZone.hpp"
 #include "PDF/PDFDocument.hpp"
 
 #include <CLI/CLI.hpp>
@@ -39,6 +44,7 @@ struct ReportOptions {
     std::string from;
     std::string to;
     bool bloodPressure = false;
+    std::string timeZone;
     std::string out;
 };
 
@@ -58,6 +64,53 @@ std::optional<Foundation::Date> calendarDay(const std::string& text) {
         calendar.dateComponents({Component::year, Component::month, Component::day}, *date);
     if (parts.year != year || parts.month != month || parts.day != day) return std::nullopt;
     return date;
+}
+
+// The file that writing OUT writes: OUT itself or, for a symbolic link, the end of the chain of
+// links it starts (a relative target read from its link's folder). Sets `refused` to what stands
+// there when it cannot take a report (a directory, a FIFO, a device, a socket, a loop of links);
+// a path that cannot be looked at is left for the write to fail on.
+std::filesystem::path writtenPath(const std::filesystem::path& out, std::string& refused) {
+    namespace fs = std::filesystem;
+    constexpr int mostLinks = 40; // as the kernel follows at most
+    fs::path path = out;
+    for (int links = 0;; ++links) {
+        std::error_code error;
+        const auto type = fs::symlink_status(path, error).type();
+        switch (type) {
+        case fs::file_type::symlink: {
+            const auto target = fs::read_symlink(path, error);
+            if (error) return path;
+            if (links == mostLinks) {
+                refused = "is a loop of symbolic links";
+                return path;
+            }
+            path = target.is_absolute() ? target : path.parent_path() / target;
+            continue;
+        }
+        case fs::file_type::directory: refused = "is a directory"; break;
+        case fs::file_type::fifo: refused = "is a FIFO (a named pipe)"; break;
+        case fs::file_type::character: refused = "is a character device"; break;
+        case fs::file_type::block: refused = "is a block device"; break;
+        case fs::file_type::socket: refused = "is a socket"; break;
+        case fs::file_type::regular:
+        case fs::file_type::not_found:
+        case fs::file_type::none: break;
+        default: refused = "is not a regular file"; break;
+        }
+        return path;
+    }
+}
+
+// Why OUT cannot take a report, or nothing; `target` is the file a write would replace.
+std::optional<std::string> refusal(const std::filesystem::path& out,
+                                   std::filesystem::path& target) {
+    std::string refused;
+    target = writtenPath(out, refused);
+    if (refused.empty()) return std::nullopt;
+    std::string text = printable(out.string());
+    if (target != out) text += " (a link to " + printable(target.string()) + ")";
+    return text + " " + refused + ", not a file: OUT names the PDF file to write";
 }
 
 // Moves `from` over `to`: renamed when both are on one file system, else copied beside `to` and
@@ -122,10 +175,17 @@ int reportInProcess(const ReportOptions& options) {
         return exitNoResult;
     }
     const std::filesystem::path out = std::filesystem::absolute(options.out);
+    // Looked at again right before the move: what stands at OUT may have changed meanwhile.
+    std::filesystem::path target;
+    const auto refused = refusal(out, target);
     std::string problem;
-    if (!moveFile(url->path(), out, problem)) {
+    if (refused || !moveFile(url->path(), target, problem)) {
         std::error_code ignored;
         std::filesystem::remove(url->path(), ignored);
+        if (refused) {
+            std::cerr << "vitalune report: " << *refused << '\n';
+            return exitBadInput;
+        }
         std::cerr << "vitalune report: cannot write " << printable(out.string()) << ": " << problem
                   << '\n';
         return exitNoResult;
@@ -151,6 +211,10 @@ const bool reportRegistered = registerCommand(
              ->required();
          app.add_option("--to", options->to, "the last day of the period (YYYY-MM-DD)")->required();
          app.add_flag("--bp", options->bloodPressure, "include the blood-pressure entries");
+         app.add_option("--time-zone", options->timeZone,
+                        "the time zone of the report's days and times, e.g. Europe/Berlin "
+                        "(default: this machine's, from TZ or /etc/localtime)")
+             ->type_name("ID");
          app.add_option("OUT", options->out, "the PDF file to write")->required();
          return [options] {
              if (options->out.empty()) {
@@ -158,7 +222,27 @@ const bool reportRegistered = registerCommand(
                               "to write\n";
                  return static_cast<int>(exitBadInput);
              }
+             auto zone = std::optional(Foundation::TimeZone::system());
+             if (!options->timeZone.empty()) {
+                 zone = Foundation::TimeZone::make(options->timeZone);
+                 if (!zone) {
+                     std::cerr << "vitalune report: --time-zone takes a zone of the time-zone "
+                                  "database such as Europe/Berlin, not "
+                               << printable(options->timeZone) << '\n';
+                     return static_cast<int>(exitBadInput);
+                 }
+             }
+             // A directory, FIFO or device at OUT is refused before anything is made, and
+             // left as it is.
+             std::filesystem::path target;
+             if (const auto refused = refusal(std::filesystem::absolute(options->out), target)) {
+                 std::cerr << "vitalune report: " << *refused << '\n';
+                 return static_cast<int>(exitBadInput);
+             }
+             // A report reads the stores: it reads a folder it may not write.
+             readStoresWhereUnwritable();
              launchProcess(dataFolder());
+             Foundation::TimeZone::setCurrent(*zone);
              Foundation::Console::shared().setEcho(false);
              const int status = reportInProcess(*options);
              Foundation::Process::terminate();

@@ -49,7 +49,8 @@ double traceNoise(const std::vector<std::array<double, 3>>& trace) {
 }
 
 RecordingGenerator::Options generatedMinute(double bpm, double noiseShare,
-                                            std::optional<double> wrapAt, std::uint64_t seed) {
+                                            std::optional<double> wrapAt, std::uint64_t seed,
+                                            double diastolic, double driftShare) {
     RecordingGenerator::Options options;
     options.width = 16;
     options.height = 16;
@@ -61,6 +62,8 @@ RecordingGenerator::Options generatedMinute(double bpm, double noiseShare,
     options.amplitude = 2.5;
     options.noise = noiseShare * 2 * options.amplitude;
     options.drift = 1;
+    options.diastolicHeight = diastolic;
+    options.pressureDrift = driftShare * 2 * options.amplitude;
     if (wrapAt) {
         options.crossesHueWrap = true;
         // The realistic wave runs from about -0.4 to 0.6 of twice the amplitude around the base.

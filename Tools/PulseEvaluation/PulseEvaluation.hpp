@@ -67,12 +67,13 @@ meanColours(const RecordingGenerator::FingertipRecording& recording);
 [[nodiscard]] double traceNoise(const std::vector<std::array<double, 3>>& trace);
 
 // A generated minute at `bpm` with a breathing rhythm (a tenth of the interval, at most 40 ms),
-// 15 ms of jitter, a diastolic wave and breathing drift, frame noise of `noiseShare` of the
-// pulse's height (5 green levels); with `wrapAt` (a share of the pulse's height above its trough)
-// the hue crosses 0/1 where green passes blue at that level.
-[[nodiscard]] RecordingGenerator::Options generatedMinute(double bpm, double noiseShare,
-                                                          std::optional<double> wrapAt,
-                                                          std::uint64_t seed);
+// 15 ms of jitter, a diastolic wave of `diastolic` of the systolic peak and breathing drift,
+// frame noise of `noiseShare` of the pulse's height (5 green levels) and a slow wander of the
+// baseline of `driftShare` times that height; with `wrapAt` (a share of the pulse's height above
+// its trough) the hue crosses 0/1 where green passes blue at that level.
+[[nodiscard]] RecordingGenerator::Options
+generatedMinute(double bpm, double noiseShare, std::optional<double> wrapAt, std::uint64_t seed,
+                double diastolic = 0.35, double driftShare = 0);
 
 // The finger shifts three times in a minute (at 8, 25 and 40 s, for 2 to 4 s), the colour
 // swinging by up to 10 levels.

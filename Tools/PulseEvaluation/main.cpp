@@ -2,17 +2,20 @@
 // windows of a minute and a table of generated recordings through the engine and through the
 // plain peer, and prints per set the share rated, the share of the rated within the bound, and the
 // median and worst error, for the engine, the peer and the peer gated on its periodicity. The
-// pulse verdict's bound is then set leave-one-subject-out: fitted on two subjects' windows (as
-// they stand, with a breathing-paced rate and made weak) with the generated table, the small
-// generated pulses and the recordings that carry no pulse, and reported on the third, all three
-// ways. The generated sets are read on four seeds and the small pulses on two, so that the fit
-// sees the rarer wrong readings near the bound.
+// pulse verdict's bound is then set leave-one-subject-out: fitted on the other subjects' windows
+// (as they stand, with a breathing-paced rate and made weak) with the generated table, the small
+// generated pulses and the recordings that carry no pulse, boundMargin above the highest quality
+// of a rate off by more than its bound, and reported on the subject held back, each subject in
+// turn. The generated sets are read on four seeds and the small pulses on two, so that the fit
+// sees the rarer wrong readings near the bound. A second generated table (40 to 200 bpm,
+// diastolic waves of 0.2 to 0.7 of the systolic peak, a slow wander of the baseline up to the
+// pulse's height) is never fitted on: it is reported at the shipped bound only.
 //
-//   pulse-evaluation TRACE_FOLDER [--quick] [--list]
+//   pulse-evaluation TRACE_FOLDER [--quick] [--list] [--seconds S]
 //
 // TRACE_FOLDER holds trace-<subject>-<hand>.csv and reference-<subject>.csv; --quick reads one
 // seed of the generated table (its fit is then not the shipped one); --list prints every
-// recording's outcome as well.
+// recording's outcome as well; --seconds sets the windows' length (60 by default).
 
 #include "PulseEvaluation/PulseEvaluation.hpp"
 
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -136,6 +140,10 @@ std::vector<const Outcome*> all(const Set& set) {
 
 const auto codeVerdict = [](const Outcome& o) { return o.reliable; };
 
+// How far above the highest quality of a wrong rate the fitted bound lies: about the deviation
+// of one recording's quality between seeds of its frame noise near the bound (0.04 to 0.06).
+constexpr double boundMargin = 0.05;
+
 // A minute on a lens whose red saturates under the torch: green 40 with blue 0 (lens 0), green
 // 70 with blue following it (1), or green 0 with the pulse in red and blue (2); no breathing drift.
 RecordingGenerator::Options saturatedMinute(int lens, std::uint64_t seed) {
@@ -243,24 +251,18 @@ Outcome traceOutcome(const TraceWindow& window, double gain, std::uint64_t seed)
     return outcome;
 }
 
-// The bound fitted on `fit`: the lowest one under which every rated recording of the set is
-// within its bound and no recording without a pulse is rated (of the real windows, those with a
-// steady reference), halfway between the highest quality that breaks that and the next one above
-// it.
-double fittedBound(const std::vector<const Outcome*>& fit) {
-    double broken = -INFINITY;
+// The highest quality on `fit` of a rate off by more than its bound, or of one given where there
+// is no pulse (of the real windows, those with a steady reference; a contradicted rate is a
+// retake whatever its quality): a bound above it rates every recording of the set right or not
+// at all. 0 where there is none.
+double wrongEdge(const std::vector<const Outcome*>& fit) {
+    double broken = 0;
     for (const auto* o : fit) {
-        if (!o->hasRate || !o->steady) continue;
+        if (!o->hasRate || !o->steady || o->pulse.rateContradicted) continue;
         const bool wrong = o->truth <= 0 || std::abs(o->engineBpm - o->truth) > o->bound;
         if (wrong) broken = std::max(broken, o->quality);
     }
-    double above = INFINITY;
-    for (const auto* o : fit) {
-        if (o->hasRate && o->steady && o->quality > broken) above = std::min(above, o->quality);
-    }
-    if (!std::isfinite(broken)) return 0;
-    if (!std::isfinite(above)) return broken + 1e-9;
-    return (broken + above) / 2;
+    return broken;
 }
 
 } // namespace
@@ -269,9 +271,18 @@ int main(int argc, char** argv) {
     std::string folder;
     bool quick = false;
     bool list = false;
+    double seconds = 60;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) quick = true;
-        else if (std::strcmp(argv[i], "--list") == 0) list = true;
+        else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            seconds = std::strtod(argv[++i], &end);
+            if (*end != '\0' || !(seconds >= 20 && seconds <= 600)) {
+                std::cerr << "pulse-evaluation: --seconds takes 20 to 600\n";
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--list") == 0)
+            list = true;
         else if (std::strcmp(argv[i], "--help") == 0) {
             std::cout << "usage: pulse-evaluation TRACE_FOLDER [--quick] [--list]\n";
             return 0;
@@ -283,7 +294,7 @@ int main(int argc, char** argv) {
     }
     std::vector<TraceWindow> windows;
     try {
-        windows = traceWindows(folder, 60);
+        windows = traceWindows(folder, seconds);
     } catch (const std::exception& error) {
         std::cerr << "pulse-evaluation: " << error.what() << '\n';
         return 2;
@@ -334,6 +345,36 @@ int main(int argc, char** argv) {
         }
         generatedSets.push_back(std::move(set));
     }
+    // The table kept out of every fit: seven rates, three diastolic waves, three levels of slow
+    // wander of the baseline (none, half and all of the pulse's height), four levels of frame
+    // noise; bound 5 bpm throughout.
+    const double diastolics[] = {0.2, 0.45, 0.7};
+    const double drifts[] = {0, 0.5, 1};
+    std::vector<Set> shapeSets;
+    std::uint64_t sseed = 500000;
+    for (const double noise : noises) {
+        char name[80];
+        std::snprintf(name, sizeof name, "kept out: diastolic and wander, noise %.2f of the pulse",
+                      noise);
+        Set set{name, 5, {}};
+        for (const double bpm : rates) {
+            for (const double diastolic : diastolics) {
+                for (const double drift : drifts) {
+                    for (int s = 0; s < (quick ? 1 : 2); ++s) {
+                        const FingertipRecording recording(
+                            generatedMinute(bpm, noise, std::nullopt, ++sseed, diastolic, drift));
+                        char what[96];
+                        std::snprintf(what, sizeof what,
+                                      "%.0f bpm, noise %.2f, diastolic %.2f, wander %.1f", bpm,
+                                      noise, diastolic, drift);
+                        set.outcomes.push_back(
+                            outcomeOf(recording, what, "", *recording.trueMeanBpm()));
+                    }
+                }
+            }
+        }
+        shapeSets.push_back(std::move(set));
+    }
 
     std::printf("\n## The engine's verdict as built (bound %.3f)\n\n",
                 Collector::Propertirs::minQuality);
@@ -364,6 +405,27 @@ int main(int argc, char** argv) {
             printRow(set.name + (wrapped ? ", hue wrap" : ", no wrap"), set.bound, of, codeVerdict);
         }
     }
+    for (const auto& set : shapeSets) {
+        printRow(set.name, set.bound, all(set), codeVerdict);
+        // The recordings whose name holds `key`, as the row `label`.
+        const auto part = [&](const char* key, const char* label) {
+            std::vector<const Outcome*> of;
+            for (const auto& o : set.outcomes)
+                if (o.name.find(key) != std::string::npos) of.push_back(&o);
+            printRow(set.name + label, set.bound, of, codeVerdict);
+        };
+        char key[32], label[48];
+        for (const double diastolic : diastolics) {
+            std::snprintf(key, sizeof key, "diastolic %.2f,", diastolic);
+            std::snprintf(label, sizeof label, ", diastolic %.2f", diastolic);
+            part(key, label);
+        }
+        for (const double drift : drifts) {
+            std::snprintf(key, sizeof key, "wander %.1f", drift);
+            std::snprintf(label, sizeof label, ", wander %.1f of the height", drift);
+            part(key, label);
+        }
+    }
     printRow(small.name, small.bound, all(small), codeVerdict);
     {
         std::vector<const Outcome*> of;
@@ -371,10 +433,11 @@ int main(int argc, char** argv) {
         printRow("no pulse (noise, wander, motion)", 5, of, codeVerdict);
     }
 
-    // Leave one subject out: the bound fitted on the other two subjects' windows (as they stand
-    // and weak), the generated recordings and the recordings without a pulse, and the figures on
-    // the held-back subject.
-    std::printf("\n## The verdict's bound fitted on two subjects, figures fitted and held back\n\n");
+    // Leave one subject out: the bound fitted on the other subjects' windows (as they stand and
+    // weak), the generated recordings and the recordings without a pulse, and the figures on the
+    // held-back subject.
+    std::printf("\n## The verdict's bound fitted leaving one subject out, figures fitted and held "
+                "back\n\n");
     printHeader();
     for (const auto& held : subjects) {
         std::vector<const Outcome*> fit, fitReal, heldReal, fitWeak, heldWeak;
@@ -386,14 +449,30 @@ int main(int argc, char** argv) {
         for (const auto& o : weak.outcomes) (o.subject == held ? heldWeak : fitWeak).push_back(&o);
         fit.insert(fit.end(), fitReal.begin(), fitReal.end());
         fit.insert(fit.end(), fitWeak.begin(), fitWeak.end());
-        const double bound = fittedBound(fit);
+        const double edge = wrongEdge(fit);
+        const double bound = edge + boundMargin;
         const auto verdict = [bound](const Outcome& o) {
-            return o.hasRate && o.quality >= bound;
+            return o.hasRate && o.quality >= bound && !o.pulse.rateContradicted;
         };
         char label[96];
-        std::snprintf(label, sizeof label, "bound %.3f, without %s", bound, held.c_str());
+        std::snprintf(label, sizeof label, "edge %.3f, bound %.3f, without %s", edge, bound,
+                      held.c_str());
+        const auto only = [](const std::vector<const Outcome*>& list, bool paced, bool steady) {
+            std::vector<const Outcome*> kept;
+            for (const auto* o : list) {
+                if ((o->name.find(" breathing") != std::string::npos) != paced) continue;
+                if (steady && !o->steady) continue;
+                kept.push_back(o);
+            }
+            return kept;
+        };
         printRow(std::string(label) + ": real, fitted", 5, fitReal, verdict);
-        printRow(std::string(label) + ": real, held back", 5, heldReal, verdict);
+        printRow(std::string(label) + ": real as they stand, held back", 5,
+                 only(heldReal, false, false), verdict);
+        printRow(std::string(label) + ": real as they stand, steady reference, held back", 5,
+                 only(heldReal, false, true), verdict);
+        printRow(std::string(label) + ": breathing-paced, held back", 5,
+                 only(heldReal, true, false), verdict);
         printRow(std::string(label) + ": weak, fitted", 5, fitWeak, verdict);
         printRow(std::string(label) + ": weak, held back", 5, heldWeak, verdict);
     }
@@ -405,7 +484,10 @@ int main(int argc, char** argv) {
             for (const auto& o : set.outcomes) fit.push_back(&o);
         for (const Set* set : {&real, &weak})
             for (const auto& o : set->outcomes) fit.push_back(&o);
-        std::printf("\nThe bound fitted on all three subjects: %.3f\n", fittedBound(fit));
+        std::printf(
+            "\nOn all subjects: the highest quality of a wrong rate %.3f, the bound with its "
+            "margin %.3f, the verdict's %.3f\n",
+            wrongEdge(fit), wrongEdge(fit) + boundMargin, Collector::Propertirs::minQuality);
     }
 
     std::printf("\n## Off by more than the bound, or refused, where the peer was right\n\n");
@@ -416,13 +498,23 @@ int main(int argc, char** argv) {
             if ((o.reliable && !engineRight) || (!o.reliable && peerRight && set == &real)) {
                 std::printf("- %s %s: reference %.1f, engine %.1f (quality %.2f, %s), peer %.1f\n",
                             set->name.c_str(), o.name.c_str(), o.truth, o.engineBpm, o.quality,
-                            o.reliable ? "rated" : "refused", o.peer.bpm);
+                            o.reliable                 ? "rated"
+                            : o.pulse.rateContradicted ? "refused, rate contradicted"
+                                                       : "refused",
+                            o.peer.bpm);
             }
         }
     }
     for (const Set* set : {&small}) {
         for (const auto& o : set->outcomes) {
             if (o.reliable && std::abs(o.engineBpm - o.truth) > set->bound)
+                std::printf("- %s: truth %.1f, engine %.1f (quality %.2f, rated)\n", o.name.c_str(),
+                            o.truth, o.engineBpm, o.quality);
+        }
+    }
+    for (const auto& set : shapeSets) {
+        for (const auto& o : set.outcomes) {
+            if (o.reliable && std::abs(o.engineBpm - o.truth) > set.bound)
                 std::printf("- %s: truth %.1f, engine %.1f (quality %.2f, rated)\n", o.name.c_str(),
                             o.truth, o.engineBpm, o.quality);
         }
@@ -436,21 +528,27 @@ int main(int argc, char** argv) {
     }
     if (list) {
         std::printf("\n## Every recording\n\n| recording | truth | engine | quality | verdict | "
-                    "peer | peer periodicity | periodicity | dropped | prominence | agreement | consistency "
-                    "| steadiness | steady |\n|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+                    "peer | peer periodicity | periodicity | dropped | prominence | agreement | "
+                    "consistency "
+                    "| steadiness | steady | fundamental ratio | half stronger | contradicted |\n"
+                    "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
         const auto print = [](const Outcome& o) {
-            std::printf("| %s | %.1f | %.1f | %.3f | %s | %.1f | %.2f | %.2f | %.2f | %.1f | %.2f | "
-                        "%.2f | %.2f | %s |\n",
-                        o.name.c_str(), o.truth, o.engineBpm, o.quality,
-                        o.reliable ? "rated" : "refused", o.peer.bpm, o.peer.periodicity,
-                        o.pulse.periodicity, o.pulse.droppedShare, o.pulse.prominence,
-                        o.pulse.agreement, o.pulse.consistency, o.pulse.steadiness,
-                        o.steady ? "yes" : "no");
+            std::printf(
+                "| %s | %.1f | %.1f | %.3f | %s | %.1f | %.2f | %.2f | %.2f | %.1f | %.2f | "
+                "%.2f | %.2f | %s | %.2f | %.2f | %s |\n",
+                o.name.c_str(), o.truth, o.engineBpm, o.quality, o.reliable ? "rated" : "refused",
+                o.peer.bpm, o.peer.periodicity, o.pulse.periodicity, o.pulse.droppedShare,
+                o.pulse.prominence, o.pulse.agreement, o.pulse.consistency, o.pulse.steadiness,
+                o.steady ? "yes" : "no", o.pulse.fundamentalRatio, o.pulse.halfStronger,
+                o.pulse.rateContradicted ? "yes" : "no");
         };
         for (const Set* set : {&real, &weak})
             for (const auto& o : set->outcomes) print(o);
         for (const auto& set : generatedSets)
             for (const auto& o : set.outcomes) print(o);
+        for (const auto& set : shapeSets)
+            for (const auto& o : set.outcomes)
+                print(o);
         for (const auto& o : small.outcomes) print(o);
         for (const auto& o : none) print(o);
     }

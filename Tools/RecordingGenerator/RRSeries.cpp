@@ -19,7 +19,7 @@ std::string trimmed(const std::string& text) {
 
 } // namespace
 
-std::vector<double> readRRSeries(const std::filesystem::path& path) {
+std::vector<double> readRRSeries(const std::filesystem::path& path, IntervalRange range) {
     std::ifstream file(path);
     if (!file) throw RRSeriesError(path, 0, "cannot be read");
     std::vector<double> intervals;
@@ -34,7 +34,14 @@ std::vector<double> readRRSeries(const std::filesystem::path& path) {
         if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
             value <= 0) {
             throw RRSeriesError(path, number,
-                                "not a positive interval in milliseconds: \"" + text + "\"");
+                                "not a positive interval in milliseconds: \"" + text.substr(0, 40) +
+                                    (text.size() > 40 ? "\u2026\"" : "\""));
+        }
+        if (value < range.minimum || value > range.maximum) {
+            throw RRSeriesError(path, number,
+                                text.substr(0, 40) + " ms is no beat-to-beat interval (" +
+                                    std::to_string(static_cast<int>(range.minimum)) + " to " +
+                                    std::to_string(static_cast<int>(range.maximum)) + " ms)");
         }
         intervals.push_back(value);
     }

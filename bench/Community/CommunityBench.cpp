@@ -4,6 +4,7 @@
 // main queue), and one like written into that store (a like and its taking back per iteration,
 // so every write is accepted).
 
+#include "bench/Support/StoredHistory.hpp"
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService+CommunityService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
@@ -59,7 +60,7 @@ public:
         profile.reportedListPostIDs = {{"p1", "p2"}};
         profile.reportedPathListCommentIDs = {{"p3.c3-2", "p4.c4-0"}};
         profile.likedListPostIDs = {{"p5"}};
-        userService->save(profile);
+        bench_support::mustStore(userService->save(profile));
         const auto fetcher = Foundation::makeShared<FirestoreFetcherService>(db);
         service = Foundation::makeShared<InstaContentService::CommunityService>(
             fetcher, Foundation::makeShared<FirestoreUpdateDateService>(db), userService);

@@ -4,6 +4,7 @@
 // app launched over a sandbox whose onboarding is done.
 
 #include "AppDriver/AppDriver.hpp"
+#include "bench/Support/StoredHistory.hpp"
 #include "Vitalune/Application/AppDelegate.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
@@ -90,7 +91,7 @@ AppDriverOptions preparedSandbox() {
     std::vector<HealthVariability> history;
     for (int i = 0; i < storedMeasurements; ++i)
         history.push_back(measurement("stored-" + std::to_string(i), i, 2 + 8.0 * i));
-    container.healthMonitorService->storageService()->save(history);
+    bench_support::mustStore(container.healthMonitorService->storageService()->save(history));
     driver.settle();
     return options;
 }
@@ -101,9 +102,9 @@ AppDriverOptions preparedSandbox() {
 [[gnu::noinline]] void changeHistoryAndLayOut(HealthMonitor::Private::StorageSystemService& store, UIWindow& window,
                                               const HealthVariability& added, bool present) {
     if (present)
-        store.deleteHealthVariability(added.id);
+        bench_support::mustStore(store.deleteHealthVariability(added.id));
     else
-        store.save({added});
+        bench_support::mustStore(store.save({added}));
     Foundation::RunLoop::main().runUntilIdle();
     window.layoutIfNeeded();
 }

@@ -1,11 +1,13 @@
-// The capture path's hot spots: one detector step (filter and rings), and the per-frame step of
-// the RR interval service on a 640x480 BGRA fingertip frame (frame image, OpenCV mean colour and
-// red test, area average, beat detection), on the simulated clock.
+// The capture path's hot spots: one detector step (filter and rings), the beat collector with its
+// pulse verdict, and the per-frame step of the RR interval service on a 640x480 BGRA fingertip
+// frame (frame image, OpenCV mean colour and red test, area average, beat detection), on the
+// simulated clock.
 
 #include "Foundation/Shared.hpp"
 #include "HealthMonitor/Capture/PulseSignal.hpp"
 #include "Vitalune/HealthMonitorAdapters/FrameFactory.hpp"
 
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Collector.hpp"
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval.hpp"
 #include "Vitalune/Services/HealthMonitor/ColorOpenCVHelper.hpp"
@@ -48,6 +50,29 @@ void DetectorProcessingValue(benchmark::State& state) {
     Foundation::Process::terminate();
 }
 BENCHMARK(DetectorProcessingValue);
+
+// ns per value fed to the beat collector on the simulated clock: both detectors, and once a
+// second the large detector's result with the pulse verdict over the measurement so far (a
+// measurement of 100 s, then a new one).
+void CollectorFeed(benchmark::State& state) {
+    Foundation::Process::launch();
+    const auto values = pulseValues(3000);
+    auto collector =
+        HMHealthMonitor::Private::RRInterval::Collector::make([](int lo, int) { return lo; });
+    std::size_t i = 0;
+    for (auto _ : state) {
+        Foundation::RunLoop::main().advance(1.0 / 30);
+        collector->feed(values[i], false, Foundation::currentMediaTime());
+        if (++i == values.size()) {
+            i = 0;
+            collector->stop();
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+    collector.reset();
+    Foundation::Process::terminate();
+}
+BENCHMARK(CollectorFeed);
 
 // The per-frame step on 640x480 BGRA frames of a 72 bpm pulse (frames built outside the loop).
 void PerFrameStep(benchmark::State& state) {

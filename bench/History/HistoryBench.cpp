@@ -34,16 +34,20 @@ void runListing(benchmark::State& state, Listing listing) {
     userService->loadOrCreateUser();
     auto service = HealthMonitor::Service::make(userService, nullptr,
                                                 Foundation::makeShared<SessionService>(), nullptr);
-    service->storageService()->save(bench_support::storedHistory(count, 5));
+    bench_support::mustStore(service->storageService()->save(bench_support::storedHistory(count, 5)));
     Foundation::RunLoop::main().runUntilIdle();
     std::FILE* sink = std::fopen("/dev/null", "w");
     std::ofstream sinkStream("/dev/null");
     for (auto _ : state) {
         const auto items = service->measurementsUpTo(std::nullopt);
+        const Tools::HistoryRows rows = [&](const auto& row) {
+            for (const auto& item : items)
+                row(item);
+        };
         if (listing == Listing::table) {
-            Tools::printHistoryTable(sink, *service, items);
+            Tools::printHistoryTable(sink, *service, rows);
         } else {
-            Tools::printHistoryJSON(sinkStream, items);
+            Tools::printHistoryJSON(sinkStream, rows);
         }
         benchmark::DoNotOptimize(items.data());
     }

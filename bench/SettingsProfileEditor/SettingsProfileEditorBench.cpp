@@ -5,6 +5,7 @@
 // passes the middle of the wheel once, the wheel laid out at each (rows that leave hand their
 // views back for reuse), the page rendered at the start and the end; reported per row passed.
 
+#include "bench/Support/StoredHistory.hpp"
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/ChildViews/Pickers/Reusable/SettingsView+ProfileView+BaseRowPicker.hpp"
@@ -33,7 +34,7 @@ std::shared_ptr<UserService> storedProfile() {
     user.height = "5.5";
     user.age = 41;
     user.gender = Gender::female;
-    users->save(user);
+    bench_support::mustStore(users->save(user));
     return users;
 }
 

@@ -10,10 +10,16 @@
 
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace bench_support {
+
+// A benchmark over a store whose write failed would time something else: it stops instead.
+inline void mustStore(bool committed) {
+    if (!committed) throw std::runtime_error("the benchmark's store write failed");
+}
 
 inline std::vector<HealthVariability> storedHistory(int count, unsigned seed,
                                                     std::optional<double> energy = std::nullopt) {

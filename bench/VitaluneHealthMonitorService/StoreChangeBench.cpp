@@ -30,7 +30,7 @@ void runStoreChange(benchmark::State& state, std::optional<Foundation::Date> sel
     Foundation::Console::shared().setEcho(false);
     auto service = HealthMonitor::Service::make(Foundation::makeShared<UserService>(), nullptr,
                                                 Foundation::makeShared<SessionService>(), nullptr);
-    service->storageService()->save(bench_support::storedHistory(storedCount, 11, 60.0));
+    bench_support::mustStore(service->storageService()->save(bench_support::storedHistory(storedCount, 11, 60.0)));
     Foundation::RunLoop::main().runUntilIdle();
     const auto defaults = Foundation::UserDefaults::standard();
     for (auto _ : state) {

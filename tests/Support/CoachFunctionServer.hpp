@@ -3,7 +3,7 @@
 // "/SendMsgToChatAI" answers 200 with a reply whose answer echoes the question ("message") and
 // whose token info is 10 and 0.5; any other path or method gets 404. Every request is recorded.
 // The next replies can be scripted, one per request, in order: a status with a raw body, a reply
-// held until release() (for time-outs), or a connection dropped mid-reply.
+// held until release() (for time-outs), a connection dropped mid-reply, or a reply without end.
 
 #include "Support/LoopbackHTTPServer.hpp"
 
@@ -17,7 +17,7 @@ public:
     static constexpr const char* path = "/coach/SendMsgToChatAI";
 
     struct Reply {
-        enum class Kind { reply, hold, drop } kind = Kind::reply;
+        enum class Kind { reply, hold, drop, flood } kind = Kind::reply;
         int status = 200;
         std::string body{};
     };
@@ -72,6 +72,7 @@ protected:
         switch (reply.kind) {
         case Reply::Kind::hold: hold(lock); break;
         case Reply::Kind::drop: drop(response, "application/json"); return;
+        case Reply::Kind::flood: flood(response, "application/json", 0); return;
         case Reply::Kind::reply: break;
         }
         response.status = reply.status;

@@ -127,23 +127,6 @@ private:
         response.set_content(Json{{"message", text}}.dump(), "application/json");
     }
 
-    // `length` blanks (0: without end) in chunks of 64 KB, none of them kept.
-    static void flood(httplib::Response& response, std::size_t length) {
-        response.status = 200;
-        auto sent = Foundation::makeShared<std::size_t>(0);
-        response.set_chunked_content_provider(
-            "application/json", [sent, length](std::size_t, httplib::DataSink& sink) {
-                static const std::string chunk(64 * 1024, ' ');
-                if (length != 0 && *sent >= length) {
-                    sink.done();
-                    return true;
-                }
-                const auto size = length == 0 ? chunk.size() : std::min(chunk.size(), length - *sent);
-                *sent += size;
-                return sink.write(chunk.data(), size);
-            });
-    }
-
     Json authReply(const std::string& id) const {
         return Json{{"data", users_.at(id)}, {"token", tokens_.at(id)}};
     }
@@ -168,7 +151,7 @@ private:
             if (f.kind == Fault::Kind::trickle)
                 return trickle(response, "application/json", ' ', false);
             if (f.kind == Fault::Kind::drop) return drop(response, "application/json");
-            if (f.kind == Fault::Kind::flood) return flood(response, f.length);
+            if (f.kind == Fault::Kind::flood) return flood(response, "application/json", f.length);
             response.status = f.status;
             if (!f.body.empty()) response.set_content(f.body, f.contentType.c_str());
             return;

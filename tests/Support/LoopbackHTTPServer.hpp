@@ -8,9 +8,11 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -131,6 +133,24 @@ protected:
                 std::lock_guard lock(mutex_);
                 clientHungUp_ = true;
                 return false;
+            });
+    }
+
+    // `length` blanks (0: without end) in chunks of 64 KB, none of them kept.
+    static void flood(httplib::Response& response, const std::string& contentType,
+                      std::size_t length) {
+        response.status = 200;
+        auto sent = std::make_shared<std::size_t>(0);
+        response.set_chunked_content_provider(
+            contentType, [sent, length](std::size_t, httplib::DataSink& sink) {
+                static const std::string chunk(64 * 1024, ' ');
+                if (length != 0 && *sent >= length) {
+                    sink.done();
+                    return true;
+                }
+                const auto size = length == 0 ? chunk.size() : std::min(chunk.size(), length - *sent);
+                *sent += size;
+                return sink.write(chunk.data(), size);
             });
     }
 

@@ -39,6 +39,14 @@ v="'$program'"
 short=$(printf '800\n810\n790\n')
 printf '800\n8%s[31m0\n' "$esc" > coloured.rr
 printf '800\n8\0000\n' > nul.rr
+printf '800\n8\302\23331m0\n' > c1.rr
+printf '800\n8\23331m0\n' > raw9b.rr
+printf '800\n8\342\200\2560\n' > bidi.rr
+printf 'tap "Con\000tinue"\n' > nul.steps
+printf '\357\273\277800\n810\n790\n805\n' > bom.rr
+head -c 3000000 /dev/zero > nuls.rr
+awk 'BEGIN { while (i++ < 50000) printf "8888888888"; print "" }' > longline.rr
+awk 'BEGIN { printf "800\n90."; while (i++ < 100000) printf "0"; print "" }' > longnumber.rr
 titled=$(printf 'series%s]0;title%s.rr' "$esc" "$bel")
 { cat "$rr"; printf '\n200\n3000\n'; } > ends.rr
 printf '800\n79\n' > fast.rr
@@ -61,6 +69,10 @@ expect analyze-short-text 1 'a series of 3 intervals is too short' 'nan|PARS|reg
 expect analyze-short-json 1 'a series of 3 intervals is too short' 'nan|key|regression|\{' "printf '$short\n' | $v analyze --json"
 expect analyze-two-json 1 'a series of 2 intervals is too short' 'nan|key|\{' "printf '800\n820\n' | $v analyze --json"
 expect analyze-one 1 'a series of 1 interval is too short' '' "printf '800\n' | $v analyze"
+# A few seconds hold no cycle of the spectrum's bands: its figures are left out, saying why.
+few=$(printf '800\n810\n790\n805\n820\n800\n790\n810\n')
+expect analyze-few-text 0 '^spectrum +left out: the series spans 6\.4 s, and the spectrum needs at least 25 s' 'VLF|LF|HF|PARS|respiratory' "printf '$few\n' | $v analyze"
+expect analyze-few-json 0 '"spectrumLeftOut": "the series spans 6\.4 s' '"spectral"|"pars"|"respiratoryRate"|"lfhfRatio"' "printf '$few\n' | $v analyze --json"
 
 # One stored measurement, its id from the CSV.
 "$program" --sandbox box measure --intervals 30 > /dev/null 2>&1 || { echo "FAIL: no measurement stored"; exit 1; }
@@ -85,6 +97,23 @@ expect sync-counts-one 0 '^1 new measurement$' '' "$v --sandbox health healthkit
 "$program" --sandbox health healthkit import --rr part.rr --end 2026-01-03T08:00:00Z > /dev/null 2>&1
 expect sync-json-iso 0 "$iso" '"date": [0-9]' "$v --sandbox health healthkit sync --json"
 
+# Conventions: an unknown command named, results on standard output, ids in any case, no empty id,
+# the generator's messages under its name and with analyze's range of intervals.
+expect unknown-command 2 '^vitalune: unknown command "histroy" \(the commands: analyze, app, ' 'subcommand is required' "$v histroy"
+"$program" --sandbox del measure --intervals 30 > /dev/null 2>&1
+del=$("$program" --sandbox del history --csv | sed -n 2p | cut -d, -f1)
+lower=$(printf '%s' "$del" | tr 'A-F' 'a-f')
+expect delete-empty-id 2 '^vitalune history: --delete takes the id of a stored measurement, not an empty one$' 'Heart rate' "$v --sandbox del history --delete ''"
+expect delete-small-letters 0 "^Removed measurement $del\$" '' "$v --sandbox del history --delete $lower 2> /dev/null"
+expect saved-on-stdout 0 '^Saved measurement [0-9A-F-]{36} to ' '' "$v --sandbox del measure --intervals 30 2> /dev/null"
+expect measure-too-few-asked 1 '^vitalune measure: no result: 2 intervals \(as --intervals 2 asked\) are too few for an HRV analysis$' 'too short' "$v --sandbox del measure --intervals 2 --no-save"
+printf '800\n150\n' > fast-generator.rr
+expect generator-range 2 '^vitalune generate-recording: fast-generator.rr:2: 150 ms is no beat-to-beat interval \(200 to 3000 ms\)$' '' "$v generate-recording g.mkv --rr fast-generator.rr"
+expect generator-named 2 '^vitalune generate-recording: length must be' '^vitalune: ' "$v generate-recording g.mkv --seconds -1"
+expect help-readable 0 '--intervals N \(2 to 100000\)' 'INT|\[2 - 100000\]' "$v measure --help"
+expect help-readable-needs 0 '--end TEXT \(with --rr\)' 'Needs:|Excludes:' "$v healthkit import --help"
+expect help-readable-choices 0 '--device iPad9\|iPhone13' 'TEXT:|FILE:FILE' "$v app --help"
+
 # The help names the choices in words.
 expect analyze-help 0 '--source device\|camera ' 'ENUM|->|\{' "$v analyze --help"
 expect measure-help 0 '--gender female\|male ' 'ENUM|->|\{' "$v measure --help"
@@ -96,6 +125,19 @@ expect report-empty-out 2 'no output file given' 'filesystem error' "$v --sandbo
 expect analyze-escape-colour 2 'line 2: "8\\x1b\[31m0" is not a number' "$esc" "$v analyze coloured.rr"
 expect analyze-escape-title 2 'cannot open series\\x1b\]0;title\\x07\.rr' "$esc|$bel" "$v analyze '$titled'"
 expect analyze-nul 2 'line 2: "8\\x000" is not a number \(the line holds a NUL byte\)' '' "$v analyze nul.rr"
+expect analyze-escape-c1 2 'line 2: "8\\u009b31m0" is not a number' "$(printf '\302\233')" "$v analyze c1.rr"
+expect analyze-escape-raw-byte 2 'line 2: "8\\x9b31m0" is not a number' "$(printf '\233')" "$v analyze raw9b.rr"
+expect analyze-escape-override 2 'line 2: "8\\u202e0" is not a number' "$(printf '\342\200\256')" "$v analyze bidi.rr"
+expect app-selector-nul 1 'no view matches "Con\\x00tinue"$' '' "$v app --sandbox app-nul --script nul.steps"
+# Reads and quotes bounded: an endless input is refused at its first line's limit, a long token is
+# quoted by its start and its length.
+expect analyze-endless 2 'line 1 is longer than 1048576 bytes' '' "timeout 60 $v analyze /dev/zero"
+expect analyze-nuls 2 'line 1 is longer than 1048576 bytes' '' "$v analyze nuls.rr"
+expect analyze-long-token 2 'line 1: "8888888888888888888888888888888888888888…" \(500000 bytes in all\) is not a number' '8{41}' "$v analyze longline.rr"
+expect analyze-long-number 2 'line 2: 90\.0{37}… \(100003 bytes in all\) ms is no beat' '0{38}' "$v analyze longnumber.rr"
+expect history-long-id 1 'no stored measurement has the id "A{40}…" \(100000 bytes in all\)$' 'A{41}' "$v --sandbox box history --delete $(awk 'BEGIN { while (i++ < 100000) printf "A" }')"
+# A spreadsheet's byte-order mark before the first interval.
+expect analyze-byte-order-mark 0 '^intervals +4 ' '' "$v analyze bom.rr"
 expect option-escape 2 'takes device or camera, not "\\x1b\[31mred"' "$esc" "$v analyze --source '${esc}[31mred' '$rr'"
 expect history-since-escape 2 'not \\x1b\]0;t\\x07' "$esc|$bel" "$v --sandbox box history --since '${esc}]0;t${bel}'"
 

@@ -4,7 +4,9 @@
 # the same samples without uuid imported twice are added once; a sync stores the series'
 # measurements once, and neither a second sync nor one after an unrelated import in another
 # process has anything new (exit 1). A first sync reads the last 48 hours and a later one every
-# series added since: each sync names how many series it read but left out, and why.
+# series added since: each sync names how many series it read but left out, and why. Beats no heart
+# makes (intervals outside 200 to 3000 ms) are refused in both forms and left out by a sync. Two
+# imports at once keep both.
 # Arguments: the program, an RR file.
 set -u
 program=$1
@@ -110,5 +112,65 @@ printf '800\n' > short.txt
 "$program" --sandbox e healthkit sync --json > e2.json || fail "second sync: $(cat e2.json)"
 tr -d ' \n' < e2.json > e2-flat.json
 grep -q '"count":1,' e2-flat.json || fail "second sync: $(cat e2.json)"
-grep -q '"leftOut":{"beforeWindow":0,"notAnalysed":1}' e2-flat.json || fail "second sync: $(cat e2.json)"
+grep -q '"leftOut":{"beforeWindow":0,"notAnalysed":1,"noHeartBeats":0}' e2-flat.json || fail "second sync: $(cat e2.json)"
+
+# Beats no heart makes: an RR list of intervals around 79 ms, and the same as a JSON series, are
+# refused naming the line or the beats; a database written before kept such a series, which a
+# sync leaves out, naming why, and stores the plausible series beside it.
+awk 'BEGIN { for (i = 0; i < 3000; i++) printf "%.1f\n", 76 + i % 7 }' > fast-rr.txt
+"$program" --sandbox f healthkit import --rr fast-rr.txt --end "$(date -u -d '-1 hour' +%Y-%m-%dT%H:%M:%SZ)" > /dev/null 2> err.txt
+status=$?
+[ $status -eq 2 ] || fail "an RR list 76 ms apart: status $status"
+grep -qF "line 1, interval: 76 ms is no beat-to-beat interval (200 to 3000 ms)" err.txt || fail "an RR list 76 ms apart: $(cat err.txt)"
+[ ! -e f.health.json ] || fail "an RR list 76 ms apart was stored"
+beats=$(awk 'BEGIN { for (i = 0; i < 3000; i++) printf "%s{\"t\":%.3f}", (i ? "," : ""), i * 0.079 }')
+fast_end=$(date -u -d '-2 hours' +%s)
+printf '{"heartbeatSeries":[{"uuid":"9B1C3E5A-7D2F-4C11-8E0B-2A6F1D3C4B51","start":%s,"end":%s,"beats":[%s]}]}' \
+    $((fast_end - 240)) "$fast_end" "$beats" > fast.json
+check fast.json '$.heartbeatSeries[0], beats: series 9B1C3E5A-7D2F-4C11-8E0B-2A6F1D3C4B51: 79 ms from beat 1 to beat 2 is no beat-to-beat interval (200 to 3000 ms)'
+printf '{"samples":[{"type":"HKQuantityTypeIdentifierHeartRate","value":760,"unit":"count/min","start":"2024-03-10T08:00:00Z","end":"2024-03-10T08:00:00Z"}]}' > fast-rate.json
+check fast-rate.json '$.samples[0], value: 760 count/min is outside 20 to 300 count/min'
+sed 's/^{"heartbeatSeries":\[{/{"nextAnchor":2,"samples":[],"heartbeatSeries":[{"anchor":1,/' fast.json > g.health.json
+"$program" --sandbox g healthkit import --rr "$rr" --end "$(date -u -d '-1 hour' +%Y-%m-%dT%H:%M:%SZ)" > /dev/null ||
+    fail "RR import beside a stored series 79 ms apart"
+"$program" --sandbox g healthkit sync > g.txt || fail "sync beside a stored series 79 ms apart: $(cat g.txt)"
+grep -q "^1 new measurement$" g.txt || fail "sync beside a stored series 79 ms apart: $(cat g.txt)"
+grep -q "^1 heartbeat series left out: beats no heart makes (200 to 3000 ms apart)" g.txt ||
+    fail "sync names no series of beats no heart makes: $(cat g.txt)"
+! grep -q " [0-9]\{3,\} bpm" g.txt || fail "a measurement no heart makes: $(cat g.txt)"
+
+# An empty RR file and a CSV header that names a column twice are refused as such.
+: > empty.rr
+"$program" --sandbox m healthkit import --rr empty.rr --end 2026-01-02T08:00:00Z > /dev/null 2> m1.txt
+[ $? -eq 2 ] || fail "an empty RR file was taken"
+grep -q "line 1, interval: the file is empty" m1.txt || fail "an empty RR file: $(cat m1.txt)"
+printf 'type,value,value,start,end\nHKQuantityTypeIdentifierHeartRate,70,71,2026-01-02T08:00:00Z,2026-01-02T08:00:00Z\n' > twice.csv
+"$program" --sandbox m healthkit import twice.csv > /dev/null 2> m2.txt
+[ $? -eq 2 ] || fail "a column named twice was taken"
+grep -q "line 1, value: column named twice" m2.txt || fail "a column named twice: $(cat m2.txt)"
+
+awk 'BEGIN { print "type,start,end,value"; printf "HKQuantityTypeIdentifierHeartRate,2026-01-02T08:00:00Z,2026-01-02T08:00:00Z,"
+             while (i++ < 100000) printf "7"; print "" }' > long.csv
+"$program" --sandbox m healthkit import long.csv > /dev/null 2> m3.txt
+[ $? -eq 2 ] || fail "a row of 100,000 bytes was taken"
+grep -q "line 2, row: longer than 65536 bytes, more than a row of samples holds (100076 bytes)" m3.txt ||
+    fail "a long row: $(head -c 300 m3.txt)"
+
+# Two imports of 60,000 samples each over one data folder, started together, keep both: writers
+# take turns on the file, each going on from what the other left.
+for k in 1 2; do
+    awk -v k=$k 'BEGIN { print "type,start,end,value,unit"
+        for (i = 0; i < 60000; i++) {
+            t = sprintf("2024-0%d-10T%02d:%02d:%02dZ", k, int(i / 3600), int(i / 60) % 60, i % 60)
+            printf "HKQuantityTypeIdentifierHeartRate,%s,%s,%d,count/min\n", t, t, 60 + i % 40 } }' > many$k.csv
+done
+for try in 1 2 3; do
+    rm -rf h h.health.json
+    "$program" --sandbox h healthkit import many1.csv > h1.txt & first=$!
+    "$program" --sandbox h healthkit import many2.csv > h2.txt || fail "the second of two imports at once"
+    wait $first || fail "the first of two imports at once"
+    grep -q "^60000 added" h1.txt && grep -q "^60000 added" h2.txt || fail "two imports at once: $(cat h1.txt h2.txt)"
+    kept=$(grep -o '"anchor"' h.health.json | wc -l)
+    [ "$kept" -eq 120000 ] || fail "two imports at once kept $kept samples of 120000 (try $try)"
+done
 exit 0

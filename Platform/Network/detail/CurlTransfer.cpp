@@ -36,6 +36,14 @@ void check(CURLcode code, const std::string& url, const char* what) {
         throw CancelledError("The request was cancelled", url);
     case CURLE_UNSUPPORTED_PROTOCOL:
         throw UnsupportedURLError(message, url);
+    case CURLE_PEER_FAILED_VERIFICATION:
+        throw CertificateError(message, url);
+    case CURLE_PARTIAL_FILE:
+        throw ReplyCutShortError(message, url);
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        throw ConnectionDroppedError(message, url);
     default:
         throw TransportError(message, url);
     }
@@ -113,14 +121,14 @@ struct RunningTransfer {
 struct Reply {
     Foundation::Data body;
     HTTPHeaders headers;
-    std::optional<std::size_t> limit; // the request's maximumBodySize
+    std::size_t limit = 0;            // the request's maximumBodySize
     bool tooLarge = false;            // the body passed the limit, and the transfer stopped there
 };
 
 std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* context) {
     auto& reply = *static_cast<Reply*>(context);
     const auto length = size * count;
-    if (reply.limit && length > *reply.limit - reply.body.size()) {
+    if (length > reply.limit - reply.body.size()) {
         reply.tooLarge = true;
         return 0; // anything short of `length` stops curl with a write error
     }
@@ -300,7 +308,7 @@ Response transfer(const Request& request, TransferControl& control) {
         const auto code = run(multi, control, url);
         if (reply.tooLarge)
             throw ReplyTooLargeError("The reply is longer than " +
-                                         std::to_string(*reply.limit) + " bytes",
+                                         std::to_string(reply.limit) + " bytes",
                                      url);
         check(code, url, "The request failed");
     }

@@ -21,6 +21,7 @@ struct Database::Impl {
     // are finalised before it closes.
     std::map<std::string, std::unique_ptr<Detail::Statement>> upserts;
     bool writing = false;
+    bool readOnly = false; // every write fails
     std::set<std::string> changedTypes; // of the transaction in progress
 
     void checkThread() const;

@@ -128,10 +128,46 @@ bool holdsNaN(const Value& value) {
 
 } // namespace
 
-Connection::Connection(std::string storeName, std::filesystem::path path)
+namespace {
+// The file as an SQLite URI: "file:" and the path with the characters a URI gives a meaning to
+// escaped.
+std::string fileURI(const std::filesystem::path& path, const char* query) {
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + query;
+}
+} // namespace
+
+Connection::Connection(std::string storeName, std::filesystem::path path, Mode mode)
     : storeName_(std::move(storeName)), path_(std::move(path)) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-    const int resultCode = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    std::string target = path_.string();
+    switch (mode) {
+    case Mode::readWrite:
+        flags |= SQLITE_OPEN_READWRITE;
+        break;
+    case Mode::readOnly:
+        flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        target = fileURI(path_, "?mode=ro");
+        break;
+    case Mode::immutable:
+        flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        target = fileURI(path_, "?immutable=1");
+        break;
+    case Mode::memory:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY;
+        target = ":memory:";
+        break;
+    }
+    const int resultCode = sqlite3_open_v2(target.c_str(), &db_, flags, nullptr);
     if (resultCode != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(resultCode);
         sqlite3_close_v2(db_);
@@ -149,7 +185,10 @@ Connection::~Connection() {
 
 void Connection::check(int resultCode, const std::string& what) const {
     if (resultCode == SQLITE_OK || resultCode == SQLITE_ROW || resultCode == SQLITE_DONE) return;
-    const std::string message = "store " + storeName_ + " (" + path_.string() + "): " + what +
+    // A statement is named by its start ("INSERT INTO "Sample""), not its whole text.
+    const auto cut = what.find(" (");
+    const std::string message = "store " + storeName_ + " (" + path_.string() + "): " +
+                                (cut == std::string::npos ? what : what.substr(0, cut)) +
                                 ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(resultCode));
     if (opening_) throw OpenError(message, storeName_, path_, resultCode);
     throw StatementError(message, storeName_, path_, resultCode);
@@ -165,6 +204,10 @@ void Connection::execute(const std::string& sql) {
 
 std::int64_t Connection::changes() const {
     return sqlite3_changes64(db_);
+}
+
+bool Connection::isReadOnly() const {
+    return sqlite3_db_readonly(db_, "main") == 1;
 }
 
 bool Connection::inTransaction() const {

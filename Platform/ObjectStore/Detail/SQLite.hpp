@@ -19,8 +19,17 @@ namespace ObjectStore::Detail {
 
 class Connection {
 public:
-    // Opens the existing file `path` for reading and writing. Throws OpenError.
-    Connection(std::string storeName, std::filesystem::path path);
+    enum class Mode {
+        readWrite,
+        // Reading, with the file's write-ahead log and its index where they are.
+        readOnly,
+        // Reading a file nothing writes to (no write-ahead log), touching no side file.
+        immutable,
+        // An empty private database in memory.
+        memory,
+    };
+    // Opens the existing file `path` (nothing for `memory`). Throws OpenError.
+    Connection(std::string storeName, std::filesystem::path path, Mode mode = Mode::readWrite);
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection();
@@ -37,6 +46,8 @@ public:
     // Rows changed by the latest statement.
     [[nodiscard]] std::int64_t changes() const;
     [[nodiscard]] bool inTransaction() const;
+    // Whether SQLite opened the file for reading only (a file it may not write).
+    [[nodiscard]] bool isReadOnly() const;
 
     [[nodiscard]] const std::string& storeName() const { return storeName_; }
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }

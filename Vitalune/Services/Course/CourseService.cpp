@@ -39,7 +39,7 @@ Rx::Observable<std::vector<LessonReport>> CourseService::lessonReports(const Cou
     return Rx::Observable<std::vector<LessonReport>>::just(std::move(reports));
 }
 
-void CourseService::saveLessonReports(const std::vector<LessonReport>& reports) {
+bool CourseService::saveLessonReports(const std::vector<LessonReport>& reports) {
     const auto& type = LessonReportDB::objectType();
     std::vector<ObjectStore::Record> records;
     for (const auto& report : reports) {
@@ -52,12 +52,9 @@ void CourseService::saveLessonReports(const std::vector<LessonReport>& reports) 
         records.push_back(type.toRecord(object));
     }
     const auto store = storageService.open(StorageService::Kind::lessonReport);
-    StorageService::writeWithoutNotifying(store,
-                                          [records, &type](ObjectStore::Transaction& transaction) {
-                                              for (const auto& record : records)
-                                                  transaction.remove(type.schema(), record["id"]);
-                                              transaction.add(records);
-                                          })
-        .subscribe()
-        .disposed(disposeBag);
+    return StorageService::performWrite(store, [&](ObjectStore::Transaction& transaction) {
+               for (const auto& record : records)
+                   (void)transaction.remove(type.schema(), record["id"]);
+               transaction.add(records);
+           }) == nullptr;
 }

@@ -25,8 +25,8 @@ public:
     [[nodiscard]] Rx::Observable<std::vector<LessonReport>> lessonReports(const Course& course);
     // Replaces, in one write transaction, the stored object of each report's lesson id (whatever
     // its course) with the report; the progress is kept as a 32-bit float. A failed write keeps
-    // what was stored and is not reported.
-    void saveLessonReports(const std::vector<LessonReport>& reports);
+    // what was stored, is logged and answers false.
+    [[nodiscard]] bool saveLessonReports(const std::vector<LessonReport>& reports);
 
     StorageService storageService;
     Rx::DisposeBag disposeBag;

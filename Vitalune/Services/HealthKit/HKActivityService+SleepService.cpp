@@ -184,8 +184,7 @@ void HKActivityService::SleepService::finishNight(
                    if (!values.empty())
                        return done(Foundation::makeShared<HKSleepHeartRate>(
                            HKHeartRateRange{std::move(values), night.id()}, night));
-                   if (night.hasNoWatchGroups() && night.asleepTimeText() == "0:00")
-                       return done(std::nullopt);
+                   if (night.hasNoTimeInBed()) return done(std::nullopt);
                    done(Foundation::makeShared<HKSleepHeartRate>(std::nullopt, night));
                });
 }

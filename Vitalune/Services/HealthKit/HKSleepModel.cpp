@@ -198,6 +198,12 @@ std::optional<HKSleepPeriod> HKSleepRange::inBedInterval() const {
                           {Stage::awake, Stage::asleepCore, Stage::asleepDeep, Stage::asleepREM}));
 }
 
+bool HKSleepRange::hasNoTimeInBed() const {
+    if (!hasNoWatchGroups()) return false;
+    const auto interval = inBedInterval();
+    return !interval || sleepDurationText(interval->seconds()) == "0:00";
+}
+
 Foundation::Date HKSleepRange::endDate() const {
     const auto span = spanOf(typesOf(groups, [](const HKSleepGroup&) { return true; }, allStages));
     return span ? span->endTime : range.endTime;

@@ -91,6 +91,9 @@ struct HKSleepRange {
     [[nodiscard]] std::string iPhoneSleepTimeText() const;
     [[nodiscard]] HKSleepStageDurations stageDurations() const;
     [[nodiscard]] std::optional<HKSleepPeriod> inBedInterval() const;
+    // A night without watch data whose in-bed interval (its in-bed and asleep periods, whatever
+    // device recorded them) is missing or shorter than a minute: it has nothing to show.
+    [[nodiscard]] bool hasNoTimeInBed() const;
     [[nodiscard]] Foundation::Date endDate() const;
 
     // Same window and same groups; the samples are not compared.

@@ -1,5 +1,7 @@
 #include "Vitalune/Services/HealthKit/HealthKitHeartbeat.hpp"
 
+#include "HealthKit/HKFeed.hpp"
+
 #include <cmath>
 #include <limits>
 
@@ -48,4 +50,17 @@ std::vector<double> HealthKitHeartbeatReader::finish(double time, bool precededB
     const double perRunDeviation = sampleDeviation(perRun);
     if (!std::isnan(running) && !std::isnan(perRunDeviation) && running < perRunDeviation) return runningRates_;
     return perRun;
+}
+
+std::vector<double> heartbeatRates(const std::vector<HKHeartbeat>& beats) {
+    if (beats.empty()) return {};
+    HealthKitHeartbeatReader reader;
+    for (std::size_t i = 0; i + 1 < beats.size(); ++i) reader.add(beats[i].timeSinceSeriesStart, beats[i].precededByGap);
+    return reader.finish(beats.back().timeSinceSeriesStart, beats.back().precededByGap);
+}
+
+bool areHeartRates(const std::vector<double>& bpm) {
+    for (const double rate : bpm)
+        if (!(rate > 0) || !HKFeedFormat::isBeatInterval(60000 / rate)) return false;
+    return true;
 }

@@ -4,6 +4,7 @@
 // its rates.
 
 #include "Foundation/Date.hpp"
+#include "HealthKit/HKTypes.hpp"
 
 #include <optional>
 #include <string>
@@ -44,6 +45,13 @@ private:
     std::vector<double> runningRates_;
     double previousTime_ = 0;
 };
+
+// The rates a stored series reads to, its beats added one call after another as its query
+// answers them.
+[[nodiscard]] std::vector<double> heartbeatRates(const std::vector<HKHeartbeat>& beats);
+// Whether every rate is one a heart beats at: 20 to 300 bpm, the bounds of a heart-rate sample,
+// so that every interval handed to the analysis lies within 200 to 3000 ms.
+[[nodiscard]] bool areHeartRates(const std::vector<double>& bpm);
 
 // The sample standard deviation (n - 1); NaN for fewer than two values.
 [[nodiscard]] double sampleDeviation(const std::vector<double>& values);

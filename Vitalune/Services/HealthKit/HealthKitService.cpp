@@ -18,6 +18,7 @@
 #include "Vitalune/Services/User/UserService.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -322,7 +323,8 @@ void HealthKitService::fillUserProfile(const BodyData& data) {
     if (!profile.age && data.age) fill.age = data.age;
     if (!profile.weight && data.weight) fill.weight = weightText(*data.weight);
     if (!profile.height && data.height) fill.height = heightText(*data.height);
-    userService_->save(fill);
+    // A failed save is logged; the next reading of the body data fills the profile in again.
+    (void)userService_->save(fill);
 }
 
 void HealthKitService::reportWearableDevice(const std::vector<HKSample>& samples) const {
@@ -395,7 +397,8 @@ Rx::Observable<HealthKitHeartbeat> HealthKitService::readHeartbeat(const HKSampl
                     Foundation::print("HealthKit heartbeat item: " +
                                       (device ? "Optional(\"" + *device + "\")" : std::string("nil")) + " " +
                                       printed(series.endDate) + " " + std::to_string(rates.size()));
-                    if (rates.size() >= static_cast<std::size_t>(minBeats))
+                    // A series that would hand the analysis beats no heart makes is left out.
+                    if (rates.size() >= static_cast<std::size_t>(minBeats) && areHeartRates(rates))
                         observer.onNext(HealthKitHeartbeat{series.uuidString, series.endDate, device, rates});
                     observer.onCompleted();
                 }));
@@ -528,7 +531,9 @@ void HealthKitService::updateSyncState(const std::vector<HealthVariability>& rec
     const bool any = !records.empty();
     if (any) {
         userDefaults->set(true, anyBeatsOnceReadKey);
-        userDefaults->set(Date::now(), syncDateKey);
+        // The sync's date, like its anchor, moves once the records are stored.
+        const std::lock_guard lock(importAnchorMutex_);
+        pendingSyncDate_ = Date::now();
     }
     if (!userDefaults->boolForKey(hasNewBeatsKey)) userDefaults->set(any, hasNewBeatsKey);
     if (userDefaults->boolForKey(isNotBeatsToBeatsEmptyKey)) {
@@ -565,7 +570,13 @@ Rx::Observable<std::vector<HealthVariability>> HealthKitService::importBeats(Ana
                     const auto self = weak.lock();
                     if (!self) return observer.onCompleted();
                     self->updateSyncState(records);
-                    if (anchor) self->userDefaults->set(static_cast<std::int64_t>(anchor->value), importAnchorKey);
+                    {
+                        const std::lock_guard lock(self->importAnchorMutex_);
+                        self->pendingImportAnchor_.reset();
+                        if (anchor) self->pendingImportAnchor_ = static_cast<std::int64_t>(anchor->value);
+                        if (records.empty()) self->pendingSyncDate_.reset();
+                    }
+                    if (records.empty()) self->confirmImportStored();
                     observer.onNext(records);
                     observer.onCompleted();
                 };
@@ -610,6 +621,18 @@ Rx::Observable<std::vector<HealthVariability>> HealthKitService::importBeats(Ana
         });
         return Rx::Disposable();
     });
+}
+
+void HealthKitService::confirmImportStored() {
+    std::optional<std::int64_t> anchor;
+    std::optional<Date> syncDate;
+    {
+        const std::lock_guard lock(importAnchorMutex_);
+        anchor = std::exchange(pendingImportAnchor_, std::nullopt);
+        syncDate = std::exchange(pendingSyncDate_, std::nullopt);
+    }
+    if (syncDate) userDefaults->set(*syncDate, syncDateKey);
+    if (anchor) userDefaults->set(*anchor, importAnchorKey);
 }
 
 HealthKitService::HeartbeatPeriodRequest HealthKitService::syncPeriod() const {

@@ -114,13 +114,17 @@ public:
     void requestAuthorization();
     void currentPermission();
 
-    // Import. The stream completes without an element when access was never decided.
+    // Import. The stream completes without an element when access was never decided. An import
+    // that gives records holds its anchor back until the caller has stored them and calls
+    // confirmImportStored(); unconfirmed, the next import reads the same series again.
     [[nodiscard]] Rx::Observable<std::vector<HealthVariability>>
     importBeats(Analyzer analyzer, HeartbeatPeriodRequest period, int limit);
     // One absent value without a decided access or an earlier first import; else the import.
     [[nodiscard]] Rx::Observable<std::optional<std::vector<HealthVariability>>>
     syncBeatsIfNeeded(Analyzer analyzer, int limit);
     [[nodiscard]] HeartbeatPeriodRequest syncPeriod() const;
+    // Moves the import's anchor (and the sync's date) past the series the last import read.
+    void confirmImportStored();
 
     // Reading one series: one heartbeat (or none) on the HealthKit queue, then completed.
     [[nodiscard]] Rx::Observable<HealthKitHeartbeat> readHeartbeat(const HKSample& series) const;
@@ -164,6 +168,9 @@ private:
     std::vector<HKObjectType> typesToRead_;
     std::atomic<int> heartbeatSeriesSampleCount_{0};
     std::mutex permissionMutex_; // guards previousPermission_
+    std::mutex importAnchorMutex_; // guards the two below
+    std::optional<std::int64_t> pendingImportAnchor_;
+    std::optional<Foundation::Date> pendingSyncDate_;
     std::optional<HealthKitPermission> previousPermission_;
     bool activityStarted_ = false;
     Rx::DisposeBag disposeBag;

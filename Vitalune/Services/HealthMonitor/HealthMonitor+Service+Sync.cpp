@@ -130,10 +130,14 @@ void Service::uploadMeasurements(const std::vector<HealthVariability>& items) {
         ->requestSucceeded(UserEndpoint::addMeasurement(*userId, std::move(records)),
                            "uploadMeasurements(items:)", logFile)
         .subscribe(
-            [weak, sent](bool) {
+            [weak, sent, ids](bool) {
                 const auto self = weak.lock();
                 if (!self) return;
-                self->markSynced(sent);
+                // Left unmarked, they are sent again; a deletion meanwhile must reach the server.
+                if (!self->markSynced(sent)) {
+                    std::lock_guard lock(self->mutex_);
+                    self->uploadsUnanswered_.insert(ids.begin(), ids.end());
+                }
             },
             [weak, ids, release](std::exception_ptr error) {
                 // Without a reply (a time-out, a dropped connection) the server may have stored it.
@@ -190,8 +194,8 @@ void Service::releaseUploads(const std::vector<std::string>& ids) {
         sendDeletions(*userId, std::move(waiting));
 }
 
-void Service::markSynced(const std::vector<HealthVariability>& items) {
-    storageService_->markSynced(idsOf(items));
+bool Service::markSynced(const std::vector<HealthVariability>& items) {
+    return storageService_->markSynced(idsOf(items));
 }
 
 void Service::syncMeasurements() {
@@ -256,18 +260,25 @@ void Service::storeDownloadedMeasurements(const MeasurementsResponse& response) 
         toSave.push_back(std::move(*record));
     }
     if (toSave.empty()) return;
-    storageService_->save(toSave);
+    // Not stored now, they come again with the next download.
+    if (!storageService_->save(toSave))
+        Foundation::print("[HealthMonitorService] " + std::to_string(toSave.size()) +
+                          " downloaded measurements not stored");
 }
 
-void Service::remove(const HealthVariability& item) {
-    if (serverMayHave(item)) {
+bool Service::remove(const HealthVariability& item) {
+    // Asked before the deletion, while the store still holds the measurement.
+    const bool serverHas = serverMayHave(item);
+    // A measurement the device keeps stays on the server too.
+    if (!storageService_->deleteHealthVariability(item.id)) return false;
+    if (serverHas) {
         setPendingDeletions([&](std::vector<std::string>& ids) {
             if (std::find(ids.begin(), ids.end(), item.id) == ids.end()) ids.push_back(item.id);
         });
         if (const auto userId = storedUserId(); userId && networkService_)
             sendDeletions(*userId, {item.id});
     }
-    storageService_->deleteHealthVariability(item.id);
+    return true;
 }
 
 bool Service::serverMayHave(const HealthVariability& item) const {

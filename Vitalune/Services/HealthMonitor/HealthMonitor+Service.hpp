@@ -157,8 +157,11 @@ public:
     [[nodiscard]] Rx::Observable<MeasurementsResponse> downloadMeasumentChunk(std::int64_t page);
     void downloadRemainingPages(const MeasurementsResponse& after);
     void storeDownloadedMeasurements(const MeasurementsResponse& response);
-    void markSynced(const std::vector<HealthVariability>& items);
-    void remove(const HealthVariability& item);
+    // Both tell whether the store's write committed.
+    [[nodiscard]] bool markSynced(const std::vector<HealthVariability>& items);
+    // Deletes the measurement, then, when the server has or may have it, keeps its deletion
+    // pending for the server; a deletion that did not commit leaves both alone.
+    [[nodiscard]] bool remove(const HealthVariability& item);
     // The ids deleted on the device that the server has not confirmed yet.
     [[nodiscard]] std::vector<std::string> pendingMeasurementDeletionIds() const;
 

@@ -8,6 +8,7 @@
 
 #include "Foundation/Characters.hpp"
 #include "Foundation/FileManager.hpp"
+#include "Foundation/TimeZone.hpp"
 #include "PDF/PDFDocument.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIImage.hpp"
@@ -182,6 +183,10 @@ private:
         section.add(
             0, left,
             labelLine(localized("health_report_date_created"), service_.currentMMMDYYYYDate));
+        // The zone the days are cut in and the times are read in.
+        section.add(0, left,
+                    labelLine(localized("health_report_time_zone"),
+                              Foundation::TimeZone::current().identifier()));
         section.add(
             1, left,
             styled(localized("health_report_basic_info"), boldFont(10), UIColor::blackColor()));

@@ -8,7 +8,7 @@
 #include "Vitalune/Models/Storage/BloodPressureMeasurement.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportView+Settings.hpp"
+#include "Vitalune/Models/HeartHealthReport/HeartHealthReportView+Settings.hpp"
 #include "Vitalune/Services/HeartHealthExport/HeartHealthExportService+Rows.hpp"
 
 #include "Foundation/URL.hpp"

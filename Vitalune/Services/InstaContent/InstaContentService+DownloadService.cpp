@@ -9,6 +9,13 @@
 
 namespace {
 
+// A story's video is taken up to this size (bytes), well past any clip of a story.
+constexpr std::size_t maximumVideoSize = 512u << 20;
+
+} // namespace
+
+namespace {
+
 void log(const Foundation::URL& url, const std::string& what) {
     Foundation::Console::shared().print("Slide video " + url.absoluteString() + what);
 }
@@ -41,8 +48,10 @@ public:
         setExecuting(true);
         std::weak_ptr<DownloadItem> weak =
             std::static_pointer_cast<DownloadItem>(shared_from_this());
+        Network::Request request(videoUrl);
+        request.maximumBodySize = maximumVideoSize;
         (void)Network::HTTPClient::shared()->download(
-            Network::Request(videoUrl),
+            std::move(request),
             Foundation::DispatchQueue::global(Foundation::QualityOfService::userInteractive),
             [weak](const Network::Result<Network::HTTPClient::Download>& result) {
                 const auto self = weak.lock();

@@ -230,10 +230,7 @@ void InstaContentService::moveLegacyFavorites() {
             if (const auto* id = value.getIf<std::string>()) ids.push_back(*id);
     // A store that holds favourites already keeps them. A failed write keeps the old entry for
     // the next launch.
-    if (!ids.empty() && favoriteStoryIds().empty()) {
-        saveFavorites(ids);
-        if (favoriteStoryIds() != ids) return;
-    }
+    if (!ids.empty() && favoriteStoryIds().empty() && !saveFavorites(ids)) return;
     defaults->removeObject(legacyFavoritesKey);
 }
 
@@ -279,7 +276,7 @@ std::vector<std::string> InstaContentService::favoriteStoryIds() const {
     return ids;
 }
 
-void InstaContentService::saveFavorites(const std::vector<std::string>& ids) {
+bool InstaContentService::saveFavorites(const std::vector<std::string>& ids) {
     const auto& type = InstaFavoriteDB::objectType();
     std::vector<ObjectStore::Record> records;
     for (const auto& id : ids) {
@@ -289,10 +286,10 @@ void InstaContentService::saveFavorites(const std::vector<std::string>& ids) {
     }
     const auto store = storageService.open(Kind::instaFavorites);
     // One transaction, so a failed write leaves the earlier list (the failure is logged there).
-    (void)StorageService::performWrite(store, [&](ObjectStore::Transaction& transaction) {
-        transaction.removeAll(type.schema());
-        transaction.add(records);
-    });
+    return StorageService::performWrite(store, [&](ObjectStore::Transaction& transaction) {
+               transaction.removeAll(type.schema());
+               transaction.add(records);
+           }) == nullptr;
 }
 
 void InstaContentService::prefetchImages(const InstaStory::Item& item) {

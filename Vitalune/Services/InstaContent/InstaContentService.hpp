@@ -138,8 +138,8 @@ public:
     // The stored favourite ids in the order of the last save, repeats kept.
     [[nodiscard]] std::vector<std::string> favoriteStoryIds() const;
     // Replaces the stored favourites in one transaction, repeats kept; a failed write is logged
-    // with the store's name and leaves the earlier list.
-    void saveFavorites(const std::vector<std::string>& ids);
+    // with the store's name, leaves the earlier list and answers false.
+    [[nodiscard]] bool saveFavorites(const std::vector<std::string>& ids);
 
     // Asks the image pipeline for the thumbnail and the "jpg"/"png" slides not asked for yet.
     void prefetchImages(const InstaStory::Item& item);

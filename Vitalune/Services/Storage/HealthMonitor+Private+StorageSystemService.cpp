@@ -187,6 +187,16 @@ void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& 
         [subject = _observeHealth, history = std::move(history)] { subject.onNext(history); });
 }
 
+void StorageSystemService::forEachStoredHealthVariability(
+    const std::function<void(const HealthVariability&)>& row) {
+    const StorageService reader;
+    auto objects =
+        HealthVariabilityDB::objectType().objects(*reader.open(StorageService::Kind::hrvHealthVariability));
+    sortByDate(objects, true, [](const HealthVariabilityDB& object) { return object.date; });
+    for (const auto& object : objects)
+        row(HealthVariability(object));
+}
+
 std::vector<HealthVariability> StorageSystemService::healthVariabilityItems() const {
     const std::lock_guard lock(mutex_);
     return healthVariabilityItems_;
@@ -217,20 +227,23 @@ std::optional<BloodPressureMeasurement> StorageSystemService::firstBloodPressure
     return firstBloodPressureItem_;
 }
 
-bool StorageSystemService::save(const HealthVariability& healthVariability) {
-    if (!healthVariability.isSyncedWithBack) forgetSyncMarks({healthVariability.id});
-    const auto store = writerStorageService.open(StorageService::Kind::hrvHealthVariability);
+bool StorageSystemService::commit(const Rx::Observable<StorageService::Done>& write) {
     // The write runs on this thread during subscribe, so the outcome is known on return.
     auto committed = Foundation::makeShared<bool>(false);
-    StorageService::writeObject(
-        store, HealthVariabilityDB::objectType().toRecord(HealthVariabilityDB(healthVariability)))
-        .subscribe([committed](const StorageService::Done&) { *committed = true; },
-                   [](std::exception_ptr) {})
+    write.subscribe([committed](const StorageService::Done&) { *committed = true; },
+                    [](std::exception_ptr) {})
         .disposed(disposeBag);
     return *committed;
 }
 
-void StorageSystemService::save(const std::vector<HealthVariability>& healthVariabilities) {
+bool StorageSystemService::save(const HealthVariability& healthVariability) {
+    if (!healthVariability.isSyncedWithBack) forgetSyncMarks({healthVariability.id});
+    const auto store = writerStorageService.open(StorageService::Kind::hrvHealthVariability);
+    return commit(StorageService::writeObject(
+        store, HealthVariabilityDB::objectType().toRecord(HealthVariabilityDB(healthVariability))));
+}
+
+bool StorageSystemService::save(const std::vector<HealthVariability>& healthVariabilities) {
     const auto store = writerStorageService.open(StorageService::Kind::hrvHealthVariability);
     std::vector<ObjectStore::Record> records;
     records.reserve(healthVariabilities.size());
@@ -241,11 +254,11 @@ void StorageSystemService::save(const std::vector<HealthVariability>& healthVari
         if (!item.isSyncedWithBack) unsynced.push_back(item.id);
     }
     forgetSyncMarks(unsynced);
-    StorageService::writeObjects(store, std::move(records)).subscribe().disposed(disposeBag);
+    return commit(StorageService::writeObjects(store, std::move(records)));
 }
 
-void StorageSystemService::markSynced(const std::vector<std::string>& ids) {
-    if (ids.empty()) return;
+bool StorageSystemService::markSynced(const std::vector<std::string>& ids) {
+    if (ids.empty()) return true;
     const auto store = writerStorageService.open(StorageService::Kind::hrvHealthVariability);
     std::vector<ObjectStore::Value> keys(ids.begin(), ids.end());
     const auto failure = StorageService::performWrite(
@@ -255,12 +268,13 @@ void StorageSystemService::markSynced(const std::vector<std::string>& ids) {
                                "isSyncedWithBack", true);
         },
         healthObservationIds_);
-    if (failure) return;
+    if (failure) return false;
     const std::unordered_set<std::string> marked(ids.begin(), ids.end());
     const std::lock_guard lock(mutex_);
     syncMarks_.insert(marked.begin(), marked.end());
     for (auto& item : healthVariabilityItems_)
         if (marked.contains(item.id)) item.isSyncedWithBack = true;
+    return true;
 }
 
 void StorageSystemService::forgetSyncMarks(const std::vector<std::string>& ids) {
@@ -269,16 +283,13 @@ void StorageSystemService::forgetSyncMarks(const std::vector<std::string>& ids) 
         syncMarks_.erase(id);
 }
 
-void StorageSystemService::deleteHealthVariability(const std::string& id) {
+bool StorageSystemService::deleteHealthVariability(const std::string& id) {
     forgetSyncMarks({id});
     const auto store = writerStorageService.open(StorageService::Kind::hrvHealthVariability);
-    StorageService::writeWithoutNotifying(store,
-                                          [id](ObjectStore::Transaction& transaction) {
-                                              transaction.remove(
-                                                  HealthVariabilityDB::objectType().schema(), id);
-                                          })
-        .subscribe()
-        .disposed(disposeBag);
+    return commit(StorageService::writeWithoutNotifying(
+        store, [id](ObjectStore::Transaction& transaction) {
+            (void)transaction.remove(HealthVariabilityDB::objectType().schema(), id);
+        }));
 }
 
 bool StorageSystemService::saveBloodPressure(Foundation::Date date, std::int64_t systolic,
@@ -289,56 +300,45 @@ bool StorageSystemService::saveBloodPressure(Foundation::Date date, std::int64_t
     object.systolic = systolic;
     object.diastolic = diastolic;
     const auto store = writerStorageService.open(StorageService::Kind::bloodPressureMeasurement);
-    auto committed = Foundation::makeShared<bool>(false);
-    StorageService::writeObject(store, BloodPressureDB::objectType().toRecord(object))
-        .subscribe([committed](const StorageService::Done&) { *committed = true; },
-                   [](std::exception_ptr) {})
-        .disposed(disposeBag);
-    return *committed;
+    return commit(StorageService::writeObject(store, BloodPressureDB::objectType().toRecord(object)));
 }
 
-void StorageSystemService::deleteBloodPressure(const std::string& id) {
+bool StorageSystemService::deleteBloodPressure(const std::string& id) {
     const auto store = writerStorageService.open(StorageService::Kind::bloodPressureMeasurement);
-    StorageService::writeWithoutNotifying(store,
-                                          [id](ObjectStore::Transaction& transaction) {
-                                              transaction.remove(
-                                                  BloodPressureDB::objectType().schema(), id);
-                                          })
-        .subscribe()
-        .disposed(disposeBag);
+    return commit(StorageService::writeWithoutNotifying(
+        store, [id](ObjectStore::Transaction& transaction) {
+            (void)transaction.remove(BloodPressureDB::objectType().schema(), id);
+        }));
 }
 
-void StorageSystemService::deleteActivity(const std::vector<std::string>& sleepItemIds,
+bool StorageSystemService::deleteActivity(const std::vector<std::string>& sleepItemIds,
                                           const std::optional<std::string>& workoutId) {
+    bool committed = true;
     if (!sleepItemIds.empty()) {
         const auto store = writerStorageService.open(StorageService::Kind::activitySleep);
-        StorageService::writeWithoutNotifying(
-            store,
-            [sleepItemIds](ObjectStore::Transaction& transaction) {
+        committed = commit(StorageService::writeWithoutNotifying(
+            store, [sleepItemIds](ObjectStore::Transaction& transaction) {
                 for (const auto& id : sleepItemIds)
-                    transaction.remove(HKSleepDB::objectType().schema(), id);
-            })
-            .subscribe()
-            .disposed(disposeBag);
+                    (void)transaction.remove(HKSleepDB::objectType().schema(), id);
+            }));
     }
     if (workoutId) {
         const auto store = writerStorageService.open(StorageService::Kind::activityWorkout);
-        StorageService::writeWithoutNotifying(
-            store,
-            [id = *workoutId](ObjectStore::Transaction& transaction) {
-                transaction.remove(HKWorkoutItemDB::objectType().schema(), id);
-            })
-            .subscribe()
-            .disposed(disposeBag);
+        committed = commit(StorageService::writeWithoutNotifying(
+                        store, [id = *workoutId](ObjectStore::Transaction& transaction) {
+                            (void)transaction.remove(HKWorkoutItemDB::objectType().schema(), id);
+                        })) &&
+                    committed;
     }
+    return committed;
 }
 
-void StorageSystemService::deleteActivity(const HKActivityItem& item) {
+bool StorageSystemService::deleteActivity(const HKActivityItem& item) {
     std::vector<std::string> sleepItemIds;
     if (item.sleep)
         for (const auto& sample : item.sleep->sleepRange.items) sleepItemIds.push_back(sample.id);
-    deleteActivity(sleepItemIds,
-                   item.workout ? std::optional<std::string>(item.workout->id) : std::nullopt);
+    return deleteActivity(sleepItemIds,
+                          item.workout ? std::optional<std::string>(item.workout->id) : std::nullopt);
 }
 
 Rx::Observable<StorageService::Done>

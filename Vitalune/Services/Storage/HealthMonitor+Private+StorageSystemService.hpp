@@ -22,6 +22,7 @@
 #include "Foundation/UserDefaults.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -54,6 +55,12 @@ public:
         return _observeHealth;
     }
 
+    // Each stored measurement, newest first (stored order among equal dates), handed to `row` one
+    // at a time as the measurement store holds them now: read once, without the observation or
+    // the in-memory fields, for a listing that only prints them.
+    static void forEachStoredHealthVariability(
+        const std::function<void(const HealthVariability&)>& row);
+
     // Copies of the in-memory fields.
     [[nodiscard]] std::vector<HealthVariability> healthVariabilityItems() const;
     [[nodiscard]] std::vector<BloodPressureMeasurement> bloodPressureItems() const;
@@ -63,24 +70,26 @@ public:
     [[nodiscard]] std::optional<BloodPressureMeasurement> firstBloodPressureItem() const;
 
     // Writes. Each opens its store on the calling thread and writes at once; a failed write is
-    // logged and leaves the in-memory fields as they were. The fields follow through the
-    // observation (markSynced excepted). Adds update an object whose id is stored already.
-    // Returns whether the write committed.
-    bool save(const HealthVariability& healthVariability);
-    void save(const std::vector<HealthVariability>& healthVariabilities);
+    // logged, leaves the in-memory fields as they were and returns false: a caller says or marks
+    // nothing as stored unless its write returned true. The fields follow through the observation
+    // (markSynced excepted). Adds update an object whose id is stored already.
+    [[nodiscard]] bool save(const HealthVariability& healthVariability);
+    [[nodiscard]] bool save(const std::vector<HealthVariability>& healthVariabilities);
     // Marks the stored measurements with these ids as synchronised, without a new history list,
     // then (once the write committed) the in-memory items too; the first and last items are left.
-    void markSynced(const std::vector<std::string>& ids);
-    void deleteHealthVariability(const std::string& id);
-    bool saveBloodPressure(Foundation::Date date, std::int64_t systolic, std::int64_t diastolic);
-    void deleteBloodPressure(const std::string& id);
+    [[nodiscard]] bool markSynced(const std::vector<std::string>& ids);
+    // True also when no measurement has the id (nothing to delete).
+    [[nodiscard]] bool deleteHealthVariability(const std::string& id);
+    [[nodiscard]] bool saveBloodPressure(Foundation::Date date, std::int64_t systolic,
+                                         std::int64_t diastolic);
+    [[nodiscard]] bool deleteBloodPressure(const std::string& id);
     // Deletes the imported records of one activity-list entry: the stored sleep periods with the
     // given ids, and the stored workout with `workoutId` (by the workout's own id, also when the
-    // entry holds a sleep too). The sleep heart rates stay.
-    void deleteActivity(const std::vector<std::string>& sleepItemIds,
-                        const std::optional<std::string>& workoutId);
+    // entry holds a sleep too). The sleep heart rates stay. True when every deletion committed.
+    [[nodiscard]] bool deleteActivity(const std::vector<std::string>& sleepItemIds,
+                                      const std::optional<std::string>& workoutId);
     // The same for an activity-list entry: its night's samples and its workout.
-    void deleteActivity(const HKActivityItem& item);
+    [[nodiscard]] bool deleteActivity(const HKActivityItem& item);
     // The stream that adds `objects` to the blood-pressure store in one transaction when
     // subscribed (on this thread); it fails with the write's error.
     [[nodiscard]] Rx::Observable<StorageService::Done>
@@ -118,6 +127,9 @@ private:
     // Ids of the service's own observation tokens on the measurement store, left out of the
     // notification of markSynced's commit.
     std::vector<std::uint64_t> healthObservationIds_;
+
+    // Subscribes to a write stream at once (it runs on this thread) and tells whether it committed.
+    bool commit(const Rx::Observable<StorageService::Done>& write);
 
     // Forgets the marks of these ids: a later save or a deletion decides their state.
     void forgetSyncMarks(const std::vector<std::string>& ids);

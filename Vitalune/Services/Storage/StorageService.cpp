@@ -10,6 +10,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/FileManager.hpp"
 
+#include <atomic>
 #include <stdexcept>
 
 std::string StorageService::storeName(Kind kind) {
@@ -80,8 +81,30 @@ ObjectStore::Configuration StorageService::configuration(Kind kind) const {
     return configuration;
 }
 
+namespace {
+std::atomic<StorageService::Access> processAccess{StorageService::Access::readWrite};
+} // namespace
+
+void StorageService::setAccess(Access access) {
+    processAccess = access;
+}
+
+StorageService::Access StorageService::access() {
+    return processAccess;
+}
+
 std::shared_ptr<ObjectStore::Database> StorageService::open(Kind kind) const {
-    return ObjectStore::Database::openOrStop(configuration(kind));
+    auto configuration = this->configuration(kind);
+    try {
+        return ObjectStore::Database::open(configuration);
+    } catch (const ObjectStore::AccessError& error) {
+        if (access() != Access::readingWhereUnwritable) ObjectStore::stopProgram(error);
+        Foundation::print(std::string("[StorageService] ") + error.what() + "; reading it only");
+    } catch (const ObjectStore::OpenError& error) {
+        ObjectStore::stopProgram(error);
+    }
+    configuration.readOnly = true;
+    return ObjectStore::Database::openOrStop(configuration);
 }
 
 std::exception_ptr

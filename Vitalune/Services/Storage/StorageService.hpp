@@ -57,8 +57,17 @@ public:
     // opening it fails). Touches no file.
     [[nodiscard]] ObjectStore::Configuration configuration(Kind kind) const;
     // Opens a handle on the calling thread; a store that cannot be opened stops the program with
-    // "ObjectStore schema <store name> changed". Nothing is deleted.
+    // "ObjectStore schema <store name> changed" (or, when it cannot be written, with that reason).
+    // Nothing is deleted. Under readingWhereUnwritable a store that cannot be written opens for
+    // reading, and writes to it fail.
     [[nodiscard]] std::shared_ptr<ObjectStore::Database> open(Kind kind) const;
+
+    // How this process opens its stores: for reading and writing (the app), or, for a program
+    // that only reads (a listing), for reading alone where the file or its folder cannot be
+    // written.
+    enum class Access { readWrite, readingWhereUnwritable };
+    static void setAccess(Access access);
+    [[nodiscard]] static Access access();
 
     // One-shot cold streams: each subscription runs one write transaction on `database`, on the
     // subscribing thread (the one that opened the handle), then sends Done and completes. A failed

@@ -118,7 +118,7 @@ void UserService::updateSymptoms(const std::vector<std::string>& symptoms) {
     if (!stored) return;
     VitaluneUser user(*stored);
     user.symptoms = symptoms;
-    save(user);
+    (void)save(user); // a failed save is logged and leaves the published profile
 }
 
 void UserService::storeSignedInUser(const AuthProfileResponse& response) {
@@ -137,7 +137,7 @@ void UserService::storeSignedInUser(const AuthProfileResponse& response) {
     if (data.weight) user.weight = ObjectStore::numberText(*data.weight);
     if (data.height) user.height = ObjectStore::numberText(*data.height);
     if (data.symptoms) user.symptoms = data.symptoms;
-    save(user);
+    (void)save(user); // a failed save is logged and leaves the published profile
 }
 
 void UserService::signOut() {
@@ -148,7 +148,7 @@ void UserService::signOut() {
     user.userId.reset();
     user.email.reset();
     user.token.reset();
-    save(user);
+    (void)save(user); // a failed save is logged and leaves the published profile
 }
 
 void UserService::loadOrCreateUser() {
@@ -156,7 +156,7 @@ void UserService::loadOrCreateUser() {
         user_.onNext(VitaluneUser(*stored));
         return;
     }
-    save(VitaluneUser());
+    (void)save(VitaluneUser()); // a failed save is logged; the next launch tries again
 }
 
 #if RX_STREAMS_COMPILED_ONCE

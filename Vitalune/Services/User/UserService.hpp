@@ -43,7 +43,7 @@ public:
     // insert-or-update transaction under the stored id, then publishes the profile read back. On a
     // failed write, of the profile or of a changed token into the secure store, the stored profile,
     // the token and the stream stay as they were, the failure is logged and false is returned.
-    bool save(const VitaluneUser& user);
+    [[nodiscard]] bool save(const VitaluneUser& user);
     // Replaces the stored profile's symptoms; nothing when no profile is stored.
     void updateSymptoms(const std::vector<std::string>& symptoms);
     // Takes over the account identity and the body data of a sign-in reply; with no stored profile

@@ -170,4 +170,143 @@ TEST_F(CollectorTest, HueCrossingTheWrapReadsLikeTheSamePulseAwayFromIt) {
     EXPECT_NEAR(acrossPeaks.back().bpm, awayPeaks.back().bpm, 1e-3);
 }
 
+// A measurement's figures for the verdict.
+HMHealthMonitor::PulseQuality figures(double prominence, double agreement, double consistency,
+                                      double steadiness, double dropped) {
+    HMHealthMonitor::PulseQuality pulse;
+    pulse.prominence = prominence;
+    pulse.agreement = agreement;
+    pulse.consistency = consistency;
+    pulse.steadiness = steadiness;
+    pulse.droppedShare = dropped;
+    pulse.fundamentalRatio = 1;
+    pulse.halfStronger = 0;
+    return pulse;
+}
+
+// A pulse that stands well clear of the frame noise and whose spectrum, intervals and reported
+// rates agree with its rate.
+HMHealthMonitor::PulseQuality clearPulse() {
+    return figures(60, 0.95, 0.95, 1, 0);
+}
+
+TEST(CollectorVerdictTest, DroppedBeatsLowerTheQualityWithoutVetoingAPulseWhoseOtherBeatsAgree) {
+    // Good pulses with 7 to 12 % of their beats dropped, the rest agreeing, are rated; the
+    // quality falls as more are dropped but stays above 0.
+    double previous = 1;
+    for (const double dropped : {0.0, 0.07, 0.10, 0.12, 0.3, 0.6}) {
+        SCOPED_TRACE(dropped);
+        auto pulse = clearPulse();
+        pulse.droppedShare = dropped;
+        const auto judged = Collector::verdict(pulse);
+        EXPECT_GT(judged.quality, 0);
+        EXPECT_LT(judged.quality, previous);
+        previous = judged.quality;
+        if (dropped <= 0.12) {
+            EXPECT_TRUE(judged.reliable) << judged;
+        }
+    }
+    // A tenth of the reports off their neighbours costs as much as a tenth of the beats dropped.
+    auto unsteady = clearPulse();
+    unsteady.steadiness = 0.9;
+    auto dropped = clearPulse();
+    dropped.droppedShare = 0.1;
+    EXPECT_DOUBLE_EQ(Collector::verdict(unsteady).quality, Collector::verdict(dropped).quality);
+}
+
+TEST(CollectorVerdictTest, ARateTheTracesPeriodicityContradictsIsARetake) {
+    struct Case {
+        double counted;     // bpm
+        double fundamental; // bpm, the spectrum's
+        bool contradicted;
+    };
+    // Read at half, at about two thirds and lower still of the trace's fundamental; and rates
+    // the spectrum agrees with, or puts only a little higher.
+    const Case cases[] = {{44.9, 87.5, true},  {70.0, 94.7, true},  {71.8, 101.4, true},
+                          {60.0, 120.0, true}, {72.0, 72.0, false}, {72.0, 75.6, false},
+                          {72.0, 86.0, false}, {120.0, 60.0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.counted << " against " << c.fundamental);
+        auto pulse = clearPulse();
+        pulse.fundamentalRatio = c.fundamental / c.counted;
+        const auto judged = Collector::verdict(pulse);
+        EXPECT_EQ(judged.rateContradicted, c.contradicted);
+        EXPECT_EQ(judged.reliable, !c.contradicted);
+        // However clear the pulse: the quality does not buy the rate back.
+        EXPECT_GT(judged.quality, Collector::Propertirs::minQuality);
+    }
+    // The signal correlating better at half the counted period than at it in most checks.
+    for (const auto& [share, contradicted] : {std::pair{0.0, false}, std::pair{0.5, false},
+                                              std::pair{0.6, true}, std::pair{1.0, true}}) {
+        SCOPED_TRACE(share);
+        auto pulse = clearPulse();
+        pulse.halfStronger = share;
+        EXPECT_EQ(Collector::verdict(pulse).rateContradicted, contradicted);
+        EXPECT_EQ(Collector::verdict(pulse).reliable, !contradicted);
+    }
+}
+
+TEST(CollectorVerdictTest, FrameNoiseIsNotAPulse) {
+    // Noise stands a few times above the band's median, its spectral peak wanders off the rate
+    // and its intervals scatter.
+    const auto judged = Collector::verdict(figures(5, 0.1, 0.45, 0.8, 0.2));
+    EXPECT_FALSE(judged.reliable);
+    EXPECT_LT(judged.quality, 0.1);
+    // Nor is a measurement with no figure at all.
+    EXPECT_FALSE(Collector::verdict(figures(0, 1, 1, 1, 0)).reliable);
+}
+
+// A rate that moves by a third within a minute and a half (settling from 90 to 60 bpm, or
+// climbing from 60 to 90), with a breathing rhythm of an eighth of the interval on top: its
+// intervals stay near their neighbours although a sixth of them lie further than a fifth from the
+// measurement's median, so the pulse is wholly consistent and rated.
+TEST_F(CollectorTest, ARateThatMovesWithinTheMeasurementIsStillAPulse) {
+    for (const auto& [from, to] : {std::pair{90.0, 60.0}, std::pair{60.0, 90.0}}) {
+        SCOPED_TRACE(::testing::Message() << from << " to " << to << " bpm");
+        collector->stop();
+        peaks.clear();
+        std::vector<double> intervals;
+        for (double t = 0; t < 90;) {
+            const double rate = from + (to - from) * t / 90;
+            const double interval = 60000 / rate * (1 + 0.12 * std::sin(2 * M_PI * 0.2 * t));
+            intervals.push_back(interval);
+            t += interval / 1000;
+        }
+        PulseSignal::Options options;
+        options.shape = PulseSignal::Shape::sine;
+        options.base = 0.5;
+        options.amplitude = 0.02;
+        options.wrap = false;
+        feed(PulseSignal::generate(intervals, 30, 90, options), false);
+        ASSERT_FALSE(peaks.empty());
+        const auto& pulse = peaks.back().pulse;
+        EXPECT_GE(pulse.consistency, 0.9) << pulse;
+        EXPECT_TRUE(pulse.reliable) << pulse;
+    }
+}
+
+// A pulse whose second harmonic carries more power than its fundamental (a tall diastolic wave)
+// at 45 and 72 bpm: its rate is counted right and its spectrum's fundamental is its own rate, not
+// twice it, so the rate is not contradicted.
+TEST_F(CollectorTest, ATallSecondHarmonicIsNotTakenForARateCountedAtHalf) {
+    for (const double bpm : {45.0, 72.0}) {
+        SCOPED_TRACE(bpm);
+        collector->stop();
+        peaks.clear();
+        std::vector<double> values;
+        for (int k = 0; k < 40 * 30; ++k) {
+            const double phase = 2 * M_PI * bpm / 60 * k / 30.0;
+            values.push_back(0.5 + 0.01 * std::sin(phase) + 0.014 * std::sin(2 * phase - 0.6));
+        }
+        feed(values, false);
+        ASSERT_FALSE(peaks.empty());
+        const auto& pulse = peaks.back().pulse;
+        EXPECT_NEAR(peaks.back().bpm, bpm, 2.0);
+        EXPECT_NEAR(pulse.fundamentalRatio, 1.0, 0.1) << pulse;
+        EXPECT_LT(pulse.halfStronger, 0.5) << pulse;
+        EXPECT_FALSE(pulse.rateContradicted) << pulse;
+        EXPECT_TRUE(pulse.reliable) << pulse;
+    }
+}
+
 } // namespace

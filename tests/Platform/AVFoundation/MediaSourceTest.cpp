@@ -52,7 +52,11 @@ protected:
             sequential.push_back({frame->time, {bytes.begin(), bytes.end()}});
         }
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
+    static void TearDownTestSuite() {
+        std::filesystem::remove_all(folder);
+        // A later run of the suite in this process (--gtest_repeat) decodes the clip again.
+        sequential.clear();
+    }
 
     // The frame a decoding from the start shows at `seconds`, as RGBA.
     static std::vector<std::uint8_t> expectedAt(double seconds) {

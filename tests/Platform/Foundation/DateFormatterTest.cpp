@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using Foundation::Date;
 using Foundation::DateFormatter;
 using Foundation::ISO8601DateFormatter;
@@ -116,6 +118,51 @@ TEST_F(DateFormatterTest, ISO8601RoundTripsAndReadsOffsets) {
     formatter.setIncludesFractionalSeconds(false);
     formatter.setTimeZone(*TimeZone::make("Asia/Kolkata"));
     EXPECT_EQ(formatter.string(newYear2025), "2025-01-01T05:30:00+05:30");
+}
+
+TEST_F(DateFormatterTest, ISO8601InUTCWritesEachFieldAndAgreesWithThePattern) {
+    struct Case {
+        double date;
+        const char* text;
+        const char* fractional;
+    };
+    const Case cases[] = {
+        {0.0, "2001-01-01T00:00:00Z", "2001-01-01T00:00:00.000Z"},
+        {-0.001, "2000-12-31T23:59:59Z", "2000-12-31T23:59:59.999Z"},
+        {-0.0004, "2000-12-31T23:59:59Z", "2000-12-31T23:59:59.999Z"},
+        {730902896.75, "2024-02-29T12:34:56Z", "2024-02-29T12:34:56.750Z"},
+        {820156733.0, "2026-12-28T13:18:53Z", "2026-12-28T13:18:53.000Z"},
+        {-978307201.0, "1969-12-31T23:59:59Z", "1969-12-31T23:59:59.000Z"},
+        {-13190860800.0, "1583-01-01T00:00:00Z", "1583-01-01T00:00:00.000Z"},
+        {252423993599.5, "9999-12-31T23:59:59Z", "9999-12-31T23:59:59.500Z"},
+    };
+    ISO8601DateFormatter plain;
+    ISO8601DateFormatter fractional;
+    fractional.setIncludesFractionalSeconds(true);
+    for (const auto& c : cases) {
+        EXPECT_EQ(plain.string(Date{c.date}), c.text) << c.date;
+        EXPECT_EQ(fractional.string(Date{c.date}), c.fractional) << c.date;
+    }
+
+    // Beyond the cases, every instant of a spread over the years reads as the ICU pattern writes
+    // it, and so do the years that the pattern alone writes (the Julian calendar's, five digits).
+    DateFormatter pattern;
+    pattern.setLocale(Locale("en_US_POSIX"));
+    pattern.setTimeZone(TimeZone::utc());
+    DateFormatter fractionalPattern;
+    fractionalPattern.setLocale(Locale("en_US_POSIX"));
+    fractionalPattern.setTimeZone(TimeZone::utc());
+    pattern.setDateFormat("yyyy-MM-dd'T'HH:mm:ssXXX");
+    fractionalPattern.setDateFormat("yyyy-MM-dd'T'HH:mm:ss.SSSXXX");
+    std::vector<double> dates{-13190860800.001, -20000000000.0, 252423993600.0, 252423993599.9999};
+    for (double date = -13190860800.0; date < 252423993600.0; date += 987654321.123)
+        dates.push_back(date);
+    for (double date = -86400.0 * 3; date < 86400.0 * 3; date += 3599.9997)
+        dates.push_back(date);
+    for (const double date : dates) {
+        EXPECT_EQ(plain.string(Date{date}), pattern.string(Date{date})) << date;
+        EXPECT_EQ(fractional.string(Date{date}), fractionalPattern.string(Date{date})) << date;
+    }
 }
 
 } // namespace

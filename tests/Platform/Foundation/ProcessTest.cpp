@@ -141,6 +141,61 @@ TEST_F(ProcessTest, ASandboxThatKeepsItsClockNeverStartsEarlierThanItsLastRunEnd
     std::filesystem::remove_all(root);
 }
 
+// A process killed after it read the date leaves on disk the clock state written while it ran;
+// the next run over the sandbox starts after every date the killed one read, at either pace.
+TEST_F(ProcessTest, AKilledRunLeavesTheKeptClockPastEveryDateItRead) {
+    namespace fs = std::filesystem;
+    const auto root = fs::path(::testing::TempDir()) / ("killed-clock-" + std::to_string(::getpid()));
+    const auto kept = root / "Library" / "System" / "clock.json";
+    struct Case {
+        const char* name;
+        Foundation::DatePace pace;
+        double advanced;
+    };
+    const Case cases[] = {{"a script's own dates", Foundation::DatePace::mediaTime, 3600},
+                          {"dates at the wall's pace", Foundation::DatePace::wallClock, 130}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        ProcessOptions options;
+        options.sandboxRoot = root;
+        options.startReferenceTime = 700000000.0;
+        options.datePace = c.pace;
+        options.sandboxKeepsClock = true;
+        Process::launch(options);
+        RunLoop::main().advance(c.advanced);
+        const double read = Foundation::currentReferenceTime();
+        // What the disk holds at the moment of the kill; the teardown's own write is undone.
+        const auto atTheKill = kept.string() + ".at-kill";
+        const bool keptAtTheKill = fs::exists(kept);
+        if (keptAtTheKill) fs::copy_file(kept, atTheKill);
+        Process::terminate();
+        if (keptAtTheKill) fs::rename(atTheKill, kept);
+        else fs::remove(kept);
+
+        Process::launch(options);
+        EXPECT_GT(Foundation::currentReferenceTime(), read);
+        Process::terminate();
+    }
+    fs::remove_all(root);
+}
+
+// Dates at the wall's pace move by the wall's seconds, whatever the media time does.
+TEST_F(ProcessTest, DatesAtTheWallsPaceDoNotMoveWithMediaTime) {
+    ProcessOptions options;
+    options.startReferenceTime = 700000000.0;
+    options.datePace = Foundation::DatePace::wallClock;
+    Process::launch(options);
+    const double mediaStart = Foundation::currentMediaTime();
+    RunLoop::main().advance(130.0);
+    EXPECT_DOUBLE_EQ(Foundation::currentMediaTime(), mediaStart + 130.0);
+    const double elapsed = Foundation::currentReferenceTime() - 700000000.0;
+    EXPECT_GE(elapsed, 0.0);
+    EXPECT_LT(elapsed, 10.0) << "a recording of 130 s does not date its end 130 s later";
+    Process::current().clock().setReferenceTime(800000000.0);
+    EXPECT_NEAR(Foundation::currentReferenceTime(), 800000000.0, 1.0);
+}
+
 struct Recorder {
     std::vector<std::string>* log = nullptr;
     std::string name;

@@ -9,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -111,6 +114,20 @@ TEST_F(HKFeedTest, SeriesFromAnRRList) {
     EXPECT_EQ(s.beats, (std::vector<HKHeartbeat>{{0, false}, {0.8, false}, {1.55, false}, {2.55, true}}));
     EXPECT_EQ(s.endDate, end);
     EXPECT_EQ(s.startDate, end.addingTimeInterval(-2.55));
+    // An interval no heart beats at is refused naming its line; a missing one stays a gap.
+    const std::pair<const char*, const char*> refused[] = {
+        {"800\n79\n", "line 2, interval: 79 ms is no beat-to-beat interval (200 to 3000 ms)"},
+        {"# ms\n800\n0\n3000.5\n", "line 4, interval: 3000.5 ms is no beat-to-beat interval (200 to 3000 ms)"},
+        {"199.9\n", "line 1, interval: 199.9 ms is no beat-to-beat interval (200 to 3000 ms)"},
+    };
+    for (const auto& [text, message] : refused) {
+        try {
+            (void)HKFeedFormat::seriesFromRR(text, end);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const HKFeedError& error) {
+            EXPECT_EQ(error.what(), std::string(message));
+        }
+    }
 }
 
 } // namespace
@@ -232,6 +249,12 @@ TEST_F(HKFeedCheckTest, ImplausibleValuesAreRefusedWholeNamingLineOrPathAndField
         {"a beat at 3600 s of a 60 s series", seriesWithBeats(R"({"t":0},{"t":1},{"t":3600})"), true,
          std::string("$.heartbeatSeries[0], beats: series ") + seriesId +
              ": beat 3 at 3600 s is after the series' end (60 s)"},
+        {"beats 79 ms apart", seriesWithBeats(R"({"t":0},{"t":0.079},{"t":0.158})"), true,
+         std::string("$.heartbeatSeries[0], beats: series ") + seriesId +
+             ": 79 ms from beat 1 to beat 2 is no beat-to-beat interval (200 to 3000 ms)"},
+        {"a pause of 3.5 s no gap marks", seriesWithBeats(R"({"t":0},{"t":0.8},{"t":4.3})"), true,
+         std::string("$.heartbeatSeries[0], beats: series ") + seriesId +
+             ": 3500 ms from beat 2 to beat 3 is no beat-to-beat interval (200 to 3000 ms)"},
         {"activity type -5", jsonSamples(workout(R"("activityType":-5)")), true,
          "$.samples[0], activityType: -5 is not a workout type (1 to 76, or 3000)"},
         {"activity type 1e30", jsonSamples(workout(R"("activityType":1e30)")), true,
@@ -286,6 +309,11 @@ TEST_F(HKFeedCheckTest, ImplausibleValuesAreRefusedWholeNamingLineOrPathAndField
          plainHeader + csvRow(series, "", "", seriesId, "2024-03-10T08:00:00Z", "0") +
              csvRow(series, "", "", seriesId, "2024-03-10T08:00:00Z", "1e300"),
          false, std::string("line 3, beatTime: series ") + seriesId + ": a beat at 1e+300 s is after the series' end (60 s)"},
+        {"CSV beats 150 ms apart",
+         plainHeader + csvRow(series, "", "", seriesId, "2024-03-10T08:00:00Z", "0") +
+             csvRow(series, "", "", seriesId, "2024-03-10T08:00:00Z", "0.15"),
+         false, std::string("line 3, beatTime: series ") + seriesId +
+                    ": 150 ms from the beat before is no beat-to-beat interval (200 to 3000 ms)"},
         {"CSV sleep value 99", plainHeader + csvRow("HKCategoryTypeIdentifierSleepAnalysis", "99", ""), false,
          "line 2, value: 99 is not a sleep analysis value (0 to 5)"},
         {"CSV sleep value 1e30", plainHeader + csvRow("HKCategoryTypeIdentifierSleepAnalysis", "1e30", ""), false,
@@ -310,6 +338,64 @@ TEST_F(HKFeedCheckTest, ImplausibleValuesAreRefusedWholeNamingLineOrPathAndField
     }
 }
 
+// Two writers over one file, each opened before the other wrote (two processes over one sandbox):
+// each change goes on from what the other left, so no sample is lost and a uuid the other stored
+// meanwhile is refused. While another holds the file's lock longer than a writer waits, the
+// writer changes nothing and says so.
+TEST_F(HKFeedCheckTest, WritersOverOneFileTakeTurnsAndKeepEachOthersSamples) {
+    const auto first = open();
+    const auto second = open();
+    const auto rows = [](int from, int count) {
+        std::string csv = plainHeader;
+        for (int i = from; i < from + count; ++i)
+            csv += csvRow(hr, std::to_string(60 + i % 40), "count/min", "", "2024-03-10T08:00:" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "Z");
+        return csv;
+    };
+    EXPECT_EQ(first->apply(HKFeedFormat::parseCSV(rows(0, 20))), (HKFeedOutcome{20, 0}));
+    EXPECT_EQ(second->apply(HKFeedFormat::parseCSV(rows(20, 20))), (HKFeedOutcome{20, 0}));
+    EXPECT_EQ(second->apply(HKFeedFormat::parseCSV(rows(0, 20))), (HKFeedOutcome{0, 20})) << "the first's, already there";
+    first->add({HKFeedFormat::parseCSV(rows(40, 1)).samples});
+    EXPECT_EQ(open()->sampleCount(), 41u);
+    const auto uuid = jsonSamples(R"({"type":"HKQuantityTypeIdentifierHeartRate","uuid":"11111111-2222-4333-8444-000000000009","value":70,"unit":"count/min",)" +
+                                  std::string(day) + "}");
+    (void)first->apply(HKFeedFormat::parseJSON(uuid));
+    EXPECT_THROW((void)second->apply(HKFeedFormat::parseJSON(uuid)), HKFeedError);
+
+    // On real threads, each writer with its own view of the file.
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 4; ++w)
+        writers.emplace_back([&, w] {
+            const auto database = open();
+            for (int batch = 0; batch < 5; ++batch) {
+                HKSample sample;
+                sample.sampleType = *HKObjectType::known(HKTypeIdentifier::heartRate);
+                sample.startDate = sample.endDate = Foundation::Date{700000000.0 + w * 100 + batch};
+                sample.quantity = HKQuantity(HKUnit::countPerMinute(), 70);
+                database->add({sample});
+            }
+        });
+    for (auto& writer : writers) writer.join();
+    EXPECT_EQ(open()->sampleCount(), 62u);
+
+    const auto before = fileText(dataFile);
+    const int holder = ::open((dataFile.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    HKHealthDatabase::setWriterWait(0.2);
+    try {
+        (void)first->apply(HKFeedFormat::parseCSV(rows(50, 1)));
+        ADD_FAILURE() << "written past another writer's lock";
+    } catch (const HKDatabaseBusyError& error) {
+        EXPECT_EQ(error.what(), "another import has held the health database " + dataFile.string() +
+                                    " for more than 0.2 s; nothing was changed, try again when it has finished");
+    }
+    EXPECT_EQ(fileText(dataFile), before);
+    ::close(holder);
+    EXPECT_EQ(first->apply(HKFeedFormat::parseCSV(rows(50, 1))), (HKFeedOutcome{1, 0}));
+    HKHealthDatabase::setWriterWait(30);
+    EXPECT_EQ(open()->sampleCount(), 63u);
+}
+
 TEST_F(HKFeedCheckTest, TheEndsOfEachRangeAreAccepted) {
     const auto database = open();
     const std::string text = jsonSamples(
@@ -322,6 +408,12 @@ TEST_F(HKFeedCheckTest, TheEndsOfEachRangeAreAccepted) {
         workout(R"("activityType":3000,"duration":86400,"energy":{"value":20000,"unit":"kcal"},"distance":{"value":1000,"unit":"km"})"));
     const auto outcome = database->apply(HKFeedFormat::parseJSON(text));
     EXPECT_EQ(outcome, (HKFeedOutcome{7, 0}));
+    // Beats 200 ms and 3 s apart, as a running sum rounds them, and a longer pause after a gap.
+    EXPECT_EQ(database->apply(HKFeedFormat::parseJSON(
+                  seriesWithBeats(R"({"t":0},{"t":0.2},{"t":0.4},{"t":0.6000000000000001},{"t":3.6},{"t":50,"gap":true})"))),
+              (HKFeedOutcome{1, 0}));
+    EXPECT_EQ(database->apply(HKFeedFormat::seriesFromRR("200\n3000\n0\n900\n", Foundation::Date{700000000})),
+              (HKFeedOutcome{1, 0}));
     EXPECT_NO_THROW((void)database->apply(HKFeedFormat::parseJSON(withBirthDate("2000-02-29"))))
         << "2000 is a leap year";
 }

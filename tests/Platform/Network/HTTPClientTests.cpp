@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <functional>
+#include <thread>
 #include <optional>
 #include <string>
 
@@ -160,6 +166,32 @@ TEST_F(HTTPClientTest, DroppedConnectionIsATransportError) {
     EXPECT_EQ(errorURL<TransportError>(send(makeRequest(address))), address);
 }
 
+// A reply cut mid-body and a connection dropped before any reply are told apart, each still a
+// transport error.
+TEST_F(HTTPClientTest, AReplyCutShortAndADroppedConnectionEachHaveTheirOwnError) {
+    const auto cut = server.url("/drop");
+    EXPECT_EQ(errorURL<ReplyCutShortError>(send(makeRequest(cut))), cut);
+
+    // A listener that takes the connection and closes it unanswered.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    std::thread hangUp([listener] {
+        const int connection = ::accept(listener, nullptr, nullptr);
+        if (connection >= 0) ::close(connection);
+    });
+    const auto dropped = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/echo";
+    EXPECT_EQ(errorURL<ConnectionDroppedError>(send(makeRequest(dropped))), dropped);
+    hangUp.join();
+    ::close(listener);
+}
+
 TEST_F(HTTPClientTest, RefusedConnectionIsATransportError) {
     std::string address;
     {
@@ -168,6 +200,36 @@ TEST_F(HTTPClientTest, RefusedConnectionIsATransportError) {
     }
 
     EXPECT_EQ(errorURL<TransportError>(send(makeRequest(address))), address);
+}
+
+// A reply without end fails as too large at the default limit when the caller set none, and at the
+// caller's own when it raised it.
+TEST_F(HTTPClientTest, EveryReplyIsBoundedByDefaultAndACallerMayRaiseItsOwnLimit) {
+    const auto address = server.url("/flood");
+    auto request = makeRequest(address);
+    auto result = send(request);
+    EXPECT_EQ(errorURL<ReplyTooLargeError>(result), address);
+    try {
+        (void)result.get();
+    } catch (const ReplyTooLargeError& error) {
+        EXPECT_NE(std::string(error.what()).find(std::to_string(defaultMaximumBodySize) + " bytes"),
+                  std::string::npos)
+            << error.what();
+    } catch (...) {
+    }
+
+    request.maximumBodySize = 2 * defaultMaximumBodySize;
+    result = send(request);
+    try {
+        (void)result.get();
+        ADD_FAILURE() << "a reply without end was taken";
+    } catch (const ReplyTooLargeError& error) {
+        EXPECT_NE(std::string(error.what()).find(std::to_string(2 * defaultMaximumBodySize)),
+                  std::string::npos)
+            << error.what();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
 }
 
 TEST_F(HTTPClientTest, StalledReplyTimesOut) {

@@ -6,7 +6,8 @@
 //   /redirect        302 to /echo;
 //   /drop            headers that promise 100 bytes, then the connection closes;
 //   /stall           nothing at all until release() or the server goes;
-//   /trickle         a byte every 20 ms until release(), noting when the client hangs up.
+//   /trickle         a byte every 20 ms until release(), noting when the client hangs up;
+//   /flood           blanks without end.
 // Runs on its own threads from construction to destruction.
 
 #include "Support/LoopbackHTTPServer.hpp"
@@ -34,6 +35,8 @@ private:
             drop(response, "text/plain");
         } else if (path == "/stall") {
             hold(lock);
+        } else if (path == "/flood") {
+            flood(response, "text/plain", 0);
         } else if (path == "/trickle") {
             trickle(response, "text/plain", '.', true);
         } else {

@@ -91,7 +91,7 @@ TEST(HTTPClientTLSTest, RefusesAServerWhoseCertificateIsNotTrusted) {
     RunLoop::main().runUntilIdle();
 
     ASSERT_TRUE(outcome.has_value());
-    EXPECT_THROW((void)outcome->get(), TransportError);
+    EXPECT_THROW((void)outcome->get(), CertificateError);
     EXPECT_EQ(server.requests(), 0);
     Process::terminate();
 }

@@ -6,6 +6,11 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <cmath>
 #include <latch>
 #include <limits>
@@ -400,6 +405,46 @@ TEST_F(DatabaseTest, AMalformedStoredTextListIsReportedNotGuessed) {
     EXPECT_THROW((void)db->objects(sample), CorruptValue);
 }
 
+// A store opened for reading reads every commit, through the write-ahead log when one holds
+// some, refuses writes, and leaves the folder as it found it; a missing file reads as empty.
+TEST_F(DatabaseTest, AStoreOpenedForReadingReadsEveryCommitAndWritesNothing) {
+    auto reading = configuration();
+    reading.readOnly = true;
+    const auto sideFiles = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(directory))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    {
+        std::filesystem::create_directories(directory);
+        const auto empty = Database::open(reading);
+        EXPECT_TRUE(empty->objects(sample).empty());
+        EXPECT_THROW(empty->write([&](Transaction& t) { t.add(sampleRecord("x")); }), StatementError);
+        EXPECT_TRUE(sideFiles().empty()) << "a missing store is not made";
+    }
+    {
+        auto writer = open();
+        writer->write([&](Transaction& t) { t.add(sampleRecord("closed")); });
+    }
+    const auto before = sideFiles();
+    const auto path = directory / "Samples.sqlite";
+    const auto bytes = fileBytes(path);
+    {
+        const auto db = Database::open(reading);
+        EXPECT_EQ(ids(db->objects(sample)), std::vector<std::string>{"closed"});
+        EXPECT_THROW(db->write([&](Transaction& t) { t.add(sampleRecord("y")); }), StatementError);
+    }
+    EXPECT_EQ(sideFiles(), before);
+    EXPECT_EQ(fileBytes(path), bytes);
+    // A writer still open: its commit sits in the log, and a reader sees it there.
+    auto writer = open();
+    writer->write([&](Transaction& t) { t.add(sampleRecord("logged")); });
+    const auto db = Database::open(reading);
+    EXPECT_EQ(ids(db->objects(sample)), (std::vector<std::string>{"closed", "logged"}));
+}
+
 using DatabaseDeathTest = StoreTest;
 
 TEST_F(DatabaseDeathTest, AStoreThatCannotBeOpenedStopsTheProgramNamingIt) {
@@ -409,6 +454,35 @@ TEST_F(DatabaseDeathTest, AStoreThatCannotBeOpenedStopsTheProgramNamingIt) {
     EXPECT_DEATH((void)Database::openOrStop(configuration("HRVHealthVariability")),
                  "ObjectStore schema HRVHealthVariability changed");
     EXPECT_EQ(fileBytes(path), std::string(4096, 'x'));
+}
+
+// The program's own stop for a command line: the handler gets the error after its log line and
+// ends the program its own way, the file untouched.
+TEST_F(DatabaseDeathTest, AStopHandlerEndsTheProgramInsteadOfTheAbort) {
+    std::filesystem::create_directories(directory);
+    const auto path = directory / "HRVHealthVariability.sqlite";
+    std::ofstream(path, std::ios::binary) << std::string(4096, 'x');
+    EXPECT_EXIT(
+        {
+            setStopHandler([](const OpenError& error) {
+                std::fprintf(stderr, "handled: %s\n", error.fatalMessage().c_str());
+                std::_Exit(2);
+            });
+            (void)Database::openOrStop(configuration("HRVHealthVariability"));
+        },
+        testing::ExitedWithCode(2), "handled: ObjectStore schema HRVHealthVariability changed");
+    EXPECT_EQ(fileBytes(path), std::string(4096, 'x'));
+}
+
+TEST(AccessErrorTest, NamesTheStoreThePathRefusedAndTheReason) {
+    const AccessError error("HRVHealthVariability", "/data/Documents/HRVHealthVariability.sqlite",
+                            "/data/Documents", EACCES);
+    EXPECT_EQ(error.reason(), "permission denied");
+    EXPECT_EQ(error.fatalMessage(),
+              "ObjectStore HRVHealthVariability cannot be written: /data/Documents: permission denied");
+    const OpenError& asOpenError = error;
+    EXPECT_EQ(asOpenError.fatalMessage(), error.fatalMessage()) << "the stop names the true reason";
+    EXPECT_EQ(AccessError("S", "/f", "/f", EROFS).reason(), "read-only file system");
 }
 
 } // namespace

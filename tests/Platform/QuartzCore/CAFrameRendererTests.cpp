@@ -307,18 +307,31 @@ TEST_F(CAFrameRendererTest, AnUnchangedFrameDrawsNothingAndABoundsChangeDrawsAll
 TEST_F(CAFrameRendererTest, KeptPixelsGoWithTheirLayerAndStayUnderTheLimit) {
     auto root = box({0, 0, 400, 800}, white);
     CAFrameRenderer frames(3);
-    frames.render(*root);
-    const std::size_t before = CAFrameRenderer::keptPixelBytes();
-    // Translucent cards with soft shadows keep their pixels between frames.
-    std::vector<std::shared_ptr<CALayer>> cards;
-    for (int i = 0; i < 12; ++i) {
-        auto card = box({20, 10 + 60.0 * i, 360, 50}, white);
+    const auto addCard = [&root](CGRect frame) {
+        auto card = box(frame, white);
         card->setShadowOpacity(0.3);
         card->setShadowRadius(8);
         card->setOpacity(0.9);
         root->addSublayer(card);
-        cards.push_back(card);
-    }
+        return card;
+    };
+    // More than fit (each about 11 MB at 3x): the oldest go, the total stays under the limit.
+    // Whatever layers drawn earlier in the process left is among the oldest, and goes first.
+    std::vector<std::shared_ptr<CALayer>> large;
+    for (int i = 0; i < 8; ++i)
+        large.push_back(addCard({10 + i * 0.5, 10, 380, 780}));
+    frames.render(*root);
+    EXPECT_LE(CAFrameRenderer::keptPixelBytes(), CAFrameRenderer::keptPixelLimit());
+    EXPECT_EQ(CAFrameRenderer::keptPixelLimit(), std::size_t{64} << 20);
+    for (auto& card : large)
+        card->removeFromSuperlayer();
+    frames.render(*root);
+    const std::size_t before = CAFrameRenderer::keptPixelBytes();
+    EXPECT_LT(before, std::size_t{11} << 20) << "the large cards' pixels went with them";
+    // Translucent cards with soft shadows keep their pixels between frames.
+    std::vector<std::shared_ptr<CALayer>> cards;
+    for (int i = 0; i < 12; ++i)
+        cards.push_back(addCard({20, 10 + 60.0 * i, 360, 50}));
     frames.render(*root);
     const std::size_t withCards = CAFrameRenderer::keptPixelBytes();
     EXPECT_GT(withCards, before);
@@ -326,17 +339,6 @@ TEST_F(CAFrameRendererTest, KeptPixelsGoWithTheirLayerAndStayUnderTheLimit) {
         card->removeFromSuperlayer();
     frames.render(*root);
     EXPECT_LE(CAFrameRenderer::keptPixelBytes(), before);
-    // More than fit (each about 11 MB at 3x): the oldest go, the total stays under the limit.
-    for (int i = 0; i < 8; ++i) {
-        auto card = box({10 + i * 0.5, 10, 380, 780}, white);
-        card->setShadowOpacity(0.3);
-        card->setShadowRadius(8);
-        card->setOpacity(0.9);
-        root->addSublayer(card);
-    }
-    frames.render(*root);
-    EXPECT_LE(CAFrameRenderer::keptPixelBytes(), CAFrameRenderer::keptPixelLimit());
-    EXPECT_EQ(CAFrameRenderer::keptPixelLimit(), std::size_t{64} << 20);
 }
 
 // A column scrolled over a plain backdrop keeps the frame before's pixels, moved, wherever

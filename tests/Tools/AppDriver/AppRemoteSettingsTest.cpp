@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST(AppRemoteSettingsTest, LeavesADocumentWithoutTopLevelSettingsAsItIs) {
 TEST(AppRemoteSettingsTest, RefusesWhatCannotServeNamingItAndShowingTheShape) {
     struct Case {
         const char* name;
-        const char* file;
+        std::string file;
         const char* named; // what the message must name
     };
     const Case cases[] = {
@@ -78,6 +79,15 @@ TEST(AppRemoteSettingsTest, RefusesWhatCannotServeNamingItAndShowingTheShape) {
          "startup_measurement"},
         {"a setting of the wrong type", R"({"is_challenge_enabled": "yes"})", "is_challenge_enabled"},
         {"a segment that is no object", R"({"organic": 5, "ads_shown": true})", "\"organic\""},
+        // Refused on the raw text: a setting beside a value this deep once ran the stack out
+        // when the document was copied and written again.
+        {"a value nested far too deep beside a setting",
+         R"({"startup_measurement": "none", "x": )" + std::string(300000, '[') +
+             std::string(300000, ']') + "}",
+         "nested more than 256 levels deep"},
+        {"a remote document nested too deep", R"({"organic": )" + std::string(300, '[') +
+                                                  std::string(300, ']') + "}",
+         "nested more than 256 levels deep"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,6 +100,29 @@ TEST(AppRemoteSettingsTest, RefusesWhatCannotServeNamingItAndShowingTheShape) {
             EXPECT_NE(message.find(R"({"startup_measurement": "none"})"), std::string::npos) << message;
         }
     }
+}
+
+TEST(AppRemoteSettingsTest, NamesEachKeyThatIsNoSettingWithTheSettingItMayMisspell) {
+    std::vector<std::string> notes;
+    (void)appRemoteSettingsDocument(
+        R"({"startup_measurment": "none", "appstore_version": {}, "insta_tags": "[]",
+            "organic": {"ads_shwn": true, "support_email": "help@example.org"}})",
+        &notes);
+    ASSERT_EQ(notes.size(), 3u) << testing::PrintToString(notes);
+    // In the order of the keys' names.
+    EXPECT_NE(notes[0].find("\"insta_tags\" is no setting"), std::string::npos) << notes[0];
+    EXPECT_NE(notes[0].find("served as a remote key"), std::string::npos) << notes[0];
+    EXPECT_EQ(notes[0].find("did you mean"), std::string::npos) << notes[0];
+    EXPECT_NE(notes[1].find("\"startup_measurment\" is no setting"), std::string::npos) << notes[1];
+    EXPECT_NE(notes[1].find("did you mean \"startup_measurement\"?"), std::string::npos) << notes[1];
+    EXPECT_NE(notes[2].find("\"ads_shwn\""), std::string::npos) << notes[2];
+    EXPECT_NE(notes[2].find("\"organic\" ignores it (did you mean \"ads_shown\"?)"), std::string::npos)
+        << notes[2];
+
+    notes.clear();
+    (void)appRemoteSettingsDocument(R"({"startup_measurement": "none", "organic": {"ads_shown": true}})",
+                                    &notes);
+    EXPECT_TRUE(notes.empty());
 }
 
 } // namespace

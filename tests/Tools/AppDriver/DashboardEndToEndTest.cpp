@@ -173,8 +173,8 @@ void seed(const AppDriverOptions& options) {
     driver.answer(AppStep::Prompt::tracking, true);
     passTheOnboardingCards(driver);
     const auto& store = container.healthMonitorService->storageService();
-    store->save(twoWeeks());
-    store->saveBloodPressure(Foundation::Date::now().addingTimeInterval(-7200), 128, 84);
+    EXPECT_TRUE(store->save(twoWeeks()));
+    EXPECT_TRUE(store->saveBloodPressure(Foundation::Date::now().addingTimeInterval(-7200), 128, 84));
     const auto defaults = container.sessionService->userDefaults;
     defaults->set(Foundation::Date::now().addingTimeInterval(-3600), "heartAgeCalculatingEndDate");
     defaults->set(Foundation::Date::now().addingTimeInterval(-86400), "challengeStartDate");

@@ -105,11 +105,11 @@ TEST(HeartHealthReportEndToEndTest,
     VitaluneUser man;
     man.age = 30;
     man.gender = Gender::male;
-    container.userService->save(man);
+    EXPECT_TRUE(container.userService->save(man));
     const auto& store = container.healthMonitorService->storageService();
     for (int day = 1; day <= 3; ++day)
-        store->saveBloodPressure(Foundation::Date::now().addingTimeInterval(-86400.0 * day),
-                                 118 + 8 * day, 78 + 2 * day);
+        EXPECT_TRUE(store->saveBloodPressure(Foundation::Date::now().addingTimeInterval(-86400.0 * day),
+                                 118 + 8 * day, 78 + 2 * day));
     openTheReport(driver);
     std::weak_ptr<UIViewController> screen = driver.topController();
     EXPECT_NE(driver.report().find("\"Dec 18, 2024\""), std::string::npos)
@@ -196,8 +196,8 @@ TEST(HeartHealthReportEndToEndTest, BloodPressureAloneMakesAReportOnlyWithTheSwi
     AppDriver driver(freshInstall("report-blood-pressure"));
     passTheOnboardingRefusingTheCamera(driver);
     auto& container = *driver.delegate()->dependencies();
-    container.healthMonitorService->storageService()->saveBloodPressure(
-        Foundation::Date::now().addingTimeInterval(-3 * 86400.0), 131, 86);
+    EXPECT_TRUE(container.healthMonitorService->storageService()->saveBloodPressure(
+        Foundation::Date::now().addingTimeInterval(-3 * 86400.0), 131, 86));
     openTheReport(driver);
     EXPECT_NE(driver.report().find("\"Dec 29, 2024\""), std::string::npos)
         << "the period starts on the day of the first entry\n"

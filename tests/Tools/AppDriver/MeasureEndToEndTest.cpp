@@ -142,11 +142,11 @@ TEST(MeasureEndToEnd, AFingertipBecomesAStoredUploadedMeasurementAndTheReadiness
     user.token = token;
     user.age = 35;
     user.gender = Gender::male;
-    container.userService->save(user);
+    EXPECT_TRUE(container.userService->save(user));
     const auto& store = container.healthMonitorService->storageService();
     std::vector<HealthVariability> history;
     for (int i = 0; i < 20; ++i) history.push_back(earlierRecord(i));
-    store->save(history);
+    EXPECT_TRUE(store->save(history));
     ASSERT_TRUE(runUntil([&] { return measurementPosts(server).size() >= 2; }, 30, 0.1, true))
         << "the history's upload was tried";
     // Its refusals come back before the server is mended.

@@ -13,6 +13,7 @@
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,9 @@ inline AppDriverOptions seededDashboard(const std::filesystem::path& folder) {
         record.source = {HMHealthVariability::Source::Monitor::ppg, 3};
         days.push_back(record);
     }
-    container.healthMonitorService->storageService()->save(days);
+    // Shared with the benchmarks, which have no test assertions: a sandbox left unseeded stops.
+    if (!container.healthMonitorService->storageService()->save(days))
+        throw std::runtime_error("the seeded dashboard's measurements were not stored");
     driver.settle();
     return options;
 }

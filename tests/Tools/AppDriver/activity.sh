@@ -9,7 +9,7 @@
 # Apple Health" shows the connection the dashboard has. Over a sandbox whose health store is empty,
 # access allowed, the card leaves its connect prompt for its no-data state, which claims no
 # connection, and the settings say not connected: with read access hidden, nothing read is no
-# connection.
+# connection. A night no watch recorded shows on the card and in the history like a watch night.
 program="$1"
 scripts="$2"
 remote_defaults="$3"
@@ -69,6 +69,30 @@ grep -qF 'UILabel "Workout"' again.txt && grep -qF 'UILabel "Sleep"' again.txt |
     --step print > health.txt 2> err.txt || fail "settings: $(cat err.txt)"
 head -1 health.txt | grep -q '^top: HealthKitTwoScreenViewController' || fail "no health connection screen"
 grep -q '^UILabel "CONNECTED"' health.txt || fail "the settings show no connection: $(grep CONNECTED health.txt)"
+# A night no watch recorded (an in-bed sample and stages from a sleep app that names no device)
+# shows on the dashboard's card and in the activity history, as a watch night does.
+cat > app-night.json <<'JSON'
+{ "samples": [
+  { "type": "HKCategoryTypeIdentifierSleepAnalysis", "value": 0, "start": "2026-12-30T23:00:00Z", "end": "2026-12-31T06:30:00Z" },
+  { "type": "HKCategoryTypeIdentifierSleepAnalysis", "value": 3, "start": "2026-12-30T23:00:00Z", "end": "2026-12-31T01:00:00Z" },
+  { "type": "HKCategoryTypeIdentifierSleepAnalysis", "value": 4, "start": "2026-12-31T01:00:00Z", "end": "2026-12-31T02:30:00Z" },
+  { "type": "HKCategoryTypeIdentifierSleepAnalysis", "value": 5, "start": "2026-12-31T02:30:00Z", "end": "2026-12-31T04:00:00Z" },
+  { "type": "HKCategoryTypeIdentifierSleepAnalysis", "value": 3, "start": "2026-12-31T04:00:00Z", "end": "2026-12-31T06:30:00Z" } ] }
+JSON
+"$program" --sandbox app-night healthkit import app-night.json > /dev/null || fail "import of the night without a watch"
+"$program" app --date 2026-12-31T12:00:00Z --sandbox app-night --remote-config remote.json \
+    --step 'answer tracking allow' --step 'tap "Continue"' --step 'tap "Continue"' --step 'tap "Continue"' \
+    --step 'tap "Accept all"' --step 'tap "Continue"' --step 'wait 2' --step 'tap "Connect your device"' \
+    --step 'wait 30' --step 'screenshot app-night-card.png' --step print --step 'tap "View all"' --step 'wait 2' \
+    --step 'tap "Activity"' --step 'wait 2' --step print > app-night.txt 2> err.txt ||
+    fail "night without a watch: $(cat err.txt)"
+awk '/^top: /{n++} n==1' app-night.txt > app-night-card.txt
+grep -qF 'UILabel "Sleep"' app-night-card.txt && grep -qF 'UILabel "6:30 AM"' app-night-card.txt ||
+    fail "the card without the night no watch recorded: $(grep UILabel app-night-card.txt | head -8)"
+awk '/^top: /{n++} n==2' app-night.txt > app-night-history.txt
+grep -qF 'UILabel "Sleep"' app-night-history.txt && grep -qF 'UILabel "6:30 AM"' app-night-history.txt ||
+    fail "the activity history without the night no watch recorded"
+test -s app-night-card.png || fail "screenshot of the card"
 "$program" app --date 2026-12-31T12:00:00Z --sandbox empty --remote-config remote.json \
     --step 'answer tracking allow' --step 'tap "Continue"' --step 'tap "Continue"' --step 'tap "Continue"' \
     --step 'tap "Accept all"' --step 'tap "Continue"' --step 'wait 2' --step 'tap "Connect your device"' \

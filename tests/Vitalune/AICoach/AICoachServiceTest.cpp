@@ -21,6 +21,8 @@
 #include "ObjectStore/Database.hpp"
 #include "ObjectStore/Transaction.hpp"
 
+#include "Support/PeakMemory.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -221,6 +223,16 @@ TEST_F(AICoachServiceTest, ARefusedConnectionADroppedReplyAndAStallPastTheTimeOu
     }
     make(refused);
     EXPECT_EQ(ask("q")->kind(), Case::anyError);
+}
+
+// A coach function that answers without end is cut off at the transfer's bound: an error, with no
+// more than a few tens of megabytes ever held.
+TEST_F(AICoachServiceTest, AReplyWithoutEndIsAnErrorInBoundedMemory) {
+    make();
+    server.script({CoachFunctionServer::Reply::Kind::flood});
+    const auto start = PeakMemory::reset();
+    EXPECT_EQ(ask("q")->kind(), Case::anyError);
+    EXPECT_LT(PeakMemory::peakBytes() - start, 128u * 1024 * 1024);
 }
 
 TEST_F(AICoachServiceTest, SendsOnlyToHttpsOrLoopbackHttpAddresses) {

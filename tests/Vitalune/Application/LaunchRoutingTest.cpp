@@ -315,7 +315,7 @@ TEST_F(LaunchRoutingTest, TheResultStepShowsTheFirstMeasurementOrPassesWithoutOn
             HealthVariability record;
             record.id = "first";
             record.date = Foundation::Date::now();
-            HealthMonitor::Private::StorageSystemService::make()->save(record);
+            EXPECT_TRUE(HealthMonitor::Private::StorageSystemService::make()->save(record));
             Launch::runUntilIdle();
         }
         const Launch app(options);

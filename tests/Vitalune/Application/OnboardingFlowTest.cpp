@@ -154,7 +154,7 @@ TEST_F(OnboardingFlowTest, ASignInFromTheWelcomeCardEndsTheOnboardingSoonAfter) 
     EXPECT_FALSE(flag("passedOnboarding"));
     VitaluneUser user;
     user.token = "token";
-    app->dependencies().userService->save(user);
+    EXPECT_TRUE(app->dependencies().userService->save(user));
     router.observers.authentification.closeAuthFlowSubject.onNext({});
     Launch::advance(0.6);
     EXPECT_FALSE(flag("passedOnboarding")) << "0.7 s later";

@@ -142,7 +142,7 @@ TEST_F(PersonalizationBlockFlowTest, ASignInWithATokenEndsTheBlockLater) {
         ASSERT_NE(block(), nullptr);
         VitaluneUser user;
         if (withToken) user.token = "token";
-        app->dependencies().userService->save(user);
+        EXPECT_TRUE(app->dependencies().userService->save(user));
         app->dependencies()._router().observers.authentification.closeAuthFlowSubject.onNext({});
         Launch::advance(0.6);
         EXPECT_NE(block(), nullptr) << "not before 0.7 s";

@@ -287,6 +287,39 @@ TEST_F(HKActivityServiceTest, ImportsStoresPublishesAndAnnouncesOnceAcrossBatche
     EXPECT_EQ(stored<HKWorkoutItemDB>(StorageService::Kind::activityWorkout).size(), 2u);
 }
 
+// A night recorded without a watch takes its interval from its in-bed and asleep periods,
+// whatever device recorded them: a sleep app that names no device is imported like a phone's
+// night; a night of awake periods alone from such an app has no interval and is left out.
+TEST_F(HKActivityServiceTest, ANightWithoutWatchDataIsKeptWhenItHasTimeInBed) {
+    const double evening = tuesday8 - 9 * hour; // 23:00
+    auto appSleep = [](std::string uuid, long long value, double from, double to) {
+        auto sample = sleep(std::move(uuid), value, from, to, "");
+        sample.sourceRevision.productType.reset();
+        return sample;
+    };
+    database()->add({appSleep("7F000000-0000-4000-8000-000000000001", 0, evening, evening + 7.5 * hour),
+                     appSleep("7F000000-0000-4000-8000-000000000002", 3, evening, evening + 2 * hour),
+                     appSleep("7F000000-0000-4000-8000-000000000003", 4, evening + 2 * hour, evening + 3.5 * hour),
+                     appSleep("7F000000-0000-4000-8000-000000000004", 5, evening + 3.5 * hour, evening + 5 * hour),
+                     appSleep("7F000000-0000-4000-8000-000000000005", 3, evening + 5 * hour, evening + 7.5 * hour),
+                     // Monday night: awake periods alone.
+                     appSleep("7F000000-0000-4000-8000-000000000006", 2, evening - 24 * hour, evening - 23 * hour),
+                     appSleep("7F000000-0000-4000-8000-000000000007", 2, evening - 22 * hour, evening - 21 * hour)});
+    makeService();
+    service->requestAuthorization();
+    settle();
+    EXPECT_EQ(stored<HKSleepDB>(StorageService::Kind::activitySleep).size(), 5u);
+    ASSERT_FALSE(sleepValues.empty());
+    ASSERT_EQ(ids(sleepValues.back().first), std::vector<std::string>{tuesdayNightId});
+    const auto& night = sleepValues.back().first.front()->sleepRange;
+    ASSERT_TRUE(night.inBedInterval());
+    EXPECT_EQ(night.inBedInterval()->startTime, utc(evening));
+    EXPECT_EQ(night.inBedInterval()->endTime, utc(evening + 7.5 * hour));
+    const auto items = service->activityItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].identity(), tuesdayNightId);
+}
+
 TEST_F(HKActivityServiceTest, NightEndingOnADaylightSavingMorningIsStoredOnce) {
     struct Case {
         const char* name;

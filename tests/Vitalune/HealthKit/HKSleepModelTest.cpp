@@ -24,6 +24,10 @@ HKSleepGroup watch(std::vector<HKSleepGroupType> types) {
 HKSleepGroup phone(std::vector<HKSleepGroupType> types) {
     return {SampleDeviceType::iPhone, std::move(types)};
 }
+// A device the samples do not name ("unknown").
+HKSleepGroup unnamed(std::vector<HKSleepGroupType> types) {
+    return {SampleDeviceType::unowned, std::move(types)};
+}
 
 TEST(HKSleepGroupType, MergesOverlappingAndTouchingPeriodsOfOneStage) {
     struct Case {
@@ -90,6 +94,13 @@ TEST(HKSleepRange, ComputedValuesFromTheGroups) {
         {"phone awake counts in neither",
          night({phone({period(Stage::inBed, -2, 6), period(Stage::awake, 6, 7)})}),
          true, "8:00", "8:00", "0:00", {}, std::pair{-2.0, 6.0}},
+        {"no watch, a device not named: the night's interval from its in-bed time, asleep from phones only",
+         night({unnamed({period(Stage::inBed, -1, 6.5), period(Stage::asleepCore, -1, 1),
+                         period(Stage::asleepDeep, 1, 2.5), period(Stage::asleepREM, 2.5, 4)})}),
+         true, "0:00", "0:00", "0:00", {}, std::pair{-1.0, 6.5}},
+        {"no watch: the interval over a phone's and an unnamed device's periods",
+         night({phone({period(Stage::inBed, -2, 6)}), unnamed({period(Stage::asleep, 0, 5)})}),
+         true, "8:00", "8:00", "0:00", {}, std::pair{-2.0, 5.0}},
         {"watch example",
          night({watch({period(Stage::asleepCore, -1, 2), period(Stage::asleepREM, 2, 2.75),
                        period(Stage::awake, 2.75, 3), period(Stage::inBed, -1.5, 7)})}),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -93,6 +94,42 @@ TEST(HealthKitWeightTextTest, PoundsRoundHalvesAwayFromZeroAndNoNumberGivesZero)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(HealthKitService::weightText(c.pounds), c.text);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A heart beats at 20 to 300 bpm: rates outside, or no rate at all, are none a series may hand on.
+TEST(HealthKitHeartbeatRates, OnlyRatesAHeartBeatsAt) {
+    const struct {
+        std::vector<double> rates;
+        bool heart;
+    } cases[] = {
+        {{}, true},
+        {{20, 75, 300}, true},
+        {{60.0 / 0.2000000000000001}, true}, // 200 ms as two beat times round it
+        {{75, 19.9}, false},
+        {{75, 300.5}, false},
+        {{759.5}, false},
+        {{std::numeric_limits<double>::infinity()}, false},
+        {{std::numeric_limits<double>::quiet_NaN()}, false},
+        {{-75}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rates.empty() ? 0.0 : c.rates.back());
+        EXPECT_EQ(areHeartRates(c.rates), c.heart);
+    }
+}
+
+// A stored series reads as its query answers it: runs parted at the gap, per-run rates chosen
+// (the running rates start 60 / 0.5 s from the series' start and vary more).
+TEST(HealthKitHeartbeatRates, AStoredSeriesReadsAsItsQueryAnswersIt) {
+    const auto rates = heartbeatRates({{0.5, false}, {1.25, false}, {2.0, false}, {9.0, true}, {9.8, false}, {10.6, false}});
+    const std::vector<double> expected{80, 80, 75};
+    ASSERT_EQ(rates.size(), expected.size());
+    for (std::size_t i = 0; i < rates.size(); ++i) EXPECT_NEAR(rates[i], expected[i], 1e-9);
+    EXPECT_TRUE(heartbeatRates({}).empty());
 }
 
 } // namespace

@@ -91,7 +91,10 @@ protected:
             settle();
             if (answer && *answer) result = **answer;
         }
-        if (result) engine->storageService()->save(*result);
+        if (result) {
+            EXPECT_TRUE(engine->storageService()->save(*result));
+            service->confirmImportStored();
+        }
         settle();
         return result;
     }
@@ -267,7 +270,7 @@ TEST_F(HealthKitServiceTest, BodyDataAgesAndProfileFillIn) {
     seedBody();
     VitaluneUser set;
     set.height = "6.0";
-    userService->save(set);
+    EXPECT_TRUE(userService->save(set));
     service->readBodyData();
     settle();
     const auto stored = userService->storedUserObject();
@@ -406,8 +409,8 @@ TEST_F(HealthKitServiceTest, TwoOverlappingFirstImportsKeepOneRecordPerSeries) {
     // Both first imports read the same series (kept as specified); the store keeps it once.
     EXPECT_EQ(answers[0].size(), 1u);
     EXPECT_EQ(answers[1].size(), 1u);
-    engine->storageService()->save(answers[0]);
-    engine->storageService()->save(answers[1]);
+    EXPECT_TRUE(engine->storageService()->save(answers[0]));
+    EXPECT_TRUE(engine->storageService()->save(answers[1]));
     settle();
     EXPECT_EQ(engine->storageService()->healthVariabilityItems().size(), 1u);
 }
@@ -453,8 +456,8 @@ TEST(HealthKitServiceLiveTest, TwoOverlappingImportsOnRealThreadsKeepOneRecordPe
         ASSERT_EQ(answers.size(), 2u);
         EXPECT_EQ(answers[0].size(), 6u);
         EXPECT_EQ(answers[1].size(), 6u);
-        engine->storageService()->save(answers[0]);
-        engine->storageService()->save(answers[1]);
+        EXPECT_TRUE(engine->storageService()->save(answers[0]));
+        EXPECT_TRUE(engine->storageService()->save(answers[1]));
         RunLoop::main().runUntilIdle();
         EXPECT_EQ(engine->storageService()->healthVariabilityItems().size(), 6u);
     }

@@ -274,7 +274,7 @@ TEST_F(HealthMonitorReadinessTest, ASecondRunWithoutANewMeasurementWritesNothing
     EXPECT_TRUE(random.asked.empty());
 
     // Deleting the newest measurement rebuilds the record from the rest.
-    service->storageService()->deleteHealthVariability("b");
+    EXPECT_TRUE(service->storageService()->deleteHealthVariability("b"));
     settle();
     service->updateAccuracyInfo();
     EXPECT_EQ(storedAccuracy()->date, at(2024, 6, 1, 9));

@@ -39,7 +39,7 @@ TEST_F(HealthMonitorServiceThreadTest, PublicationsRaceMainThreadUpdatesWithoutL
     for (int i = 0; i < count; ++i) {
         saved.push_back(storedRecord("t" + std::to_string(i),
                                      now.addingTimeInterval(-600.0 * (count - i)), 20.0 + i));
-        service->storageService()->save(saved.back());
+        EXPECT_TRUE(service->storageService()->save(saved.back()));
         // The store's queue publishes while these run here.
         for (int round = 0; round < 3; ++round) {
             (void)service->updateHeartScores();

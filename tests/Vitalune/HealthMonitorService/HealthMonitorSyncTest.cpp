@@ -161,7 +161,7 @@ TEST_F(HealthMonitorSyncTest, AListReadBeforeTheReplyDoesNotSendTheConfirmedReco
     ASSERT_NE(found, items.end());
     const auto gone = *found;
     ASSERT_FALSE(gone.isSyncedWithBack);
-    service->remove(gone);
+    EXPECT_TRUE(service->remove(gone));
     settle();
     server.clearFaults();
     service->uploadMeasurements({gone});
@@ -239,7 +239,7 @@ TEST_F(HealthMonitorSyncTest, ADeletionMadeSignedOutIsSentByTheFirstRunWithAUser
     auto record = records(1)[0];
     record.isSyncedWithBack = true; // the server has it: it came from there
     save(record);
-    service->remove(record);
+    EXPECT_TRUE(service->remove(record));
     settle();
     EXPECT_TRUE(stored().empty());
     EXPECT_EQ(service->pendingMeasurementDeletionIds(), std::vector<std::string>{record.id});
@@ -281,7 +281,7 @@ TEST_F(HealthMonitorSyncTest, DeletingAMeasurementNeverUploadedSendsNothing) {
         settle([&] { return !c.signedIn || requests("POST").size() == posts + 1; });
         settle();
         server.clearFaults();
-        service->remove(record);
+        EXPECT_TRUE(service->remove(record));
         settle();
         EXPECT_TRUE(stored().empty());
         EXPECT_TRUE(service->pendingMeasurementDeletionIds().empty());
@@ -300,7 +300,7 @@ TEST_F(HealthMonitorSyncTest, ANotFoundAnswerToADeletionDropsTheId) {
     save(record);
     settle([&] { return allSynced(); });
     server.setFault(measurementPath, FakeRESTServer::Fault::reply(404, R"({"message":"Not found"})"));
-    service->remove(record);
+    EXPECT_TRUE(service->remove(record));
     settle([&] { return requests("DELETE").size() == 1; });
     settle();
     EXPECT_TRUE(service->pendingMeasurementDeletionIds().empty());
@@ -324,7 +324,7 @@ TEST_F(HealthMonitorSyncTest, ADeletionAfterAnUploadWithoutReplyIsSentTheServerM
     EXPECT_FALSE(allSynced());
     server.clearFaults();
 
-    service->remove(record);
+    EXPECT_TRUE(service->remove(record));
     settleWithoutTime([&] { return service->pendingMeasurementDeletionIds().empty(); });
     ASSERT_EQ(requests("DELETE").size(), 1u);
     EXPECT_EQ(requests("DELETE")[0].json(), (Json{{"data", {record.id}}}));
@@ -338,7 +338,7 @@ TEST_F(HealthMonitorSyncTest, ARefusedDeletionStaysPendingAcrossARelaunch) {
     save(record);
     settle([&] { return allSynced(); });
     server.setFault(measurementPath, FakeRESTServer::Fault::reply(500, R"({"message":"down"})"));
-    service->remove(record);
+    EXPECT_TRUE(service->remove(record));
     settle([&] { return requests("DELETE").size() == 1; });
     settle();
     EXPECT_EQ(service->pendingMeasurementDeletionIds(), std::vector<std::string>{record.id});

@@ -171,11 +171,11 @@ protected:
     }
 
     void save(const HealthVariability& record) {
-        service->storageService()->save(record);
+        EXPECT_TRUE(service->storageService()->save(record));
         settle();
     }
     void save(const std::vector<HealthVariability>& records) {
-        service->storageService()->save(records);
+        EXPECT_TRUE(service->storageService()->save(records));
         settle();
     }
 

@@ -160,6 +160,7 @@ TEST_F(HeartHealthExportServiceTest, TextsFontsAndColoursOfTheBlocks) {
         localized("health_report_norma") + ": 120 / 80 " + localized("statistics_mmhg"),
         localized("health_report_date_range") + ": Dec 1, 2026  \u2192  Dec 14, 2026",
         localized("health_report_date_created") + ": Dec 14, 2026",
+        localized("health_report_time_zone") + ": UTC", // the zone the days and times are in
         localized("personalized_section_age") + ": 30 " + localized("health_report_y_o"),
     };
     for (const auto& line : lines) {

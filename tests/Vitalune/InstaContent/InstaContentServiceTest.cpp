@@ -139,18 +139,18 @@ TEST_F(InstaContentServiceTest, ANonJSONListIsSilentAndOneBadElementLogsOnceAndE
 
 TEST_F(InstaContentServiceTest, FavouritesKeepTheirOrderAndRepeatsAcrossARelaunch) {
     make({});
-    content->saveFavorites({"A", "B", "A"});
+    EXPECT_TRUE(content->saveFavorites({"A", "B", "A"}));
     EXPECT_EQ(content->favoriteStoryIds(), (std::vector<std::string>{"A", "B", "A"}));
     launch(true);
     make({});
     EXPECT_EQ(content->favoriteStoryIds(), (std::vector<std::string>{"A", "B", "A"}));
-    content->saveFavorites({});
+    EXPECT_TRUE(content->saveFavorites({}));
     EXPECT_TRUE(content->favoriteStoryIds().empty());
 }
 
 TEST_F(InstaContentServiceTest, AFailedSaveKeepsTheEarlierFavourites) {
     make({});
-    content->saveFavorites({"A", "B"});
+    EXPECT_TRUE(content->saveFavorites({"A", "B"}));
     const auto path = content->storageService.configuration(StorageService::Kind::instaFavorites)
                           .fileURL->string();
     sqlite3* db = nullptr;
@@ -161,7 +161,7 @@ TEST_F(InstaContentServiceTest, AFailedSaveKeepsTheEarlierFavourites) {
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
-    content->saveFavorites({"C"});
+    EXPECT_FALSE(content->saveFavorites({"C"}));
     EXPECT_EQ(content->favoriteStoryIds(), (std::vector<std::string>{"A", "B"}))
         << "the deletion and the insert are one transaction";
 }
@@ -187,7 +187,7 @@ TEST_F(InstaContentServiceTest, FavouriteStoriesIncludeCourseCardsAndSortByTitle
                      {"thumbnail", "t"},
                      {"action", "open_course(c1)"}}
                     .dump()}});
-    content->saveFavorites({"z", "c1", "m"});
+    EXPECT_TRUE(content->saveFavorites({"z", "c1", "m"}));
     EXPECT_EQ(ids(content->favoriteStories()), (std::vector<std::string>{"card", "z", "m"}))
         << "plain text order: upper case first";
 }

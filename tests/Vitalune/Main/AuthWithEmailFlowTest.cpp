@@ -273,21 +273,32 @@ TEST_F(AuthWithEmailFlowTest, ARequestThatFindsNoServerShowsTheNoConnectionAlert
     EXPECT_EQ(server.received().size(), 0u) << "nothing reached the test's server";
 }
 
-// A reply slower than the time-out is told as a server that could not be reached, in the alert of
-// the request that was made, not as a wrong password or a taken address.
-TEST_F(AuthWithEmailFlowTest, AReplySlowerThanTheTimeOutSaysTheServerCouldNotBeReached) {
+// A reply slower than the time-out is told as a server that could not be reached, and one cut off
+// mid-body as broken off, in the alert of the request that was made, not as a wrong password, a
+// taken address or no connection.
+TEST_F(AuthWithEmailFlowTest, AStalledOrCutReplySaysWhatHappenedInTheAlertOfTheRequest) {
     auto& container = app->app->dependencies();
     container.networkService = Foundation::makeShared<NetworkService>(
         container.userService, ServerSettings::make(server.baseURL(), "com.vitalune.test", {}, 1));
+    using Kind = FakeRESTServer::Fault::Kind;
+    const char* unreachable = "The server could not be reached. Please try again later.";
+    const char* cut = "The server's answer broke off before it was complete. Please try again.";
     const struct {
         AuthType type;
         const char* path;
         const char* title;
-    } cases[] = {{AuthType::signIn, "auth/login", "registration_login_error"},
-                 {AuthType::signUp, "auth/signup", "registration_signup_error"}};
+        Kind fault;
+        const char* message;
+    } cases[] = {
+        {AuthType::signIn, "auth/login", "registration_login_error", Kind::stall, unreachable},
+        {AuthType::signUp, "auth/signup", "registration_signup_error", Kind::stall, unreachable},
+        {AuthType::signIn, "auth/login", "registration_login_error", Kind::drop, cut},
+        {AuthType::signUp, "auth/signup", "registration_signup_error", Kind::drop, cut},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        server.setFault(c.path, FakeRESTServer::Fault::of(FakeRESTServer::Fault::Kind::stall));
+        SCOPED_TRACE(c.message);
+        server.setFault(c.path, FakeRESTServer::Fault::of(c.fault));
         open(c.type);
         setConnection(Reachability::reachableEthernetOrWiFi);
         fill("old@example.com", "Password1");
@@ -295,7 +306,7 @@ TEST_F(AuthWithEmailFlowTest, AReplySlowerThanTheTimeOutSaysTheServerCouldNotBeR
         waitFor([] { return alert() != nullptr; });
         ASSERT_TRUE(alert());
         EXPECT_EQ(alert()->title(), Authentification::localized(c.title));
-        EXPECT_EQ(alert()->message(), "The server could not be reached. Please try again later.");
+        EXPECT_EQ(alert()->message(), c.message);
         EXPECT_EQ(alert()->actions().size(), 1u) << "OK only";
         alert()->dismiss(false);
         server.release();

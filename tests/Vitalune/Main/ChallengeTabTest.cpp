@@ -224,13 +224,13 @@ TEST(ChallengeTabTest, AMeasurementTakenTodayTicksTheMeasurementTaskOnce) {
     const int before = count("challenge_card_completed");
     const auto& storage = app.app->dependencies().healthMonitorService->storageService();
     // The launch clock stands a few seconds after midnight.
-    storage->save(main_harness::record("today-1", 2));
+    EXPECT_TRUE(storage->save(main_harness::record("today-1", 2)));
     Launch::advance(0.5);
     MainApp::settle();
     EXPECT_TRUE(storedDays()[0][0].isChecked);
     EXPECT_EQ(count("challenge_card_completed") - before, 1);
     EXPECT_TRUE(cellAt<ChallengeView::ChallengeTaskCollectionCell>(*screen->rootView(), 0)->actionButton->isHidden());
-    storage->save(main_harness::record("today-2", 1));
+    EXPECT_TRUE(storage->save(main_harness::record("today-2", 1)));
     Launch::advance(0.5);
     MainApp::settle();
     EXPECT_EQ(count("challenge_card_completed") - before, 1) << "a second measurement sends no second event";

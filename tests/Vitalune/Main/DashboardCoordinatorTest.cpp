@@ -356,7 +356,7 @@ TEST(DashboardCoordinatorTest, TheReadinessNotificationOpensReadinessOnlyForOneO
         ASSERT_LT(now.timeIntervalSince(calendar.startOfDay(now)), 600);
         const auto& engine = app.app->dependencies().healthMonitorService;
         if (c.latestSecondsAgo) {
-            engine->storageService()->save(record("latest", *c.latestSecondsAgo));
+            EXPECT_TRUE(engine->storageService()->save(record("latest", *c.latestSecondsAgo)));
             MainApp::settle();
             if (std::string(c.mode) != "off") {
                 ASSERT_FALSE(engine->readinesses().empty());

@@ -88,7 +88,7 @@ void storeMeasurements(const MainApp& app, int count) {
         HealthVariability item;
         item.id = "m" + std::to_string(i);
         item.date = Foundation::Date::now().addingTimeInterval(-3600.0 * (count - i));
-        storage->save(item);
+        EXPECT_TRUE(storage->save(item));
     }
     // The view model recomputes each history on the store's queue.
     Launch::advance(0.5);
@@ -259,7 +259,7 @@ TEST(DashboardFlowsTest, ATutorialDueWhileTheHealthKitTutorialShowsOpensOnceItCl
     const MainApp app(options());
     VitaluneUser profile;
     profile.age = 44;
-    app.app->dependencies().userService->save(profile);
+    EXPECT_TRUE(app.app->dependencies().userService->save(profile));
     defaults().set(true, "healthKitTutorialShowing");
     app.router().observers.heartAgeAds.completedSubject.onNext({});
     MainApp::settle();

@@ -197,7 +197,7 @@ TEST(DashboardHandlersTest, AStoryOpensTheExplorerOverTheStoriesWithSlidesOnly) 
         const MainApp app(currentDesign());
         const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
-        screen->viewModel()->instaContentService->saveFavorites({"c", "a"});
+        EXPECT_TRUE(screen->viewModel()->instaContentService->saveFavorites({"c", "a"}));
         screen->openStory(c.tapped, {story("a", true), story("b", false), story("c", true)});
         const auto explorer =
             std::dynamic_pointer_cast<InstaStoryExplorerViewController>(MainApp::top());
@@ -231,7 +231,7 @@ TEST(DashboardHandlersTest, FavouritesAreStoredOnlyWhenTheyDifferFromTheStoredOn
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        screen->viewModel()->instaContentService->saveFavorites(c.stored);
+        EXPECT_TRUE(screen->viewModel()->instaContentService->saveFavorites(c.stored));
         screen->favoritesDidChange(c.reported);
         EXPECT_EQ(content.favoriteStoryIds(), c.after);
     }

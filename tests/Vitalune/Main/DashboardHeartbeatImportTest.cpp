@@ -4,6 +4,8 @@
 
 #include "MainHarness.hpp"
 
+#include "../Storage/StorageTestSupport.hpp"
+
 #include "Foundation/NotificationCenter.hpp"
 #include "Foundation/Shared.hpp"
 #include "HealthKit/HKFeed.hpp"
@@ -189,7 +191,7 @@ TEST(DashboardHeartbeatImportTest, AnImportReachingTheRequiredCountCompletesTheH
         HealthVariability item;
         item.id = "stored" + std::to_string(i);
         item.date = Date::now().addingTimeInterval(-86400.0 * (i + 1));
-        storage->save(item);
+        EXPECT_TRUE(storage->save(item));
     }
     Launch::advance(0.5);
     MainApp::settle();
@@ -345,6 +347,41 @@ TEST(DashboardHeartbeatImportTest, AnImportHoldingStoredRecordsCountsOnlyTheRows
     MainApp::settle();
     EXPECT_EQ(stored(app), 42u);
     EXPECT_EQ(recorder.counts.size(), countsBefore) << "nothing new: no banner";
+}
+
+// The store refuses the imported records: nothing is counted, shown or reported as saved, and the
+// import's anchor stays before the series, so the next sync reads and stores them.
+TEST(DashboardHeartbeatImportTest, AnImportTheStoreRefusesIsNotReportedAndIsReadAgain) {
+    const MainApp app;
+    const auto coordinator = app.dashboard();
+    ASSERT_TRUE(coordinator);
+    seedHealthStore(app, 3);
+    ImportRecorder recorder(*coordinator->viewModel);
+    const auto storedBefore = stored(app);
+    const auto savedBefore = MainApp::events("HRV_new_result_saved");
+    const StorageService storage;
+    StorageTesting::makeWritesFail(storage, StorageService::Kind::hrvHealthVariability,
+                                   "HealthVariabilityDB");
+    app.router().observers.measure.disappearedSubject.onNext({});
+    MainApp::settle();
+    Launch::advance(0.6);
+    MainApp::settle();
+    ASSERT_TRUE(importRequested());
+    EXPECT_EQ(stored(app), storedBefore);
+    EXPECT_TRUE(recorder.counts.empty()) << "no banner counts what was not stored";
+    EXPECT_EQ(MainApp::events("HRV_new_result_saved"), savedBefore);
+    EXPECT_EQ(MainApp::events("AH_measurements_synced"), 0);
+
+    StorageTesting::allowWrites(storage, StorageService::Kind::hrvHealthVariability,
+                                "HealthVariabilityDB");
+    Foundation::NotificationCenter::defaultCenter()->post(
+        UIApplicationLifecycle::didBecomeActiveNotification, nullptr);
+    MainApp::settle();
+    Launch::advance(0.6);
+    MainApp::settle();
+    EXPECT_EQ(stored(app), storedBefore + 3) << "the series were read again";
+    EXPECT_EQ(recorder.counts, std::vector<std::int64_t>{3});
+    EXPECT_EQ(MainApp::events("HRV_new_result_saved") - savedBefore, 3);
 }
 
 TEST(DashboardHeartbeatImportTest, GoingToTheBackgroundFirstArmsTheImportAndHidesTheBanner) {

@@ -35,7 +35,7 @@ public:
         return model;
     }
     void save(const HealthVariability& item) {
-        app.storage()->save(item);
+        EXPECT_TRUE(app.storage()->save(item));
         Launch::runUntilIdle();
     }
     void saveMany(int count, double spacing = 3600) {

@@ -52,7 +52,7 @@ TEST(DashboardViewControllerTest, TheHeartScorePanelCountsEveryStoredMeasurement
     Foundation::UserDefaults::standard()->set(std::int64_t{10}, "heartAgeMeasurementCount");
     const auto& store = app.app->dependencies().healthMonitorService->storageService();
     for (int i = 0; i < 9; ++i)
-        store->save(record("m" + std::to_string(i), 3600.0 * (9 - i)));
+        EXPECT_TRUE(store->save(record("m" + std::to_string(i), 3600.0 * (9 - i))));
     MainApp::settle();
     const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
@@ -72,7 +72,7 @@ TEST(DashboardViewControllerTest, ANewMeasurementFillsTheLastMeasurementPanelOfB
     const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->rootView()->unblockedBlackView->lastMeasurementView->isEmpty);
-    app.app->dependencies().healthMonitorService->storageService()->save(record("new", 60));
+    EXPECT_TRUE(app.app->dependencies().healthMonitorService->storageService()->save(record("new", 60)));
     MainApp::settle();
     EXPECT_FALSE(screen->rootView()->unblockedBlackView->lastMeasurementView->isEmpty);
 }

@@ -72,7 +72,7 @@ TEST(DashboardViewModelTablesTest, EachHistoryChangePublishesTheContentAndWhethe
         DashboardModel fixture;
         fixture.saveMany(c.measurements);
         if (c.bloodPressure) {
-            fixture.app.storage()->saveBloodPressure(Foundation::Date::now(), 131, 84);
+            EXPECT_TRUE(fixture.app.storage()->saveBloodPressure(Foundation::Date::now(), 131, 84));
             Launch::runUntilIdle();
         }
         fixture.make();
@@ -102,16 +102,16 @@ TEST(DashboardViewModelTablesTest, EachHistoryChangePublishesTheContentAndWhethe
     const Step steps[] = {
         {"a blood-pressure entry",
          [](DashboardModel& f) {
-             f.app.storage()->saveBloodPressure(Foundation::Date::now(), 118, 76);
+             EXPECT_TRUE(f.app.storage()->saveBloodPressure(Foundation::Date::now(), 118, 76));
          },
          "m2", false},
         {"the newest deleted",
-         [](DashboardModel& f) { f.app.storage()->deleteHealthVariability("m2"); }, "m1", true},
+         [](DashboardModel& f) { EXPECT_TRUE(f.app.storage()->deleteHealthVariability("m2")); }, "m1", true},
         {"a new one: three again",
-         [](DashboardModel& f) { f.app.storage()->save(measurement("n")); }, "n", true},
+         [](DashboardModel& f) { EXPECT_TRUE(f.app.storage()->save(measurement("n"))); }, "n", true},
         {"another blood-pressure entry",
          [](DashboardModel& f) {
-             f.app.storage()->saveBloodPressure(Foundation::Date::now(), 125, 80);
+             EXPECT_TRUE(f.app.storage()->saveBloodPressure(Foundation::Date::now(), 125, 80));
          },
          "n", false},
     };
@@ -398,7 +398,7 @@ TEST(DashboardViewModelLiveTest, TheStoreRefreshesWhileOtherThreadsReadTheConten
         }
     });
     for (std::size_t i = 0; i < count; ++i) {
-        storage->save(measurement("live" + std::to_string(i), 60.0 * double(count - i)));
+        EXPECT_TRUE(storage->save(measurement("live" + std::to_string(i), 60.0 * double(count - i))));
         EXPECT_LE(model->last7Measurements().size(), 7U);
     }
     const bool refreshed = Foundation::RunLoop::main().runUntil(

@@ -37,7 +37,7 @@ TEST(DashboardViewModelTest, ContentCarriesTheNewestMeasurementsAndWhetherTheCou
     EXPECT_EQ(fixture.model->last7Measurements().size(), 7U);
 
     const auto before = fixture.contents.size();
-    fixture.app.storage()->saveBloodPressure(Foundation::Date::now(), 120, 80);
+    EXPECT_TRUE(fixture.app.storage()->saveBloodPressure(Foundation::Date::now(), 120, 80));
     Launch::runUntilIdle();
     ASSERT_GT(fixture.contents.size(), before);
     EXPECT_FALSE(std::get<3>(fixture.contents.back())) << "same count: false in the fourth place";
@@ -102,7 +102,7 @@ TEST(DashboardViewModelTest, ARunningPeriodSurvivesAndFallingBelowTheCountEndsIt
     EXPECT_EQ(standard()->optionalDate(endDateKey), end) << "a later change keeps the end date";
 
     for (const char* id : {"later", "m0"}) {
-        fixture.app.storage()->deleteHealthVariability(id);
+        EXPECT_TRUE(fixture.app.storage()->deleteHealthVariability(id));
         Launch::runUntilIdle();
     }
     EXPECT_FALSE(standard()->optionalDate(endDateKey)) << "two left: back to not started";

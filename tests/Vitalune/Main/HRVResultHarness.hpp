@@ -89,7 +89,7 @@ public:
                        std::optional<nlohmann::json> podcastSource = std::nullopt) {
         Foundation::Process::launch();
         if (firstMeasurement) {
-            HealthMonitor::Private::StorageSystemService::make()->save(*firstMeasurement);
+            EXPECT_TRUE(HealthMonitor::Private::StorageSystemService::make()->save(*firstMeasurement));
             Launch::runUntilIdle();
         }
         Foundation::Locale::setCurrent(Foundation::Locale(locale));

@@ -53,7 +53,7 @@ void storeMeasurements(const MainApp& app, int count) {
         HealthVariability item;
         item.id = "m" + std::to_string(i);
         item.date = Foundation::Date::now().addingTimeInterval(-3600.0 * (count - i));
-        storage->save(item);
+        EXPECT_TRUE(storage->save(item));
     }
     Launch::advance(0.5);
     MainApp::settle();

@@ -32,7 +32,7 @@ TEST(MainProfileSyncTest, AProfileWithAServerIdIsPatchedAsAnUpdateRecord) {
     user.token = "secret-token";
     user.email = "someone@example.com";
     user.age = 37;
-    container.userService->save(user);
+    EXPECT_TRUE(container.userService->save(user));
     const auto patch = [&server]() -> std::optional<FakeRESTServer::Received> {
         for (const auto& request : server.received())
             if (request.method == "PATCH") return request;

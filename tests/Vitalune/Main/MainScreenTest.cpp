@@ -55,7 +55,7 @@ HealthVariability measurement(int index, HMHealthVariability::Source::Monitor mo
 }
 
 void store(const MainApp& app, const HealthVariability& item) {
-    app.app->dependencies().healthMonitorService->storageService()->save(item);
+    EXPECT_TRUE(app.app->dependencies().healthMonitorService->storageService()->save(item));
     Launch::runUntilIdle();
 }
 
@@ -387,7 +387,7 @@ TEST(MainScreenNotificationsTest, TheStoredCountPlansTheHeartScoreLeftThenTheRea
         HealthVariability item;
         item.id = "n" + std::to_string(index);
         item.date = Foundation::Date::now().addingTimeInterval(-60.0 * (10 - index));
-        storage->save(item);
+        EXPECT_TRUE(storage->save(item));
         Launch::runUntilIdle();
     };
     save(1);

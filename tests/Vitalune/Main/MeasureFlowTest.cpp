@@ -52,7 +52,7 @@ void setProfile(const MainApp& app, std::optional<std::int64_t> age, std::option
     VitaluneUser user;
     user.age = age;
     user.gender = gender;
-    app.app->dependencies().userService->save(user);
+    EXPECT_TRUE(app.app->dependencies().userService->save(user));
 }
 
 // One flow over the main screen, its engine scripted: every start answers `answer`.

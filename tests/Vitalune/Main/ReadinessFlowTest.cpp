@@ -41,7 +41,7 @@ struct OpenFlow {
 // observers' signals in order.
 void open(const MainApp& app, std::optional<HRVResultSpot> spot, OpenFlow& into) {
     const auto& deps = app.app->dependencies();
-    deps.healthMonitorService->storageService()->save(result_harness::measurement("r1", 60));
+    EXPECT_TRUE(deps.healthMonitorService->storageService()->save(result_harness::measurement("r1", 60)));
     Launch::advance(1);
     auto& result = app.router().observers.result;
     result.disappearedSubject.asObservable()

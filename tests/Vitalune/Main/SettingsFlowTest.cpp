@@ -72,7 +72,7 @@ TEST(SettingsFlowTest, TheFlowOpensItsChildFlowsFollowsTheSignInAndIsReleasedOnC
     auto user = VitaluneUser(*users->storedUserObject());
     user.userId = "U1";
     user.email = "ann@example.com";
-    users->save(user);
+    EXPECT_TRUE(users->save(user));
     settings->serviceContainer()->_router().observers.authentification.closeAuthFlowSubject.onNext({});
     MainApp::settle();
     Launch::advance(1);

@@ -7,6 +7,9 @@
 #include "Foundation/Calendar.hpp"
 #include "Foundation/UserDefaults.hpp"
 
+#include <functional>
+#include <utility>
+
 namespace storage_system_service_test {
 
 using namespace StorageTesting;
@@ -63,10 +66,10 @@ TEST_F(StorageSystemServiceTest, EmptyStoresPublishOneEmptyHistory) {
 }
 
 TEST_F(StorageSystemServiceTest, SavesAppearInTheHistoryNewestFirst) {
-    service->save(sampleRecord("middle", Date{2000}));
-    service->save(std::vector<HealthVariability>{sampleRecord("old", Date{1000}),
-                                                 sampleRecord("new", Date{3000})});
-    service->saveBloodPressure(Date{2000}, 120, 80);
+    EXPECT_TRUE(service->save(sampleRecord("middle", Date{2000})));
+    EXPECT_TRUE(service->save(std::vector<HealthVariability>{sampleRecord("old", Date{1000}),
+                                                 sampleRecord("new", Date{3000})}));
+    EXPECT_TRUE(service->saveBloodPressure(Date{2000}, 120, 80));
     RunLoop::main().runUntilIdle();
 
     ASSERT_GE(histories.size(), 2u);
@@ -94,7 +97,7 @@ TEST_F(StorageSystemServiceTest, SavesAppearInTheHistoryNewestFirst) {
 TEST_F(StorageSystemServiceTest, ARestartReadsTheSameRecordsBack) {
     auto record = sampleRecord("A", Date{1000});
     record.bpm.rrIntervals = {812, 790.5, 805};
-    service->save(record);
+    EXPECT_TRUE(service->save(record));
     RunLoop::main().runUntilIdle();
     bag = Rx::DisposeBag();
     service.reset();
@@ -106,28 +109,28 @@ TEST_F(StorageSystemServiceTest, ARestartReadsTheSameRecordsBack) {
 
 TEST_F(StorageSystemServiceTest, ChangedFieldsOfAStoredMeasurementReachTheHistory) {
     auto record = sampleRecord("A", Date{1000});
-    service->save(record);
+    EXPECT_TRUE(service->save(record));
     RunLoop::main().runUntilIdle();
     const auto before = histories.size();
     record.statistical.rmssd = 99.5;
-    service->save(record);
+    EXPECT_TRUE(service->save(record));
     RunLoop::main().runUntilIdle();
     ASSERT_EQ(histories.size(), before + 1);
     EXPECT_EQ(histories.back()[0].healthVariability->statistical.rmssd, 99.5);
     EXPECT_EQ(service->healthVariabilityItems()[0].statistical.rmssd, 99.5);
     EXPECT_EQ(service->lastHealthVariabilityItem()->statistical.rmssd, 99.5);
 
-    service->save(record);
+    EXPECT_TRUE(service->save(record));
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(histories.size(), before + 1) << "an unchanged save publishes nothing";
 }
 
 TEST_F(StorageSystemServiceTest, MarkSyncedChangesMemoryAndStoreWithoutANewHistory) {
-    service->save(std::vector<HealthVariability>{sampleRecord("A", Date{1000}),
-                                                 sampleRecord("B", Date{2000})});
+    EXPECT_TRUE(service->save(std::vector<HealthVariability>{sampleRecord("A", Date{1000}),
+                                                 sampleRecord("B", Date{2000})}));
     RunLoop::main().runUntilIdle();
     const auto before = histories.size();
-    service->markSynced({"B", "not stored"});
+    EXPECT_TRUE(service->markSynced({"B", "not stored"}));
     const auto items = service->healthVariabilityItems();
     EXPECT_FALSE(items[0].isSyncedWithBack);
     EXPECT_TRUE(items[1].isSyncedWithBack);
@@ -141,13 +144,13 @@ TEST_F(StorageSystemServiceTest, MarkSyncedChangesMemoryAndStoreWithoutANewHisto
 }
 
 TEST_F(StorageSystemServiceTest, AListReadBeforeAMarkDoesNotUndoTheMark) {
-    service->save(std::vector<HealthVariability>{sampleRecord("A", Date{1000}),
-                                                 sampleRecord("B", Date{2000})});
+    EXPECT_TRUE(service->save(std::vector<HealthVariability>{sampleRecord("A", Date{1000}),
+                                                 sampleRecord("B", Date{2000})}));
     RunLoop::main().runUntilIdle();
-    service->markSynced({"A"});
+    EXPECT_TRUE(service->markSynced({"A"}));
     // A blood-pressure change rebuilds the lists from the measurements as last read, which was
     // before the mark.
-    service->saveBloodPressure(Date{3000}, 120, 80);
+    EXPECT_TRUE(service->saveBloodPressure(Date{3000}, 120, 80));
     RunLoop::main().runUntilIdle();
     ASSERT_EQ(service->bloodPressureItems().size(), 1u);
     const auto items = service->healthVariabilityItems();
@@ -159,36 +162,86 @@ TEST_F(StorageSystemServiceTest, AListReadBeforeAMarkDoesNotUndoTheMark) {
     auto changed = sampleRecord("A", Date{1000});
     changed.isSyncedWithBack = false;
     changed.bio.energy += 1;
-    service->save(changed);
+    EXPECT_TRUE(service->save(changed));
     RunLoop::main().runUntilIdle();
     EXPECT_FALSE(service->healthVariabilityItems()[0].isSyncedWithBack);
-    service->saveBloodPressure(Date{4000}, 121, 81);
+    EXPECT_TRUE(service->saveBloodPressure(Date{4000}, 121, 81));
     RunLoop::main().runUntilIdle();
     EXPECT_FALSE(service->healthVariabilityItems()[0].isSyncedWithBack);
 }
 
 TEST_F(StorageSystemServiceTest, AFailedMarkSyncedLeavesMemoryUnmarked) {
-    service->save(sampleRecord("A", Date{1000}));
+    EXPECT_TRUE(service->save(sampleRecord("A", Date{1000})));
     RunLoop::main().runUntilIdle();
     makeWritesFail(StorageService(), StorageService::Kind::hrvHealthVariability,
                    "HealthVariabilityDB");
     Foundation::Console::shared().clear();
-    service->markSynced({"A"});
+    EXPECT_FALSE(service->markSynced({"A"}));
     EXPECT_FALSE(service->healthVariabilityItems()[0].isSyncedWithBack);
     EXPECT_TRUE(Foundation::Console::shared().contains("write to HRVHealthVariability failed"));
 }
 
 TEST_F(StorageSystemServiceTest, DeletesRemoveOneEntryAndIgnoreUnknownIds) {
-    service->save(std::vector<HealthVariability>{sampleRecord("A", Date{1000}),
-                                                 sampleRecord("B", Date{2000})});
-    service->saveBloodPressure(Date{500}, 120, 80);
+    EXPECT_TRUE(service->save(std::vector<HealthVariability>{sampleRecord("A", Date{1000}),
+                                                 sampleRecord("B", Date{2000})}));
+    EXPECT_TRUE(service->saveBloodPressure(Date{500}, 120, 80));
     RunLoop::main().runUntilIdle();
-    service->deleteHealthVariability("A");
-    service->deleteHealthVariability("missing");
-    service->deleteBloodPressure(service->bloodPressureItems().at(0).id);
+    EXPECT_TRUE(service->deleteHealthVariability("A"));
+    EXPECT_TRUE(service->deleteHealthVariability("missing"));
+    EXPECT_TRUE(service->deleteBloodPressure(service->bloodPressureItems().at(0).id));
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(ids(histories.back()), std::vector<std::string>{"B"});
     EXPECT_FALSE(service->lastBloodPressureItem());
+}
+
+// A write the store refuses answers false, and nothing of it reaches the lists: a caller that says
+// "saved" or "removed" only on true says it only of what was stored.
+TEST_F(StorageSystemServiceTest, EveryRefusedWriteAnswersFalseAndChangesNothing) {
+    EXPECT_TRUE(service->save(sampleRecord("A", Date{1000})));
+    EXPECT_TRUE(service->saveBloodPressure(Date{500}, 120, 80));
+    RunLoop::main().runUntilIdle();
+    const auto bloodPressureId = service->bloodPressureItems().at(0).id;
+    const StorageService storage;
+    HKSleepDB sleep;
+    sleep.id = "s1";
+    HKWorkoutItemDB workout;
+    workout.id = "w1";
+    EXPECT_TRUE(StorageService::performWrite(storage.open(StorageService::Kind::activitySleep),
+                                             [&](ObjectStore::Transaction& transaction) {
+                                                 transaction.add(HKSleepDB::objectType().toRecord(sleep));
+                                             }) == nullptr);
+    EXPECT_TRUE(StorageService::performWrite(storage.open(StorageService::Kind::activityWorkout),
+                                             [&](ObjectStore::Transaction& transaction) {
+                                                 transaction.add(
+                                                     HKWorkoutItemDB::objectType().toRecord(workout));
+                                             }) == nullptr);
+    makeWritesFail(storage, StorageService::Kind::hrvHealthVariability, "HealthVariabilityDB");
+    makeWritesFail(storage, StorageService::Kind::bloodPressureMeasurement, "BloodPressureDB");
+    makeWritesFail(storage, StorageService::Kind::activitySleep, "HKSleepDB");
+    makeWritesFail(storage, StorageService::Kind::activityWorkout, "HKWorkoutItemDB");
+    const std::pair<const char*, std::function<bool()>> writes[] = {
+        {"save one", [&] { return service->save(sampleRecord("B", Date{2000})); }},
+        {"save a list",
+         [&] { return service->save(std::vector<HealthVariability>{sampleRecord("C", Date{3000})}); }},
+        {"mark synced", [&] { return service->markSynced({"A"}); }},
+        {"delete a measurement", [&] { return service->deleteHealthVariability("A"); }},
+        {"save a blood pressure", [&] { return service->saveBloodPressure(Date{600}, 130, 85); }},
+        {"delete a blood pressure", [&] { return service->deleteBloodPressure(bloodPressureId); }},
+        {"delete a night", [&] { return service->deleteActivity({"s1"}, std::nullopt); }},
+        {"delete a workout", [&] { return service->deleteActivity({}, std::string("w1")); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(write());
+    }
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(ids(service->healthVariabilityItems()), std::vector<std::string>{"A"});
+    EXPECT_FALSE(service->healthVariabilityItems()[0].isSyncedWithBack);
+    ASSERT_EQ(service->bloodPressureItems().size(), 1u);
+    EXPECT_EQ(service->bloodPressureItems()[0].id, bloodPressureId);
+    EXPECT_EQ(HKSleepDB::objectType().objects(*storage.open(StorageService::Kind::activitySleep)).size(), 1u);
+    EXPECT_EQ(HKWorkoutItemDB::objectType().objects(*storage.open(StorageService::Kind::activityWorkout)).size(),
+              1u);
 }
 
 TEST_F(StorageSystemServiceTest, SavedObjectsStreamWritesWhenSubscribed) {
@@ -210,7 +263,7 @@ TEST_F(StorageSystemServiceTest, EarlierItemsAreTheSixNewestStrictlyBefore) {
     std::vector<HealthVariability> records;
     for (int i = 0; i < 11; ++i)
         records.push_back(sampleRecord("m" + std::to_string(i), Date{1000.0 + i}));
-    service->save(records);
+    EXPECT_TRUE(service->save(records));
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(ids(service->healthVariabilityItems(Date{1010})),
               (std::vector<std::string>{"m9", "m8", "m7", "m6", "m5", "m4"}));
@@ -224,9 +277,9 @@ TEST_F(StorageSystemServiceTest, LastWeekKeepsSevenCalendarDaysBeforeTheNewest) 
         return calendar.date(Foundation::Calendar::Component::day, days, newestDay)
             ->addingTimeInterval(seconds);
     };
-    service->save(std::vector<HealthVariability>{
+    EXPECT_TRUE(service->save(std::vector<HealthVariability>{
         sampleRecord("newest", at(0, 60)), sampleRecord("7 days, late", at(-7, 86000)),
-        sampleRecord("7 days, early", at(-7, 1)), sampleRecord("8 days, late", at(-8, 86000))});
+        sampleRecord("7 days, early", at(-7, 1)), sampleRecord("8 days, late", at(-8, 86000))}));
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(ids(service->lastWeekHealthVariabilityItems()),
               (std::vector<std::string>{"newest", "7 days, late", "7 days, early"}));
@@ -272,7 +325,7 @@ TEST_F(StorageSystemServiceTest, DeletingAnActivityRemovesItsSleepsAndItsWorkout
                                       HKHeartRateDB::objectType().toRecord(heartRate))
         .subscribe();
 
-    service->deleteActivity({"s1", "s3"}, std::string("w1"));
+    EXPECT_TRUE(service->deleteActivity({"s1", "s3"}, std::string("w1")));
 
     const auto leftSleeps =
         HKSleepDB::objectType().objects(*storage.open(StorageService::Kind::activitySleep));

@@ -30,20 +30,20 @@ TEST(StorageSystemServiceThreadTest, MarkingFromAnotherThreadWhileRebuildingLose
                     std::this_thread::yield();
                     continue;
                 }
-                service->markSynced({"m" + std::to_string(marked)});
+                EXPECT_TRUE(service->markSynced({"m" + std::to_string(marked)}));
                 (void)service->healthVariabilityItems(Foundation::Date{1e9});
                 (void)service->lastWeekHealthVariabilityItems();
                 ++marked;
             }
         });
         for (int i = 0; i < count; ++i) {
-            service->save(sampleRecord("m" + std::to_string(i), Foundation::Date{1000.0 + i}));
+            EXPECT_TRUE(service->save(sampleRecord("m" + std::to_string(i), Foundation::Date{1000.0 + i})));
             saved = i + 1;
             Foundation::RunLoop::main().runUntilIdle();
         }
         uploader.join();
         // One more change makes the lists a fresh copy of the store.
-        service->save(sampleRecord("last", Foundation::Date{5000}));
+        EXPECT_TRUE(service->save(sampleRecord("last", Foundation::Date{5000})));
         ASSERT_TRUE(Foundation::RunLoop::main().runUntil(
             [&] { return service->healthVariabilityItems().size() == count + 1; }, 10));
         for (const auto& item : service->healthVariabilityItems())
@@ -66,13 +66,13 @@ TEST(StorageSystemServiceThreadTest, ARebuildRacingAMarkKeepsTheMarkInMemory) {
         constexpr int rounds = 20;
         for (int round = 0; round < rounds; ++round) {
             const auto id = "r" + std::to_string(round);
-            service->save(sampleRecord(id, Foundation::Date{1000.0 + round}));
+            EXPECT_TRUE(service->save(sampleRecord(id, Foundation::Date{1000.0 + round})));
             ASSERT_TRUE(Foundation::RunLoop::main().runUntil(
                 [&] { return service->healthVariabilityItems().size() == std::size_t(round + 1); },
                 10));
-            std::thread uploader([&] { service->markSynced({id}); });
+            std::thread uploader([&] { EXPECT_TRUE(service->markSynced({id})); });
             if (round % 2 == 0) uploader.join();
-            service->saveBloodPressure(Foundation::Date{1000.0 + round}, 120, 80);
+            EXPECT_TRUE(service->saveBloodPressure(Foundation::Date{1000.0 + round}, 120, 80));
             ASSERT_TRUE(Foundation::RunLoop::main().runUntil(
                 [&] { return service->bloodPressureItems().size() == std::size_t(round + 1); },
                 10));

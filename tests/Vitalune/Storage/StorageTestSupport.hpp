@@ -67,4 +67,19 @@ inline void makeWritesFail(const StorageService& storage, StorageService::Kind k
     sqlite3_close(db);
 }
 
+// Lets the writes of `table` through again.
+inline void allowWrites(const StorageService& storage, StorageService::Kind kind,
+                        const std::string& table) {
+    (void)table;
+    const auto path = storage.configuration(kind).fileURL->string();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
+        const std::string sql = std::string("DROP TRIGGER IF EXISTS fail_") + event + ";";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+    }
+    sqlite3_close(db);
+}
+
 } // namespace StorageTesting

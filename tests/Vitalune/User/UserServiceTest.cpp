@@ -136,7 +136,7 @@ TEST_F(UserServiceTest, SignInTakesOverTheReplyAndSignOutClearsOnlyTheIdentity) 
     body.symptoms = std::vector<std::string>{"sleep_apnea"};
     body.clinicData = VitaluneUser::ClinicData{};
     body.clinicData->hdlc = 45;
-    service->save(body);
+    EXPECT_TRUE(service->save(body));
 
     auto response = reply();
     response.data.gender = "Female";
@@ -199,7 +199,7 @@ TEST_F(UserServiceTest, AFailedSaveKeepsTheStoredProfileAndIsReported) {
     service->storeSignedInUser(reply());
     auto body = VitaluneUser(*service->storedUserObject());
     body.age = 44;
-    service->save(body);
+    EXPECT_TRUE(service->save(body));
     const auto before = storedObjects();
     const auto publishedBefore = published.size();
     runSql("CREATE TRIGGER fail_update BEFORE UPDATE ON UserStorageObject BEGIN "
@@ -224,7 +224,7 @@ TEST_F(UserServiceTest, TheTokenNeverReachesTheStoreFileOrTheLog) {
     body.userId = "account-1";
     body.token = secret;
     body.age = 30;
-    service->save(body);
+    EXPECT_TRUE(service->save(body));
     EXPECT_EQ(fileBytes().find(secret), std::string::npos);
     EXPECT_FALSE(Foundation::Console::shared().contains(secret));
     EXPECT_EQ(storedObjects()[0].legacyToken, std::nullopt);

@@ -115,6 +115,7 @@ void UpdateViewModel::migrateUser() {
         return;
     }
     const auto stored = userService->storedUserObject();
-    userService->save(migratedUser(old->front(), stored ? VitaluneUser(*stored) : VitaluneUser{}));
+    // As for the blood-pressure entries, a failed write (logged) does not hold the update screen.
+    (void)userService->save(migratedUser(old->front(), stored ? VitaluneUser(*stored) : VitaluneUser{}));
     userCompletedSubject.onNext(Event{});
 }

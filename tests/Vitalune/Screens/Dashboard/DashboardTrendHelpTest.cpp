@@ -209,7 +209,7 @@ TEST_F(DashboardTrendHelpTest, TheHeartRateBoxShowsTheInterpretersRangeWithoutIt
 
 TEST_F(DashboardTrendHelpTest, TheSubtitleExplainsTheLatestMeasurement) {
     auto service = HealthMonitor::Service::make(nullptr, nullptr, nullptr, nullptr);
-    service->storageService()->save(dashboardRecord(1, 40, 50, 60));
+    EXPECT_TRUE(service->storageService()->save(dashboardRecord(1, 40, 50, 60)));
     for (int i = 0; i < 50 && !service->storageService()->lastHealthVariabilityItem(); ++i) {
         run();
         advance(0.1);

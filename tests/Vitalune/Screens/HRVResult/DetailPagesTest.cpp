@@ -194,7 +194,7 @@ TEST_F(DetailPagesTest, TheScreenKeepsTheSixNewestStrictlyEarlierMeasurements) {
     sameMoment.id = "same moment";
     std::vector<HealthVariability> stored{shown, sameMoment, ResultBlockFixtures::measurement(20, 1)};
     for (int day = -7; day <= -1; ++day) stored.push_back(ResultBlockFixtures::measurement(30, day));
-    service->storageService()->save(stored);
+    EXPECT_TRUE(service->storageService()->save(stored));
     run();
     ASSERT_EQ(service->storageService()->healthVariabilityItems().size(), stored.size());
     const auto detail = make<DetailViewViewController>(shown, service, Type::stress, man40);

@@ -379,7 +379,7 @@ TEST_P(CoursePageTest, ReplayIsStoredOnlyByTheCloseButton) {
     for (const auto& l : lessons().lessonsInOrder())
         stored.push_back(report(l, 0, true));
     stored[2].isLastOpened = false;
-    seed.saveLessonReports(stored);
+    EXPECT_TRUE(seed.saveLessonReports(stored));
     run();
     open();
     EXPECT_EQ(actionTitle(), "Replay Course");
@@ -421,8 +421,8 @@ TEST_P(CoursePageTest, AnUnplayableLessonKeepsItsProgressAndChangesNothingStored
     for (const char* name : {"missing.mp4", "text.mp4"}) {
         SCOPED_TRACE(name);
         const auto l = lessons().lessonsInOrder();
-        service->saveLessonReports(
-            {report(l[0], 180), report(l[1]), report(l[2], 30, false, true), report(l[3])});
+        EXPECT_TRUE(service->saveLessonReports(
+            {report(l[0], 180), report(l[1]), report(l[2], 30, false, true), report(l[3])}));
         run();
         open();
         ASSERT_EQ(describe(page->reports()), kept);
@@ -453,7 +453,7 @@ TEST_P(CoursePageTest, ALessonAddedAfterTheFirstVisitIsListedFreshAndPlayable) {
     std::vector<LessonReport> stored;
     for (const auto& l : three.lessonsInOrder())
         stored.push_back(report(l, 10, true));
-    service->saveLessonReports(stored);
+    EXPECT_TRUE(service->saveLessonReports(stored));
     open();
     EXPECT_EQ(describe(page->reports()),
               "l1 10 viewed -, l2 10 viewed -, l3 10 viewed -, l4 0 - -");

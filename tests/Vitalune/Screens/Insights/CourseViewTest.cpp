@@ -392,7 +392,7 @@ TEST(CourseServiceTest, ListsEveryLessonOfTheCourseWithWhatIsStoredForIt) {
     stored[0].progress = 12.345678;
     stored[0].isLastOpened = true;
     stored[1].isViewed = true;
-    service.saveLessonReports(stored);
+    EXPECT_TRUE(service.saveLessonReports(stored));
     // Lesson 4 added, lesson 2 gone, in document order 4, 1, 3.
     auto changed = three;
     changed._lessons = {lesson("l4", 4), three._lessons[0], three._lessons[2]};
@@ -410,7 +410,7 @@ TEST(CourseServiceTest, ListsEveryLessonOfTheCourseWithWhatIsStoredForIt) {
     other.id = "c2";
     auto moved = read(other);
     moved[0].progress = 5;
-    service.saveLessonReports(moved);
+    EXPECT_TRUE(service.saveLessonReports(moved));
     EXPECT_EQ(read(three)[0].progress, 0) << "l1 now belongs to c2";
     EXPECT_EQ(read(other)[0].progress, 5);
     Foundation::Process::terminate();

@@ -139,7 +139,7 @@ TEST_F(InsightsTabTest, ASecondSelectionWithinTheDelayDropsTheFirstsContent) {
 }
 
 TEST_F(InsightsTabTest, FavouritesAreStoredWhenTheyDifferAsGivenAndShownWhenThatChipIsOn) {
-    content->saveFavorites({"s2", "s1"});
+    EXPECT_TRUE(content->saveFavorites({"s2", "s1"}));
     model->updateFavorites({"s1", "s2"});
     EXPECT_EQ(content->favoriteStoryIds(), (std::vector<std::string>{"s2", "s1"}))
         << "the stored ids sorted equal the list: nothing stored";

@@ -46,7 +46,8 @@ void PersonalizationBlockViewModel::saveUserInfo(int age, Gender gender) {
     auto profile = stored.value_or(VitaluneUser());
     profile.age = age;
     profile.gender = gender;
-    userService->save(profile);
+    // A failed save is logged; what the app shows and tags is the profile stored.
+    (void)userService->save(profile);
     notificationService->sendAgeRangeTag();
     notificationService->sendGenderTag();
     const auto analytics = AnalyticsService::shared();

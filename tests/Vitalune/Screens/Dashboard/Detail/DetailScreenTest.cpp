@@ -91,7 +91,7 @@ TEST(DetailViewModelTest, TheLastSevenHeartScoresBecomePointsWithIndexZero) {
         item.statistical.rmssd = 20.0 + 4 * day;
         item.statistical.sdnn = 30.0 + 3 * day;
         const auto held = service->storageService()->healthVariabilityItems().size();
-        service->storageService()->save(item);
+        EXPECT_TRUE(service->storageService()->save(item));
         for (int i = 0; i < 50 && service->storageService()->healthVariabilityItems().size() == held; ++i)
             Foundation::RunLoop::main().advance(0.1);
         (void)service->updateHeartScores();
@@ -149,7 +149,7 @@ protected:
         for (auto held = store->healthVariabilityItems().size(); held < count; ++held) {
             HealthVariability item = measurement("m" + std::to_string(held), 0);
             item.date = Date::now().addingTimeInterval(-3600.0 * static_cast<double>(held + 1));
-            store->save(item);
+            EXPECT_TRUE(store->save(item));
         }
         for (int i = 0; i < 50 && store->healthVariabilityItems().size() < count; ++i) advance(0.1);
         ASSERT_EQ(store->healthVariabilityItems().size(), count);

@@ -306,7 +306,8 @@ void HRVResultViewController::openInsightSheet(const std::string& storyId) {
 }
 
 void HRVResultViewController::favoritesChanged(const std::vector<std::string>& favorites) {
-    if (sortedFavorites() != favorites) viewModel()->instaContentService->saveFavorites(favorites);
+    // A failed save is logged; the favourites shown are read back from the store.
+    if (sortedFavorites() != favorites) (void)viewModel()->instaContentService->saveFavorites(favorites);
 }
 
 void HRVResultViewController::insightsInfoDidClose(const std::vector<std::string>& favorites) {

@@ -18,7 +18,7 @@
 #include "Vitalune/Reusable/GradientView.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/ChildViews/HeartHealthReportView+Parts.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportView+Settings.hpp"
+#include "Vitalune/Models/HeartHealthReport/HeartHealthReportView+Settings.hpp"
 
 #include <memory>
 #include <variant>

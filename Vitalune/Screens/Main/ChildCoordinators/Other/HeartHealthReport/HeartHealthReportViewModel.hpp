@@ -8,7 +8,7 @@
 #include "Foundation/URL.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "Vitalune/Core/UI/AppViewModel.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportView+Settings.hpp"
+#include "Vitalune/Models/HeartHealthReport/HeartHealthReportView+Settings.hpp"
 
 #include <memory>
 #include <optional>

@@ -42,9 +42,10 @@ std::optional<VitaluneUser> SettingsViewModel::storedUser() const {
 void SettingsViewModel::saveProfile(const VitaluneUser& user) {
     const auto prior = storedUser().value_or(VitaluneUser{});
     if (editedFields(user) == editedFields(prior)) return;
+    // Only a profile the store took is reported as saved.
+    if (!userService || !userService->save(user)) return;
     if (user.unitSystem != prior.unitSystem) trackSettings(AnalyticsSettingsEvent::profileAccountUnitsChanged());
     trackSettings(AnalyticsSettingsEvent::profileAccountDetailsSaved("none"));
-    if (userService) userService->save(user);
     if (!notificationService) return;
     if (user.age != prior.age) notificationService->sendAgeRangeTag();
     if (user.gender != prior.gender) notificationService->sendGenderTag();

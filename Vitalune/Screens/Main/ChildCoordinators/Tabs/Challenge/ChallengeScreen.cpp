@@ -237,7 +237,8 @@ void ChallengeScreen::completeMeasurementTask() {
 void ChallengeScreen::storyExplorerDidClose(const std::vector<std::string>& favorites) {
     const auto& content = challengeModel()->instaStoryService;
     if (!content) return;
-    if (favorites != sortedFavorites(*content)) content->saveFavorites(favorites);
+    // A failed save is logged; the favourites shown are read back from the store.
+    if (favorites != sortedFavorites(*content)) (void)content->saveFavorites(favorites);
 }
 
 void ChallengeScreen::storyExplorerDidOpen(const InstaStory::Item& story) {

@@ -175,9 +175,15 @@ void DashboardCoordinator::handleImportedMeasurements(const ImportedMeasurements
     std::vector<HealthVariability> records;
     for (const auto& record : *measurements)
         if (storedIds.insert(record.id).second) records.push_back(record);
-    if (records.empty()) return;
+    const auto& healthKit = dependencies->healthKitService;
+    if (records.empty()) {
+        if (healthKit) healthKit->confirmImportStored();
+        return;
+    }
     const double endTime = absoluteNow();
-    storage->save(records);
+    // Not stored, they are neither counted nor reported, and the next import reads them again.
+    if (!storage->save(records)) return;
+    if (healthKit) healthKit->confirmImportStored();
     viewModel->healthKitSyncWithCount.onNext(static_cast<std::int64_t>(records.size()));
     for (const auto& record : records)
         AnalyticsService::shared()->track(

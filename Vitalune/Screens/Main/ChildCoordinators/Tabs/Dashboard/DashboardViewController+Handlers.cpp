@@ -31,6 +31,7 @@
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
 #include "Foundation/Calendar.hpp"
+#include "Foundation/Console.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/MainScheduler.hpp"
 #include "Rx/Operators/Combining.hpp"
@@ -211,7 +212,9 @@ void DashboardViewController::bindDetailOutputs(const DashboardView::DetailViewV
     const auto service = model->healthMonitorService;
     page.measurementItemDeletedSubject.asObservable()
         .subscribe([service](const HealthVariability& item) {
-            if (service) service->storageService()->deleteHealthVariability(item.id);
+            // The list follows the store: a deletion that did not commit leaves the row.
+            if (service && !service->storageService()->deleteHealthVariability(item.id))
+                Foundation::print("[Dashboard] measurement " + item.id + " not deleted");
         })
         .disposed(disposeBag);
     page.activityItemDeletedSubject.asObservable()
@@ -221,7 +224,8 @@ void DashboardViewController::bindDetailOutputs(const DashboardView::DetailViewV
         .disposed(disposeBag);
     page.bloodPressureItemDeletedSubject.asObservable()
         .subscribe([service](const BloodPressureMeasurement& item) {
-            if (service) service->storageService()->deleteBloodPressure(item.id);
+            if (service && !service->storageService()->deleteBloodPressure(item.id))
+                Foundation::print("[Dashboard] blood pressure entry " + item.id + " not deleted");
         })
         .disposed(disposeBag);
     page.heartScoreHelpTappedSubject.asObservable()
@@ -285,7 +289,8 @@ void DashboardViewController::openHowToMeasureWatch() {
 
 void DashboardViewController::favoritesDidChange(const std::vector<std::string>& favorites) {
     if (favorites == sortedFavorites()) return;
-    viewModel()->instaContentService->saveFavorites(favorites);
+    // A failed save is logged; the favourites shown are read back from the store.
+    (void)viewModel()->instaContentService->saveFavorites(favorites);
 }
 
 void DashboardViewController::requestStoryDownload(const InstaStory::Item& story) {

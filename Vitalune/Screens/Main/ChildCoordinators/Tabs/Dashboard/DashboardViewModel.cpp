@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewModel.hpp"
 
 #include "Foundation/Calendar.hpp"
+#include "Foundation/Console.hpp"
 #include "Foundation/Locale.hpp"
 #include "Foundation/RandomSource.hpp"
 #include "Foundation/Shared.hpp"
@@ -339,8 +340,12 @@ bool DashboardViewModel::hasMeasurementsOnThreeDays() const {
 }
 
 void DashboardViewModel::deleteActivity(const HKActivityItem& item) {
-    if (const auto storage = dashboard_model::storageOf(healthMonitorService))
-        storage->deleteActivity(item);
+    if (const auto storage = dashboard_model::storageOf(healthMonitorService);
+        storage && !storage->deleteActivity(item)) {
+        // Still stored, so still listed.
+        Foundation::print("[Dashboard] activity " + item.identity() + " not deleted");
+        return;
+    }
     if (!healthKitService || !healthKitService->activityService) return;
     const auto& activity = *healthKitService->activityService;
     if (item.sleep && activity.sleepService) activity.sleepService->deleteSleep(*item.sleep);

@@ -146,7 +146,8 @@ void InsightsViewModel::updateFavorites(const std::vector<std::string>& favorite
     std::sort(stored.begin(), stored.end());
     if (stored == favorites) return;
     if (isFavoritesTabActive_) contentSubject.onNext(ContentState::tagLoading());
-    instaContentService->saveFavorites(favorites);
+    // A failed save is logged; the list shown is read back from the store.
+    (void)instaContentService->saveFavorites(favorites);
     if (isFavoritesTabActive_)
         contentSubject.onNext(ContentState::tag(instaContentService->favoriteStories()));
 }

@@ -22,6 +22,7 @@
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
+#include "Foundation/Console.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/MainScheduler.hpp"
 #include "Rx/Operators/Combining.hpp"
@@ -246,15 +247,22 @@ ReadinessType MeasureCoordinator::readinessMode() const {
 }
 
 void MeasureCoordinator::save(const HealthVariability& item) {
-    if (const auto& service = dependencies->healthMonitorService)
-        service->storageService()->save(item);
+    const auto& service = dependencies->healthMonitorService;
+    if (!service) return;
+    if (!service->storageService()->save(item)) {
+        Foundation::print("HRV result " + item.id + " not saved: the measurement store refused it");
+        return;
+    }
     trackSaved(item);
 }
 
 void MeasureCoordinator::keepAnalyzed(const HealthVariability& item) {
     if (isOnboardingMeasurement() || readinessMode() == ReadinessType::full) return;
-    if (const auto& service = dependencies->healthMonitorService)
-        (void)HRVResultViewModel::saveMeasurement(*service, item);
+    const auto& service = dependencies->healthMonitorService;
+    // A doubtful measurement waits for the result screen's retake banner: "Continue" keeps it,
+    // "Retake" (or the app ending first) leaves nothing stored.
+    if (!service || !service->isWithinMaxTotalPower(item)) return;
+    (void)HRVResultViewModel::saveMeasurement(*service, item);
 }
 
 void MeasureCoordinator::saveIfReadinessFull(const HealthVariability& item) {

@@ -6,9 +6,11 @@
 // measurement: the onboarding measurement is saved and the flow closes; otherwise the HealthKit
 // offer or the profile questions come first for an incomplete profile, then the result screen
 // (or, in readiness mode "full", the readiness screen after saving it here). Outside those two
-// cases a measurement is stored the moment its analysis succeeds, so a flow ended before the
-// result screen loses nothing; the result screen shows that stored record. It follows the result
-// flow's signals to hide, restart or close the screen beneath it.
+// cases a sound measurement is stored the moment its analysis succeeds, so a flow ended before
+// the result screen loses nothing; the result screen shows that stored record. A doubtful one
+// (beyond the accuracy limit) is stored only when the person continues past the result screen's
+// retake banner, and a retake or the app's end before that leaves nothing stored. It follows the
+// result flow's signals to hide, restart or close the screen beneath it.
 //
 // Callers show it full screen, then call start(). Main queue only.
 

@@ -36,13 +36,28 @@ void presentAlert(UIViewController& from, const std::string& title, const std::s
 }
 
 // What a failed request came to, as the user is told it.
-enum class Failure { noServer, refused, unreachable, serverFault, otherRefusal };
+enum class Failure {
+    noServer,
+    refused,
+    unreachable,
+    serverFault,
+    otherRefusal,
+    untrusted,
+    cutShort,
+    dropped
+};
 
 // `refusal` is the status with which the server refuses the address or the password.
 Failure failureOf(const std::exception_ptr& error, int refusal) {
     if (!error) return Failure::serverFault;
     try {
         std::rethrow_exception(error);
+    } catch (const Network::CertificateError&) {
+        return Failure::untrusted;
+    } catch (const Network::ReplyCutShortError&) {
+        return Failure::cutShort;
+    } catch (const Network::ConnectionDroppedError&) {
+        return Failure::dropped;
     } catch (const Network::TransportError&) {
         return Failure::noServer;
     } catch (const Network::ReplyTooLargeError&) {
@@ -138,6 +153,11 @@ void AuthWithEmailViewController::showError(const std::exception_ptr& error, boo
     case Failure::unreachable:
         return showFailure(signIn, "registration_server_unreachable_error_description");
     case Failure::serverFault: return showFailure(signIn, "registration_server_error_description");
+    case Failure::untrusted:
+        return showFailure(signIn, "registration_certificate_error_description");
+    case Failure::cutShort: return showFailure(signIn, "registration_reply_cut_error_description");
+    case Failure::dropped:
+        return showFailure(signIn, "registration_connection_dropped_error_description");
     case Failure::otherRefusal:
         return showFailure(signIn, "registration_request_refused_error_description");
     }

@@ -18,6 +18,7 @@ void SetBirthdayViewModel::accept(Foundation::Date date) {
     if (!years || !stored) return;
     VitaluneUser user(*stored);
     user.age = *years;
-    userService->save(user);
+    // A failed save is logged; the profile keeps the age stored.
+    (void)userService->save(user);
     closeSubject.onNext({});
 }

@@ -31,7 +31,8 @@ void HRVProfileViewModel::save(std::int64_t age, Gender gender) {
     VitaluneUser user = stored.value_or(VitaluneUser{});
     user.gender = gender;
     user.age = age;
-    userService->save(user);
+    // A failed save is logged; the result is interpreted for the profile stored.
+    (void)userService->save(user);
     if (notificationService) {
         notificationService->sendAgeRangeTag();
         notificationService->sendGenderTag();

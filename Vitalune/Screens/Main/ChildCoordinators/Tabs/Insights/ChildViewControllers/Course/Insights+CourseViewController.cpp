@@ -254,7 +254,8 @@ void CourseViewController::close() {
     if (isBeingDismissed()) return;
     auto favorites = rootView()->favorites;
     std::sort(favorites.begin(), favorites.end());
-    if (!reports_.empty()) courseService_->saveLessonReports(reports_);
+    // A failed save is logged; the course shows the progress stored when it opens again.
+    if (!reports_.empty()) (void)courseService_->saveLessonReports(reports_);
     if (const auto owner = delegate.lock()) owner->courseViewControllerDidClose(favorites);
     dismiss(true);
 }

@@ -1,0 +1,61 @@
+#pragma once
+// The interval pass of a finished measurement: the entries of its interval lists that the
+// capture's own evidence or their neighbours show to be spoiled are left out of both lists, entry
+// for entry, before any figure is computed from them, and a measurement left with too little is
+// refused. The spectrum's own artefact pass then runs on what is left, as it does on any series.
+//
+// An entry of `rrIntervals` is spoiled when, in the seconds its latest period was timed, the
+// colour swung as a shifting finger swings it or the phone moved fast
+// (and so are the shiftEdges entries either side of such an entry: a shift's edges reach the
+// periods that border it), when the detector dropped or bridged a beat since the entry before, or
+// when it lies further from the median of its unspoiled neighbours than their own spread allows
+// (a steady pulse's entries lie within a few ms of each other, a breathing rhythm's within tens). The entry of `rrBpmIntervals` beside it, the mean of the periods of the last
+// 10 s, is spoiled while such an entry lies less than meanReach entries before it, unless the
+// detectors were started again after it (their mean then holds nothing from before; a lifted
+// finger starts them again too, so the entries after it are judged on their own).
+//
+// Pure: the same lists and evidence give the same result.
+
+#include "HealthMonitor/Capture/HMHealthMonitor+MeasureState.hpp"
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Evidence.hpp"
+
+#include <cstddef>
+#include <vector>
+
+namespace HMHealthMonitor::Private::RRInterval {
+
+struct CleanedIntervals {
+    std::vector<double> rrIntervals;
+    std::vector<double> rrBpmIntervals;
+    IntervalCleaning cleaning;
+    bool lastKept = true; // the last entry of the lists is among those kept
+};
+
+struct IntervalPass {
+    struct Properties {
+        // Entries: one a second, so ten is the detector's 10 s window of recent periods.
+        static constexpr std::size_t meanReach = 10;
+        // Entries either side of one the capture spoiled that are left out with it (a shift
+        // swells and fades: its edges move the periods less than the colour watch can tell).
+        static constexpr std::size_t shiftEdges = 2;
+        // An entry is far from its neighbours (medianReach either side) beyond spreadFactor
+        // times their spread (1.4826 times their median absolute deviation: a standard
+        // deviation for normal spreads) and beyond leastTolerance of their median.
+        static constexpr std::size_t medianReach = 5;
+        static constexpr double deviationScale = 1.4826;
+        static constexpr double spreadFactor = 5;
+        static constexpr double leastTolerance = 0.05;
+        // A measurement is refused when more than this share of its entries is left out, or
+        // fewer than leastKept remain.
+        static constexpr double mostLeftOut = 0.4;
+        static constexpr std::size_t leastKept = 20;
+    };
+
+    // `evidence` goes entry for entry beside the lists (missing entries count as clean). The
+    // lists are as long as each other; a refused measurement keeps no entry.
+    [[nodiscard]] static CleanedIntervals clean(const std::vector<double>& rrIntervals,
+                                                const std::vector<double>& rrBpmIntervals,
+                                                const std::vector<IntervalEvidence>& evidence);
+};
+
+} // namespace HMHealthMonitor::Private::RRInterval

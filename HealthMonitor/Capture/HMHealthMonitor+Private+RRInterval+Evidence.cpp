@@ -1,0 +1,110 @@
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Evidence.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace HMHealthMonitor::Private::RRInterval {
+
+double median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    if (values.size() % 2 == 1) return *middle;
+    return (*std::max_element(values.begin(), middle) + *middle) / 2;
+}
+
+namespace {
+
+// How far the values move, less their least-squares straight line over time.
+double movement(const std::vector<double>& values, const std::vector<double>& times) {
+    const auto n = static_cast<double>(values.size());
+    double meanT = 0, meanV = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        meanT += times[i];
+        meanV += values[i];
+    }
+    meanT /= n;
+    meanV /= n;
+    double covariance = 0, variance = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        covariance += (times[i] - meanT) * (values[i] - meanV);
+        variance += (times[i] - meanT) * (times[i] - meanT);
+    }
+    const double slope = variance > 0 ? covariance / variance : 0;
+    double lowest = INFINITY, highest = -INFINITY;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double rest = values[i] - meanV - slope * (times[i] - meanT);
+        lowest = std::min(lowest, rest);
+        highest = std::max(highest, rest);
+    }
+    return highest - lowest;
+}
+
+} // namespace
+
+bool ColourWatch::feed(double value, double time) {
+    if (!started_) {
+        started_ = true;
+        windowStart_ = time;
+    }
+    shiftEnded_ = false;
+    if (time - windowStart_ >= Properties::windowSeconds) {
+        closeWindow();
+        windowStart_ = time;
+    }
+    values_.push_back(value);
+    times_.push_back(time);
+    return shiftEnded_;
+}
+
+void ColourWatch::closeWindow() {
+    std::vector<double> values = previousValues_;
+    std::vector<double> times = previousTimes_;
+    values.insert(values.end(), values_.begin(), values_.end());
+    times.insert(times.end(), times_.begin(), times_.end());
+    previousValues_ = std::move(values_);
+    previousTimes_ = std::move(times_);
+    values_.clear();
+    times_.clear();
+    // A span of fewer than three frames (the first window, or frames that stopped) is not judged.
+    if (values.size() < 3 || previousValues_.size() == values.size()) return;
+    const double moved = movement(values, times);
+    Span span{times.back(), 0};
+    if (usual_.size() >= Properties::leastUsualSpans) {
+        const double usual = median(usual_);
+        span.ratio = usual > 0 ? moved / usual : 1;
+    }
+    const bool shifting = span.ratio > Properties::shiftingRatio;
+    if (!shifting && std::isfinite(moved)) usual_.push_back(moved);
+    shiftEnded_ = shifting_ && !shifting;
+    shifting_ = shifting;
+    spans_.push_back(span);
+    const double since = span.end - Properties::entryReach;
+    std::erase_if(spans_, [&](const Span& s) { return s.end < since; });
+}
+
+IntervalEvidence ColourWatch::entry(double time, std::int64_t dropped, bool restarted) {
+    IntervalEvidence evidence;
+    evidence.dropped = dropped;
+    evidence.restarted = restarted;
+    evidence.unseen = unseen_;
+    unseen_ = 0;
+    for (const auto& span : spans_) {
+        if (span.end >= time - Properties::entryReach)
+            evidence.swing = std::max(evidence.swing, span.ratio);
+    }
+    // The window still open may already be shifting: the entry after this one covers it.
+    return evidence;
+}
+
+void ColourWatch::restart() {
+    values_.clear();
+    times_.clear();
+    previousValues_.clear();
+    previousTimes_.clear();
+    started_ = false;
+    shifting_ = false;
+}
+
+void ColourWatch::clear() { *this = ColourWatch(); }
+
+} // namespace HMHealthMonitor::Private::RRInterval

@@ -1,0 +1,90 @@
+#pragma once
+// What the capture saw around each entry of a measurement's interval lists, kept beside them so
+// that the finished lists can be cleaned of entries a finger shift, a lifted finger or a lost beat
+// spoiled (RRInterval+Cleaning).
+//
+// A finger that shifts on the lens swings the frame's colour by far more than the pulse does, and
+// fast: the detectors take the swing for beats, count false periods while it lasts, and learn a
+// beat shape from it that times the beats after it badly for long after. The colour watch follows
+// how far the frame values move within each two seconds, less their straight-line trend (a slow
+// change of the finger's pressure is no shift), against the usual movement of this measurement
+// (the median of the two-second spans that were not shifting): a pulse moves the values by about
+// as much in every span that holds a beat, a shift by several times that. When a shift ends the
+// detectors are started again, so that no beat shape or rate learnt from it outlives it.
+//
+// One watch per collector, used under the collector's lock.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace HMHealthMonitor::Private::RRInterval {
+
+// The median of `values` (not empty): the middle one, or the mean of the middle two.
+[[nodiscard]] double median(std::vector<double> values);
+
+// What the capture saw from the entry before up to one entry of the interval lists.
+struct IntervalEvidence {
+    // The largest colour swing over the usual one (1: usual; 0: not known yet) in the spans that
+    // ended while the entry's latest period was timed.
+    double swing = 0;
+    // Beats the detector dropped (too soon after the one before) or bridged (a missed beat).
+    std::int64_t dropped = 0;
+    // Frames taken while the phone moved fast (the detectors kept their rings through them).
+    std::int64_t unseen = 0;
+    // The detectors were started again since the entry before (the finger was lifted or a shift
+    // ended): the entry's mean period holds no period from before.
+    bool restarted = false;
+
+    bool operator==(const IntervalEvidence&) const = default;
+};
+
+class ColourWatch {
+public:
+    struct Properties {
+        // s: one span of the watch is two windows of this length (a beat of a pulse of 30 bpm
+        // or more lies inside every span).
+        static constexpr double windowSeconds = 1;
+        // A span that moves by more than this times the usual movement is a shift.
+        static constexpr double shiftingRatio = 1.5;
+        // Usual spans needed before any span is judged.
+        static constexpr std::size_t leastUsualSpans = 4;
+        // s: an entry's evidence covers the spans that ended so long before it (its latest period
+        // is at most the detector's longest, 1.625 s, and ended before the entry).
+        static constexpr double entryReach = 2.7;
+    };
+
+    // One frame value (the collector's prepared value) taken at `time` (s). True when a shift
+    // has just ended with this frame's window: the detectors are to start again.
+    bool feed(double value, double time);
+    // The evidence of an entry closed at `time` with the detector's dropped beats since the entry
+    // before; the frames taken with motion since then are counted in.
+    [[nodiscard]] IntervalEvidence entry(double time, std::int64_t dropped, bool restarted);
+    // A frame taken while the phone moved fast.
+    void unseen() { unseen_ += 1; }
+    // A frame without a fingertip: the windows open are dropped (the colour before and after a
+    // lifted finger is no swing); the usual movement is kept.
+    void restart();
+    void clear();
+
+private:
+    struct Span {
+        double end = 0;
+        double ratio = 0; // the span's movement over the usual one; 0: not judged
+    };
+    void closeWindow();
+
+    std::vector<double> values_;   // the current window's values and times
+    std::vector<double> times_;
+    std::vector<double> previousValues_; // the window before
+    std::vector<double> previousTimes_;
+    double windowStart_ = 0;
+    bool started_ = false;
+    std::vector<double> usual_;    // movements of the spans that were not shifting
+    std::vector<Span> spans_;      // the spans of the last entryReach seconds
+    bool shifting_ = false;        // the latest judged span was a shift
+    bool shiftEnded_ = false;
+    std::int64_t unseen_ = 0;
+};
+
+} // namespace HMHealthMonitor::Private::RRInterval

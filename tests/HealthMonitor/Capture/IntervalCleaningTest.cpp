@@ -1,0 +1,156 @@
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Cleaning.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <set>
+#include <string>
+#include <vector>
+
+using HMHealthMonitor::Private::RRInterval::ColourWatch;
+using HMHealthMonitor::Private::RRInterval::IntervalEvidence;
+using HMHealthMonitor::Private::RRInterval::IntervalPass;
+
+namespace intervalCleaningTest {
+
+// A steady pulse near 800 ms with a few ms of timing noise, as the camera times it.
+std::vector<double> steady(std::size_t n) {
+    std::vector<double> rr;
+    for (std::size_t i = 0; i < n; ++i) rr.push_back(800 + (i % 3 == 0 ? 3 : i % 3 == 1 ? -2 : 0));
+    return rr;
+}
+
+IntervalEvidence shift() { return {3.0, 0, 0, false}; }
+IntervalEvidence unseen() { return {1.0, 0, 4, false}; }
+IntervalEvidence dropped() { return {1.0, 1, 0, false}; }
+IntervalEvidence restart() { return {1.0, 0, 0, true}; }
+
+struct CleaningCase {
+    const char* name;
+    std::vector<double> rr;
+    std::map<std::size_t, IntervalEvidence> evidence; // the rest are usual
+    std::set<std::size_t> leftOut;                    // the entries expected to be left out
+};
+
+std::set<std::size_t> range(std::size_t from, std::size_t to) {
+    std::set<std::size_t> entries;
+    for (auto i = from; i <= to; ++i) entries.insert(i);
+    return entries;
+}
+
+
+TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
+    auto outlier = steady(40);
+    outlier[20] = 1000; // a missed beat's stretch
+    auto early = steady(40);
+    early[5] = 690; // an extra beat, 14 % early: far for a steady pulse
+    std::vector<double> breathing;
+    for (int i = 0; i < 60; ++i) breathing.push_back(800 + 60 * std::sin(2 * std::numbers::pi * i / 5.0));
+    const CleaningCase cases[] = {
+        {"clean", steady(40), {}, {}},
+        {"breathing rhythm", breathing, {}, {}},
+        {"one interval far out", outlier, {}, {20}},
+        {"an early beat on a steady pulse", early, {}, {5}},
+        // The shift's entry, two either side, and the means of the ten seconds after it.
+        {"a shift", steady(40), {{10, shift()}}, range(8, 19)},
+        {"a moving phone", steady(40), {{10, unseen()}}, range(8, 19)},
+        // Detectors started again after the shift: their means hold nothing from it.
+        {"a shift, then a restart", steady(40), {{10, shift()}, {14, restart()}}, range(8, 13)},
+        {"a dropped beat", steady(40), {{7, dropped()}}, {7}},
+        {"a shift at the end", steady(30), {{29, shift()}}, range(27, 29)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<IntervalEvidence> evidence(c.rr.size(), IntervalEvidence{1.0, 0, 0, false});
+        for (const auto& [i, e] : c.evidence) evidence[i] = e;
+        std::vector<double> means;
+        for (const double v : c.rr) means.push_back(v + 1); // told apart from the intervals
+        const auto cleaned = IntervalPass::clean(c.rr, means, evidence);
+        std::vector<double> keptRR, keptMeans;
+        for (std::size_t i = 0; i < c.rr.size(); ++i) {
+            if (c.leftOut.count(i)) continue;
+            keptRR.push_back(c.rr[i]);
+            keptMeans.push_back(means[i]);
+        }
+        EXPECT_EQ(cleaned.rrIntervals, keptRR);
+        EXPECT_EQ(cleaned.rrBpmIntervals, keptMeans);
+        EXPECT_EQ(cleaned.cleaning.collected, c.rr.size());
+        EXPECT_EQ(cleaned.cleaning.leftOut, c.leftOut.size());
+        EXPECT_EQ(cleaned.lastKept, !c.leftOut.count(c.rr.size() - 1));
+        EXPECT_TRUE(cleaned.cleaning.refusal.empty()) << cleaned.cleaning.refusal;
+    }
+}
+
+TEST(IntervalCleaningTest, RefusesAMeasurementLeftWithTooLittle) {
+    struct Refusal {
+        const char* name;
+        std::size_t length;
+        std::vector<std::size_t> shifts;
+        bool refused;
+    };
+    const Refusal cases[] = {
+        // 12 of 40 left out: a measurement.
+        {"one shift", 40, {10}, false},
+        // Two shifts of three seconds each in 50 entries: 2 × 14 = 28 left out, over 40 %.
+        {"long shifts", 50, {10, 11, 12, 30, 31, 32}, true},
+        // 12 left out of 30 is 40 %, not more, but only 18 remain.
+        {"too few left", 30, {10}, true},
+        // A short measurement with nothing spoiled stays a measurement however short.
+        {"short and clean", 8, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<IntervalEvidence> evidence(c.length, IntervalEvidence{1.0, 0, 0, false});
+        for (const auto i : c.shifts) evidence[i] = shift();
+        const auto rr = steady(c.length);
+        const auto cleaned = IntervalPass::clean(rr, rr, evidence);
+        EXPECT_EQ(!cleaned.cleaning.refusal.empty(), c.refused) << cleaned.cleaning.refusal;
+        if (!c.refused) continue;
+        EXPECT_TRUE(cleaned.rrIntervals.empty());
+        EXPECT_TRUE(cleaned.rrBpmIntervals.empty());
+        EXPECT_NE(cleaned.cleaning.refusal.find(std::to_string(cleaned.cleaning.leftOut) + " of " +
+                                                std::to_string(c.length)),
+                  std::string::npos)
+            << cleaned.cleaning.refusal;
+    }
+}
+
+TEST(IntervalCleaningTest, MissingEvidenceCountsAsClean) {
+    const auto rr = steady(30);
+    const auto cleaned = IntervalPass::clean(rr, rr, {});
+    EXPECT_EQ(cleaned.rrIntervals, rr);
+    EXPECT_EQ(cleaned.cleaning.leftOut, 0u);
+}
+
+// The colour watch over a pulse of 1.2 Hz (frames at 30 a second) with a slow pressure drift,
+// then a shift of a few times the pulse for five seconds, then the pulse again.
+TEST(IntervalCleaningTest, ColourWatchSeesAShiftAndItsEnd) {
+    ColourWatch watch;
+    const auto value = [](double t) {
+        const double pulse = std::sin(2 * std::numbers::pi * 1.2 * t);
+        const double drift = 3 * std::sin(2 * std::numbers::pi * 0.03 * t); // no shift
+        const bool shifting = t >= 20 && t < 25;
+        const double swing = shifting ? 3 * std::sin(2 * std::numbers::pi * 0.7 * t) : 0;
+        return pulse + drift + swing;
+    };
+    std::vector<double> ends;
+    double largestBefore = 0, largestDuring = 0, largestAfter = 0;
+    for (int k = 0; k < 40 * 30; ++k) {
+        const double t = k / 30.0;
+        if (watch.feed(value(t), t)) ends.push_back(t);
+        if (k % 30 != 29) continue; // an entry a second
+        const auto e = watch.entry(t, 0, false);
+        double& largest = t < 20 ? largestBefore : t < 28 ? largestDuring : largestAfter;
+        largest = std::max(largest, e.swing);
+    }
+    EXPECT_LT(largestBefore, ColourWatch::Properties::shiftingRatio);
+    EXPECT_GT(largestDuring, 2 * ColourWatch::Properties::shiftingRatio);
+    EXPECT_LT(largestAfter, ColourWatch::Properties::shiftingRatio);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_NEAR(ends[0], 26, 1.1); // the first span after the shift that moves as usual
+}
+
+} // namespace intervalCleaningTest

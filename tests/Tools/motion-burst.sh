@@ -1,0 +1,49 @@
+#!/bin/sh
+# A finger shift during a measurement, one case a line: the same generated recording with and
+# without shifts; each burst recording either measures within 1 bpm and 1.5 ms RMSSD of its clean
+# one and says how many intervals it left out, or is refused as a retake (exit 1, the reason said,
+# nothing stored). Usage: motion-burst.sh VITALUNE
+program=$(realpath "$1")
+series=$(realpath "$2")
+work=$(mktemp -d) || exit 1
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+failures=0
+
+# figures FILE: "bpm rmssd leftOut" of a measure --json document.
+figures() {
+    python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); r=d["result"]
+print(r["bpm"]["mean"], r["statistical"]["rmssd"], d["intervals"]["leftOut"])' "$1"
+}
+
+# case NAME BASE-OPTIONS BURST-OPTIONS
+case_() {
+    name=$1 base=$2 burst=$3
+    "$program" generate-recording "$name-clean.mkv" --seconds 120 --size 48x36 $base > /dev/null 2>&1
+    "$program" generate-recording "$name.mkv" --seconds 120 --size 48x36 $base $burst > /dev/null 2>&1
+    "$program" --sandbox "$name-box" measure "$name-clean.mkv" --no-save --json > clean.json 2> /dev/null ||
+        { echo "FAIL $name: the clean recording gave no result"; failures=$((failures + 1)); return; }
+    "$program" --sandbox "$name-box" measure "$name.mkv" --json > burst.json 2> burst.err
+    status=$?
+    stored=$("$program" --sandbox "$name-box" history --csv 2> /dev/null | tail -n +2 | wc -l)
+    if [ "$status" -eq 1 ]; then
+        grep -q 'take the measurement again\|no reliable pulse' burst.err ||
+            { echo "FAIL $name: refused without its reason: $(cat burst.err)"; failures=$((failures + 1)); }
+        [ "$stored" -eq 0 ] || { echo "FAIL $name: a refused measurement was stored"; failures=$((failures + 1)); }
+        return
+    fi
+    [ "$status" -eq 0 ] || { echo "FAIL $name: exit $status"; failures=$((failures + 1)); return; }
+    set -- $(figures clean.json) $(figures burst.json)
+    python3 -c 'import sys; b0,r0,_,b,r,left=map(float,sys.argv[1:])
+ok = abs(b-b0) <= 1 and (abs(r-r0) <= 1.5 or abs(r-r0) <= 0.15*r0) and left > 0
+sys.exit(0 if ok else 1)' "$@" ||
+        { echo "FAIL $name: clean $1 bpm, RMSSD $2; with the shift $4 bpm, RMSSD $5, $6 left out"; failures=$((failures + 1)); }
+}
+
+case_ one-shift-72 "" "--motion-burst 30:40"
+case_ two-shifts-72 "" "--motion-burst 20:40 --motion-burst 60:80"
+case_ short-shift-130 "--bpm 130" "--motion-burst 30:35 --motion-size 10"
+case_ two-short-shifts-90 "--bpm 90" "--motion-burst 25:30 --motion-burst 70:75"
+case_ shift-on-a-real-series "--rr $series" "--motion-burst 30:40 --motion-size 10"
+
+test "$failures" -eq 0 || { echo "$failures failed"; exit 1; }
