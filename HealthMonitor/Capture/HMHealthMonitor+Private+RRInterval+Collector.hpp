@@ -46,9 +46,8 @@
 // subjects in windows of 60 s, or of 70 s alike, as they stand, with a breathing-paced rate and
 // made weak down to a fortieth of their pulse; generated recordings from 40 to 200 bpm with
 // frame noise up to a third of the pulse, across the hue's 0/1; small pulses on a saturated red;
-// frame noise, wander and motion without a pulse) the highest quality of a rate further off than its bound is 0.483
-// with any one subject left out (a 200 bpm pulse under frame noise of a third of its height, read 3
-// % slow); the bound lies 0.05 above it, about the deviation of one recording's quality between
+// frame noise, wander and motion without a pulse) the highest quality of a rate further off than
+// its bound is 0.447 with any one subject left out, the beats timed by the average beat; the bound lies 0.05 above it, about the deviation of one recording's quality between
 // seeds of its noise near the bound. Generated recordings with diastolic waves of 0.2 to 0.7 and
 // baseline wander up to the pulse's height were kept out of the fit: none is rated more than 5 bpm
 // off.
@@ -98,7 +97,7 @@ public:
         static constexpr double secondsToMilliseconds = 1000;
         static constexpr int jitter = 8;                   // ms
         // The pulse verdict (see the file's opening comment).
-        static constexpr double minQuality = 0.533;
+        static constexpr double minQuality = 0.497;
         static constexpr double faultWeight = 10;
         static constexpr double halfQualityScore = 10;
         static constexpr double contradictedRatio = 1.25;
