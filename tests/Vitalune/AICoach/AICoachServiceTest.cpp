@@ -18,6 +18,7 @@
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "Network/NetworkMonitor.hpp"
+#include "Network/Request.hpp"
 #include "ObjectStore/Database.hpp"
 #include "ObjectStore/Transaction.hpp"
 
@@ -225,14 +226,15 @@ TEST_F(AICoachServiceTest, ARefusedConnectionADroppedReplyAndAStallPastTheTimeOu
     EXPECT_EQ(ask("q")->kind(), Case::anyError);
 }
 
-// A coach function that answers without end is cut off at the transfer's bound: an error, with no
-// more than a few tens of megabytes ever held.
+// A coach function that answers without end is cut off at the transfer's bound: an error, with the
+// memory held a small multiple of that bound (the body's growth by doubling, and under the address
+// sanitizer its quarantine of freed blocks), where an unbounded reply grew by gigabytes.
 TEST_F(AICoachServiceTest, AReplyWithoutEndIsAnErrorInBoundedMemory) {
     make();
     server.script({CoachFunctionServer::Reply::Kind::flood});
     const auto start = PeakMemory::reset();
     EXPECT_EQ(ask("q")->kind(), Case::anyError);
-    EXPECT_LT(PeakMemory::peakBytes() - start, 128u * 1024 * 1024);
+    EXPECT_LT(PeakMemory::peakBytes() - start, 16 * Network::defaultMaximumBodySize);
 }
 
 TEST_F(AICoachServiceTest, SendsOnlyToHttpsOrLoopbackHttpAddresses) {
