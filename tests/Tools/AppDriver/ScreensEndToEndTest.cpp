@@ -1,5 +1,7 @@
 // Screens as a person meets them, driven through the app as a person drives it: the
-// blood-pressure calendar leaves the screen when it closes.
+// blood-pressure calendar leaves the screen when it closes; the dashboard's heart-score
+// comparison takes the age band the profile questions gave right after the first measurement (a
+// measurement of the bundled sample, so seconds of CPU).
 
 #include "AppDriver/AppDriver.hpp"
 #include "AppDriver/AppScript.hpp"
@@ -63,6 +65,18 @@ TEST(ScreensEndToEnd, TheBloodPressureCalendarLeavesTheScreenWhenItCloses) {
                   0.8)
             << "no close icon or day of the calendar below the form: " << (folder / "closed.png");
     }
+}
+
+TEST(ScreensEndToEnd, TheComparisonFollowsTheAgeTheFirstMeasurementsQuestionsGave) {
+    const fs::path folder = testFolder("screens-comparison-age");
+    AppDriver driver(scriptOptions(folder, nlohmann::json::object()));
+    // The result script answers the profile questions for a man of 35.
+    run(driver, scriptUpTo("result.steps", "wait 3") +
+                    "tap #result.close\nwait 2\nanswer notifications allow\n"
+                    "scroll to \"HEART SCORE COMPARISON\"\n");
+    const auto report = driver.report();
+    EXPECT_NE(report.find("of all users aged 35 - 39\""), std::string::npos) << report;
+    EXPECT_EQ(report.find("aged 40 - 44"), std::string::npos) << "the band of no age";
 }
 
 } // namespace screens_end_to_end
