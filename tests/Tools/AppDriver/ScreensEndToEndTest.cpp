@@ -1,7 +1,8 @@
 // Screens as a person meets them, driven through the app as a person drives it: the
 // blood-pressure calendar leaves the screen when it closes; the dashboard's heart-score
 // comparison takes the age band the profile questions gave right after the first measurement (a
-// measurement of the bundled sample, so seconds of CPU).
+// measurement of the bundled sample, so seconds of CPU); the Health banner stays for its
+// countdown.
 
 #include "AppDriver/AppDriver.hpp"
 #include "AppDriver/AppScript.hpp"
@@ -10,18 +11,24 @@
 #include "TestFolder.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/ChildViews/AddBloodPressure+Calendar.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewModel.hpp"
 
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Bundle.hpp"
+#include "UIKit/UINavigationController.hpp"
+#include "UIKit/UITabBarController.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace screens_end_to_end {
 
@@ -77,6 +84,51 @@ TEST(ScreensEndToEnd, TheComparisonFollowsTheAgeTheFirstMeasurementsQuestionsGav
     const auto report = driver.report();
     EXPECT_NE(report.find("of all users aged 35 - 39\""), std::string::npos) << report;
     EXPECT_EQ(report.find("aged 40 - 44"), std::string::npos) << "the band of no age";
+}
+
+// The dashboard's controller under the key window's root.
+std::shared_ptr<DashboardViewController> dashboardController() {
+    std::shared_ptr<DashboardViewController> found;
+    std::function<void(const std::shared_ptr<UIViewController>&)> walk =
+        [&](const std::shared_ptr<UIViewController>& controller) {
+            if (!controller || found) return;
+            if ((found = std::dynamic_pointer_cast<DashboardViewController>(controller))) return;
+            for (const auto& child : controller->children()) walk(child);
+            if (const auto tabs = std::dynamic_pointer_cast<UITabBarController>(controller))
+                for (const auto& child : tabs->viewControllers()) walk(child);
+            if (const auto stack = std::dynamic_pointer_cast<UINavigationController>(controller))
+                for (const auto& child : stack->viewControllers()) walk(child);
+        };
+    walk(UIWindow::keyWindow()->rootViewController());
+    return found;
+}
+
+// A sync that found one new heartbeat series slides the banner in, and it counts 6 s down on
+// the app's clock before it leaves: it is there after "wait 0.4", "wait 0.1" and two half
+// seconds more. The dashboard's readiness card below the fold replays its ring on every loop of
+// its video; while that ring was never drawn, it animated all the same, and each step waited for
+// those animations and so ran the clock on by seconds, past the countdown.
+TEST(ScreensEndToEnd, TheHealthBannerCountsDownBeforeItLeaves) {
+    const fs::path folder = testFolder("screens-health-banner");
+    AppDriver driver(scriptOptions(folder, {{"startup_measurement", "none"}}));
+    run(driver, scriptUpTo("settings.steps", "tap \"Accept all\"") + "tap \"Continue\"\nwait 2\n");
+    const auto dashboard = dashboardController();
+    ASSERT_TRUE(dashboard) << driver.report();
+    dashboard->viewModel()->healthKitSyncWithCount.onNext(1);
+    const double start = driver.elapsed();
+    const std::vector<std::string> waits = {"wait 0.4\n", "wait 0.1\n", "wait 0.5\n", "wait 0.5\n"};
+    for (const auto& wait : waits) {
+        run(driver, wait);
+        const auto report = driver.report();
+        EXPECT_NE(report.find("UILabel \"Health data updated\""), std::string::npos)
+            << driver.elapsed() - start << " s after the sync: " << report;
+        EXPECT_NE(report.find("UILabel \"1 measurement found\""), std::string::npos);
+    }
+    ASSERT_TRUE(shoot(driver, folder / "banner.png"));
+    std::printf("banner: %s\n", (folder / "banner.png").c_str());
+    EXPECT_LT(driver.elapsed() - start, 6) << "the steps ran the clock on";
+    run(driver, "wait 6\n");
+    EXPECT_EQ(driver.report().find("Health data updated"), std::string::npos) << "gone after 6 s";
 }
 
 } // namespace screens_end_to_end
