@@ -131,4 +131,20 @@ TEST(ScreensEndToEnd, TheHealthBannerCountsDownBeforeItLeaves) {
     EXPECT_EQ(driver.report().find("Health data updated"), std::string::npos) << "gone after 6 s";
 }
 
+// Without a catalogue the insights tab has no story to show all of: its empty list says there
+// are no stories yet, and its button asks again instead of offering all stories.
+TEST(ScreensEndToEnd, TheInsightsTabWithoutACatalogueSaysSoAndAsksAgain) {
+    const fs::path folder = testFolder("screens-insights-empty");
+    AppDriver driver(scriptOptions(folder, {{"startup_measurement", "none"}}));
+    run(driver, scriptUpTo("insights.steps", "wait 1.5"));
+    for (const char* step : {"", "tap \"Try again\"\nwait 1\n"}) {
+        run(driver, step);
+        const auto report = driver.report();
+        EXPECT_NE(report.find("UILabel \"No stories yet\""), std::string::npos) << report;
+        EXPECT_NE(report.find("UIButton \"Try again\" "), std::string::npos) << report;
+        EXPECT_EQ(report.find("Show all stories"), std::string::npos) << "none to show";
+        EXPECT_EQ(report.find("Nothing here yet"), std::string::npos) << "the words of an empty tag";
+    }
+}
+
 } // namespace screens_end_to_end
