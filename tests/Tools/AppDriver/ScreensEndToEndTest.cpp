@@ -11,6 +11,7 @@
 #include "TestFolder.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/ChildViews/AddBloodPressure+Calendar.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityView+RootView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewModel.hpp"
 
@@ -145,6 +146,27 @@ TEST(ScreensEndToEnd, TheInsightsTabWithoutACatalogueSaysSoAndAsksAgain) {
         EXPECT_EQ(report.find("Show all stories"), std::string::npos) << "none to show";
         EXPECT_EQ(report.find("Nothing here yet"), std::string::npos) << "the words of an empty tag";
     }
+}
+
+// A community with no post and no poll leaves its skeleton for its empty state, whose retry
+// button can be tapped.
+TEST(ScreensEndToEnd, AnEmptyCommunityFeedSaysSoInPlaceOfItsSkeleton) {
+    const fs::path folder = testFolder("screens-community-empty");
+    AppDriver driver(scriptOptions(folder, {{"startup_measurement", "none"}}));
+    run(driver, scriptUpTo("insights.steps", "tap \"Accept all\"") +
+                    "tap \"Continue\"\nroute community\nwait 60\n");
+    const auto feed = findView<CommunityView::RootView>(UIWindow::keyWindow());
+    ASSERT_TRUE(feed) << driver.report();
+    EXPECT_FALSE(feed->placeholderView->superview()) << "no skeleton left";
+    const auto report = driver.report();
+    EXPECT_NE(report.find("UILabel \"No posts yet\""), std::string::npos) << report;
+    const auto retry = report.find("UIButton #community.retry \"Try again\"");
+    ASSERT_NE(retry, std::string::npos) << report;
+    EXPECT_EQ(report.substr(retry, report.find('\n', retry) - retry).rfind(" tappable"),
+              report.find('\n', retry) - retry - 9)
+        << "a button a person can tap";
+    run(driver, "tap #community.retry\nwait 2\n");
+    EXPECT_NE(driver.report().find("UILabel \"No posts yet\""), std::string::npos);
 }
 
 } // namespace screens_end_to_end
