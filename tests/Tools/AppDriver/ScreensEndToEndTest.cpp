@@ -169,4 +169,15 @@ TEST(ScreensEndToEnd, AnEmptyCommunityFeedSaysSoInPlaceOfItsSkeleton) {
     EXPECT_NE(driver.report().find("UILabel \"No posts yet\""), std::string::npos);
 }
 
+// The coach on, with no suggested question among the remote settings: no "Popular questions:"
+// heading over nothing between the welcome block and the message bar.
+TEST(ScreensEndToEnd, TheCoachWithoutSuggestedQuestionsShowsNoHeading) {
+    const fs::path folder = testFolder("screens-coach-popular");
+    AppDriver driver(scriptOptions(folder, {{"startup_measurement", "none"}, {"chats_testing", "ai"}}));
+    run(driver, scriptUpTo("coach.steps", "tap #tab.aicoach") + "wait 1\n");
+    const auto report = driver.report();
+    ASSERT_NE(report.find("UILabel \"Welcome to the AI Coach\""), std::string::npos) << report;
+    EXPECT_EQ(report.find("Popular questions:"), std::string::npos) << report;
+}
+
 } // namespace screens_end_to_end
