@@ -12,12 +12,16 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/ChildViews/AddBloodPressure+Calendar.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityView+RootView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewModel.hpp"
 
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Bundle.hpp"
+#include "UIKit/UIKeyboard.hpp"
 #include "UIKit/UINavigationController.hpp"
+#include "UIKit/UITextField.hpp"
 #include "UIKit/UITabBarController.hpp"
 #include "UIKit/UIWindow.hpp"
 
@@ -178,6 +182,38 @@ TEST(ScreensEndToEnd, TheCoachWithoutSuggestedQuestionsShowsNoHeading) {
     const auto report = driver.report();
     ASSERT_NE(report.find("UILabel \"Welcome to the AI Coach\""), std::string::npos) << report;
     EXPECT_EQ(report.find("Popular questions:"), std::string::npos) << report;
+}
+
+// The profile questions' age field: its "Cancel / Done" bar stands on the drawn keyboard, not
+// over the "Gender" row with the form showing under it; "Cancel" gives back the age the field
+// held before the edit (a measurement of the bundled sample first, so seconds of CPU).
+TEST(ScreensEndToEnd, TheAgeBarStandsOnTheKeyboardAndCancelKeepsTheAgeBefore) {
+    const fs::path folder = testFolder("screens-age-bar");
+    const auto options = scriptOptions(folder, nlohmann::json::object());
+    AppDriver driver(options);
+    run(driver, scriptUpTo("result.steps", "tap #profile.age"));
+    const auto page = findView<HRVProfileView>(UIWindow::keyWindow());
+    ASSERT_TRUE(page) << driver.report();
+    const auto image = shoot(driver, folder / "age-bar.png");
+    ASSERT_TRUE(image);
+    std::printf("age bar: %s\n", (folder / "age-bar.png").c_str());
+    const double scale = options.device.scale;
+    const auto keyboard = UIKeyboard::shownFrame();
+    for (const CGFloat y : {keyboard.minY() + 20, keyboard.midY(), keyboard.maxY() - 20}) {
+        const auto pixel = pixelAt(*image, scale, {keyboard.midX(), y});
+        EXPECT_NEAR(pixel.red, 209 / 255.0, 0.02) << "the keyboard's grey at y " << y;
+        EXPECT_NEAR(pixel.blue, 217 / 255.0, 0.02) << "the keyboard's grey at y " << y;
+    }
+    // The form's darkest text under the bar's row would show through a bar with no keyboard.
+    EXPECT_GT(darkestIn(*image, scale, keyboard.width(), keyboard.minY(), keyboard.maxY()), 0.8)
+        << "nothing of the form under the keyboard";
+
+    const auto& field = page->menuView->ageTextField;
+    run(driver, "type 42\ntap \"Done\"\ntap #profile.age\ntype 7\n");
+    EXPECT_EQ(field->text(), "7") << "the field starts empty on each edit";
+    run(driver, "tap \"Cancel\"\n");
+    EXPECT_EQ(field->text(), "42") << "the age before the cancelled edit";
+    EXPECT_FALSE(field->isFirstResponder());
 }
 
 } // namespace screens_end_to_end

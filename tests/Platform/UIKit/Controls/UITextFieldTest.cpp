@@ -320,6 +320,25 @@ TEST_F(UITextFieldTest, TheAccessoryToolbarSitsOnTheKeyboardWhileTheFieldEdits) 
     EXPECT_TRUE(strip->isHidden());
 }
 
+// While a field edits, the keyboard's area is drawn (the accessory bar stands on it, not over
+// the screen's content), takes no touches, and goes with the keyboard.
+TEST_F(UITextFieldTest, TheKeyboardsAreaIsDrawnWhileTheFieldEdits) {
+    field->setInputAccessoryView(Foundation::makeShared<UIToolbar>(CGRect{0, 0, 100, 52}));
+    UIInput::tap(field);
+    const auto plate = UIKeyboard::keyboardWindow();
+    ASSERT_TRUE(plate);
+    EXPECT_FALSE(plate->isHidden());
+    EXPECT_EQ(plate->frame(), UIKeyboard::shownFrame());
+    EXPECT_EQ(UIKeyboard::accessoryWindow()->frame().maxY(), plate->frame().minY()) << "the bar on it";
+    ASSERT_TRUE(plate->backgroundColor());
+    EXPECT_GT(plate->backgroundColor()->alpha(), 0.99) << "opaque";
+    EXPECT_FALSE(plate->isUserInteractionEnabled());
+    EXPECT_GT(plate->windowLevel(), window->windowLevel()) << "above the app";
+    EXPECT_LT(plate->windowLevel(), UIKeyboard::accessoryWindow()->windowLevel()) << "below the bar";
+    ASSERT_TRUE(field->resignFirstResponder());
+    EXPECT_TRUE(plate->isHidden());
+}
+
 TEST_F(UITextFieldTest, AFieldLeavingItsWindowWhileEditingTakesItsKeyboardAndBarAlong) {
     const auto screen = add<UIView>(CGRect{0, 0, 390, 844});
     const auto editing = add<UITextField>(CGRect{20, 300, 350, 44}, screen);
