@@ -11,6 +11,7 @@
 #include "TestFolder.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/ChildViews/AddBloodPressure+Calendar.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationCell/PersonalizationBlockView+PersonalizationCell+MenuView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityView+RootView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu.hpp"
@@ -214,6 +215,37 @@ TEST(ScreensEndToEnd, TheAgeBarStandsOnTheKeyboardAndCancelKeepsTheAgeBefore) {
     run(driver, "tap \"Cancel\"\n");
     EXPECT_EQ(field->text(), "42") << "the age before the cancelled edit";
     EXPECT_FALSE(field->isFirstResponder());
+}
+
+// The personalisation block after the first measurement: the age field's "How old are you?"
+// stands at the row's right, apart from the "Age" title, not run on from it (a measurement of the
+// bundled sample first, so seconds of CPU).
+TEST(ScreensEndToEnd, TheBlocksAgePromptStandsApartFromItsTitle) {
+    const fs::path folder = testFolder("screens-block-prompt");
+    const auto options = scriptOptions(folder, {{"startup_measurement", "none"},
+                                                {"onboarding_version", "new6"},
+                                                {"new_onb_after_measurement", true}});
+    AppDriver driver(options);
+    // The block's steps begin under their comment line.
+    run(driver, scriptUpTo("personalization-block.steps",
+                           "# The block: age and gender, then the conditions, then the "
+                           "notifications page.") +
+                    "wait 1\n");
+    const auto menu = findView<PersonalizationCellMenuView>(UIWindow::keyWindow());
+    ASSERT_TRUE(menu) << driver.report();
+    const auto image = shoot(driver, folder / "block.png");
+    ASSERT_TRUE(image);
+    const auto title = menu->ageTitleLabel->convert(menu->ageTitleLabel->bounds(), nullptr);
+    const auto field = menu->ageTextField->convert(menu->ageTextField->bounds(), nullptr);
+    CGFloat firstInk = -1;
+    for (CGFloat x = title.maxX() + 1; x < field.maxX() && firstInk < 0; x += 0.5)
+        for (CGFloat y = field.minY(); y < field.maxY(); y += 1)
+            if (pixelAt(*image, options.device.scale, {x, y}).brightness() < 0.85) {
+                firstInk = x;
+                break;
+            }
+    ASSERT_GT(firstInk, 0) << "the prompt is drawn";
+    EXPECT_GT(firstInk - title.maxX(), 40) << "a gap between \"Age\" and the right-aligned prompt";
 }
 
 } // namespace screens_end_to_end
