@@ -2,6 +2,7 @@
 
 #include "Foundation/Process.hpp"
 #include "Foundation/Shared.hpp"
+#include "UIKit/UIColor.hpp"
 #include "UIKit/UIScreen.hpp"
 #include "UIKit/UIWindow.hpp"
 
@@ -10,11 +11,30 @@
 namespace UIKeyboard {
 
 namespace {
+constexpr double accessoryLevel = accessoryWindowLevel;
 struct KeyboardState {
     bool shown = false;
     std::shared_ptr<UIView> accessory;
     std::shared_ptr<UIWindow> accessoryWindow;
+    std::shared_ptr<UIWindow> keyboardWindow;
 };
+
+// The keyboard's area on screen while it is up: a plate of the light keyboard's grey, which
+// takes no touches (the driver's finger cannot type on it).
+void showPlate(KeyboardState& keyboard, bool shown) {
+    if (!shown) {
+        if (keyboard.keyboardWindow) keyboard.keyboardWindow->setHidden(true);
+        return;
+    }
+    if (!keyboard.keyboardWindow) {
+        keyboard.keyboardWindow = Foundation::makeShared<UIWindow>(shownFrame());
+        keyboard.keyboardWindow->setWindowLevel(accessoryLevel - 1);
+        keyboard.keyboardWindow->setBackgroundColor(UIColor{209 / 255.0, 212 / 255.0, 217 / 255.0, 1});
+        keyboard.keyboardWindow->setUserInteractionEnabled(false);
+    }
+    keyboard.keyboardWindow->setFrame(shownFrame());
+    keyboard.keyboardWindow->makeVisible();
+}
 
 KeyboardState& state() {
     return *Foundation::Process::current().shared<KeyboardState>();
@@ -97,6 +117,7 @@ bool isShown() {
 void show() {
     if (state().shown) return;
     state().shown = true;
+    showPlate(state(), true);
     const auto center = Foundation::NotificationCenter::defaultCenter();
     const auto info = userInfo(hiddenFrame(), shownFrame());
     center->post(willShowNotification, nullptr, info);
@@ -106,6 +127,7 @@ void show() {
 void hide() {
     if (!state().shown) return;
     state().shown = false;
+    showPlate(state(), false);
     const auto center = Foundation::NotificationCenter::defaultCenter();
     const auto info = userInfo(shownFrame(), hiddenFrame());
     center->post(willHideNotification, nullptr, info);
@@ -143,6 +165,10 @@ std::shared_ptr<UIView> accessoryView() {
 
 std::shared_ptr<UIWindow> accessoryWindow() {
     return state().accessoryWindow;
+}
+
+std::shared_ptr<UIWindow> keyboardWindow() {
+    return state().keyboardWindow;
 }
 
 } // namespace UIKeyboard

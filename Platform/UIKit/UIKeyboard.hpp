@@ -2,8 +2,9 @@
 // The on-screen keyboard: the notifications posted as it shows and hides, their user-info entries,
 // and the keyboard's frame for the current device. A text field or text view that becomes first
 // responder shows it; resigning hides it. An input's accessory view shows on the keyboard's top
-// edge while that input has the keyboard, in a window of its own above the app's windows (the
-// keyboard itself is not drawn). Main queue only.
+// edge while that input has the keyboard, in a window of its own above the app's windows; below
+// it, while the keyboard is up, a window of the keyboard's grey covers the keyboard's area (it
+// draws no keys and takes no touches). Main queue only.
 //
 // User info of both notifications: the frame at the end (a dictionary of "x", "y", "width" and
 // "height" doubles, in screen points), the animation duration (a double, seconds) and the curve
@@ -66,6 +67,8 @@ void showAccessoryView(const std::shared_ptr<UIView>& view);
 [[nodiscard]] std::shared_ptr<UIView> accessoryView();
 // The window that holds the accessory; none before the first one is shown.
 [[nodiscard]] std::shared_ptr<UIWindow> accessoryWindow();
+// The window that draws the keyboard's area; none before the keyboard first shows.
+[[nodiscard]] std::shared_ptr<UIWindow> keyboardWindow();
 // Above the app's windows, below alerts.
 inline constexpr double accessoryWindowLevel = 1500;
 

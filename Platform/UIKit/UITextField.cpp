@@ -264,7 +264,20 @@ void UITextField::returnKeyPressed() {
 }
 
 std::shared_ptr<NSAttributedString> UITextField::displayedText() const {
-    if (text_.empty()) return attributedPlaceholder_;
+    if (text_.empty()) {
+        // The placeholder stands where the text would, in the field's alignment, unless it brings
+        // a paragraph style of its own.
+        using Key = NSAttributedString::Key;
+        if (!attributedPlaceholder_ || attributedPlaceholder_->length() == 0 ||
+            attributedPlaceholder_->attribute(Key::paragraphStyle, 0))
+            return attributedPlaceholder_;
+        auto aligned = attributedPlaceholder_->mutableCopy();
+        auto style = NSMutableParagraphStyle::make();
+        style->setAlignment(alignment_);
+        aligned->addAttribute(Key::paragraphStyle, std::static_pointer_cast<NSParagraphStyle>(style),
+                              {0, aligned->length()});
+        return aligned;
+    }
     std::string shown = text_;
     if (secure_) {
         shown.clear();

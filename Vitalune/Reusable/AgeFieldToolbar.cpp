@@ -1,5 +1,6 @@
 #include "Vitalune/Reusable/AgeFieldToolbar.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"
@@ -60,11 +61,19 @@ void bindAgeFieldToolbar(const std::shared_ptr<UITextField>& field,
             if (afterDone) afterDone();
         })
         .disposed(bag);
+    // Cancel gives the field back the text it held when the editing began, so a cancelled
+    // change of an age of 42 keeps the 42.
+    const auto before = Foundation::makeShared<std::string>();
+    controlEvent(field, UIControlEvents::editingDidBegin)
+        .subscribe([weak, before](const std::monostate&) {
+            if (const auto input = weak.lock()) *before = input->text();
+        })
+        .disposed(bag);
     tap(cancel)
-        .subscribe([weak](const std::monostate&) {
+        .subscribe([weak, before](const std::monostate&) {
             const auto input = weak.lock();
             if (!input) return;
-            input->setText("");
+            input->setText(*before);
             endEditing(*input, true);
         })
         .disposed(bag);

@@ -1,8 +1,8 @@
 #pragma once
 // The toolbar above an age field's keyboard, shared by the screens that ask for an age: white
 // with a faint white shadow above it, "Cancel" in grey 16 points from the left and a semibold
-// blue "Done" 16 points from the right. Cancel empties the field and ends editing; Done ends
-// editing, then runs the screen's check. On a desktop keyboard Return is Done and Escape is
+// blue "Done" 16 points from the right. Cancel gives the field back the text it held when the
+// editing began and ends editing; Done ends editing, then runs the screen's check. On a desktop keyboard Return is Done and Escape is
 // Cancel. Main queue only.
 
 #include "Rx/DisposeBag.hpp"

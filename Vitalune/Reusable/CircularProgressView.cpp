@@ -16,6 +16,12 @@ void CircularProgressView::setProgress(CGFloat progress) {
 }
 
 void CircularProgressView::setProgress(CGFloat progress, Foundation::TimeInterval duration) {
+    // A ring not drawn yet (its layer in no layer tree, as on a card that never showed) takes
+    // the value at once: nobody sees an animation there, and its drawing starts from the value.
+    if (!progressLayer_->superlayer()) {
+        progressLayer_->setStrokeEnd(progress);
+        return;
+    }
     auto animation = Foundation::makeShared<CABasicAnimation>("strokeEnd");
     animation->setDuration(duration);
     animation->setFromValue(CAValue{progressLayer_->strokeEnd()});

@@ -302,8 +302,8 @@ TEST_F(AppWindowTest, TheAccessoryBarAnswersClicksReturnAndEscapeAndGoesWithItsF
     xdotool("type --delay 20 7");
     ASSERT_TRUE(pumpUntil([&] { return field->text() == "427"; })) << field->text();
     xdotool("key Escape");
-    ASSERT_TRUE(pumpUntil([&] { return field->text().empty() && !barShown(); }))
-        << "Escape is Cancel, which empties the field: " << field->text();
+    ASSERT_TRUE(pumpUntil([&] { return field->text() == "42" && !barShown(); }))
+        << "Escape is Cancel, which gives back the age before the edit: " << field->text();
     EXPECT_EQ(checks, 1);
 
     click({195, 120});

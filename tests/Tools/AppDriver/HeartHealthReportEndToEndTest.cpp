@@ -57,10 +57,15 @@ long eventCount(const std::string& name) {
                          [&](const auto& event) { return event.name == name; });
 }
 
-// The heart score's countdown of the seeded sandbox ends just after the launch: its ready screen
+// The heart score's countdown of the seeded sandbox ends within seconds of the launch (its end
+// was set on the seeding run's clock, which the relaunch's clock goes on from): its ready screen
 // and the heart-score tutorial that follows it are passed to get back to the dashboard.
 void passTheHeartScoreReadyScreen(AppDriver& driver) {
     driver.wait(5);
+    for (int second = 0; second < 30 && driver.topController()->className() !=
+                                            "HeartAgeCalculatingTimerViewController";
+         ++second)
+        driver.wait(1);
     ASSERT_EQ(driver.topController()->className(), "HeartAgeCalculatingTimerViewController");
     driver.tap({AppSelector::Kind::text, "Continue"});
     driver.wait(3);

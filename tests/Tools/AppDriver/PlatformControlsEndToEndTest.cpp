@@ -9,6 +9,7 @@
 // readiness one measure the bundled sample first, so they take seconds of CPU.
 
 #include "EndToEndSupport.hpp"
+#include "ScriptedScreens.hpp"
 #include "SignedInUser.hpp"
 #include "TestFolder.hpp"
 #include "AppDriver/AppDriver.hpp"
@@ -46,56 +47,11 @@ namespace platform_controls_end_to_end {
 
 namespace fs = std::filesystem;
 
-// The steps of the app script `name`, from its first line up to and including the first line
-// that is `last` (all of them when none is).
-std::string scriptUpTo(const std::string& name, const std::string& last) {
-    std::ifstream in(TestPaths::fromBuildFolder(VITALUNE_APP_SCRIPTS) / name);
-    std::string steps;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("screenshot", 0) == 0 || line.rfind("print", 0) == 0) continue;
-        steps += line + '\n';
-        if (line == last) break;
-    }
-    return steps;
-}
-
-void run(AppDriver& driver, const std::string& steps) {
-    std::ostringstream ignored;
-    runSteps(driver, steps, ignored);
-}
-
-// The first view of type T in the key window's tree, depth first.
-template <class T>
-std::shared_ptr<T> findView(const std::shared_ptr<UIView>& view) {
-    if (!view || view->isHidden()) return nullptr;
-    if (auto found = std::dynamic_pointer_cast<T>(view)) return found;
-    for (const auto& subview : view->subviews())
-        if (auto found = findView<T>(subview)) return found;
-    return nullptr;
-}
-
-// The pixel at `point` (points) of the picture, each channel 0..1.
-struct Pixel {
-    double red = -1, green = -1, blue = -1;
-    [[nodiscard]] double brightness() const { return (red + green + blue) / 3; }
-};
-Pixel pixelAt(const CGImage& image, double scale, CGPoint point) {
-    const auto colour = image.colorAt(static_cast<std::size_t>(point.x * scale),
-                                      static_cast<std::size_t>(point.y * scale));
-    if (!colour) return {};
-    return {colour->red, colour->green, colour->blue};
-}
-
-AppDriverOptions scriptOptions(const fs::path& folder, const nlohmann::json& organic) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    AppDriverOptions options;
-    options.sandbox = folder / "sandbox";
-    options.remoteConfig = writeRemoteDocument(folder, organic);
-    options.promptsWaitForAnswer = true;
-    options.cameraRecording = Foundation::Bundle::mainResourcePath() / "sample-recording.mkv";
-    return options;
-}
+using scripted_screens::findView;
+using scripted_screens::pixelAt;
+using scripted_screens::run;
+using scripted_screens::scriptOptions;
+using scripted_screens::scriptUpTo;
 
 // A signed-in profile, so that the settings show the account row.
 void storeUser(AppDriver& driver) {

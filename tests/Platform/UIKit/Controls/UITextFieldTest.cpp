@@ -320,6 +320,53 @@ TEST_F(UITextFieldTest, TheAccessoryToolbarSitsOnTheKeyboardWhileTheFieldEdits) 
     EXPECT_TRUE(strip->isHidden());
 }
 
+// A plain placeholder stands where the typed text would: at the right of a right-aligned field,
+// apart from a title on its left.
+TEST_F(UITextFieldTest, APlainPlaceholderTakesTheFieldsAlignment) {
+    field->setTextAlignment(NSTextAlignment::right);
+    field->setPlaceholder("WWW");
+    field->setTextColor(UIColor::blackColor());
+    field->setBackgroundColor(UIColor::whiteColor());
+    const auto inkSpan = [this] {
+        window->layoutIfNeeded();
+        const auto picture = UIViewRendering::image(*field);
+        CGFloat first = -1, last = -1;
+        for (CGFloat x = 0; x < field->bounds().width(); ++x)
+            for (CGFloat y = 0; y < field->bounds().height(); ++y)
+                if (const auto c = picture->pixelColor({x + 0.5, y + 0.5}); c && c->red() < 0.9) {
+                    if (first < 0) first = x;
+                    last = x;
+                    break;
+                }
+        return std::pair(first, last);
+    };
+    const auto [placeholderFirst, placeholderLast] = inkSpan();
+    field->setText("WWW");
+    const auto [textFirst, textLast] = inkSpan();
+    EXPECT_GT(textFirst, field->bounds().width() / 2) << "typed text at the right";
+    EXPECT_NEAR(placeholderFirst, textFirst, 2);
+    EXPECT_NEAR(placeholderLast, textLast, 2);
+}
+
+// While a field edits, the keyboard's area is drawn (the accessory bar stands on it, not over
+// the screen's content), takes no touches, and goes with the keyboard.
+TEST_F(UITextFieldTest, TheKeyboardsAreaIsDrawnWhileTheFieldEdits) {
+    field->setInputAccessoryView(Foundation::makeShared<UIToolbar>(CGRect{0, 0, 100, 52}));
+    UIInput::tap(field);
+    const auto plate = UIKeyboard::keyboardWindow();
+    ASSERT_TRUE(plate);
+    EXPECT_FALSE(plate->isHidden());
+    EXPECT_EQ(plate->frame(), UIKeyboard::shownFrame());
+    EXPECT_EQ(UIKeyboard::accessoryWindow()->frame().maxY(), plate->frame().minY()) << "the bar on it";
+    ASSERT_TRUE(plate->backgroundColor());
+    EXPECT_GT(plate->backgroundColor()->alpha(), 0.99) << "opaque";
+    EXPECT_FALSE(plate->isUserInteractionEnabled());
+    EXPECT_GT(plate->windowLevel(), window->windowLevel()) << "above the app";
+    EXPECT_LT(plate->windowLevel(), UIKeyboard::accessoryWindow()->windowLevel()) << "below the bar";
+    ASSERT_TRUE(field->resignFirstResponder());
+    EXPECT_TRUE(plate->isHidden());
+}
+
 TEST_F(UITextFieldTest, AFieldLeavingItsWindowWhileEditingTakesItsKeyboardAndBarAlong) {
     const auto screen = add<UIView>(CGRect{0, 0, 390, 844});
     const auto editing = add<UITextField>(CGRect{20, 300, 350, 44}, screen);

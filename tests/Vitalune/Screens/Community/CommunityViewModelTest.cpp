@@ -100,6 +100,24 @@ TEST_F(CommunityViewModelTest, BothSidesEmptyEmitNothingAfterTheFirstValue) {
     subscription.dispose();
 }
 
+// An empty feed says so once both sides are at their end; its retry pages again from the start
+// and lists what the database holds by then.
+TEST_F(CommunityViewModelTest, AnEmptyFeedIsToldOnceAndItsRetryListsWhatCameSince) {
+    int empties = 0;
+    auto model = CommunityViewModel::make(content, userService, nullptr);
+    auto subscription = model->emptyFeedSubject.asObservable().subscribe([&](const auto&) { ++empties; });
+    run();
+    EXPECT_EQ(empties, 1);
+    EXPECT_TRUE(model->contentSubject.value().empty());
+    db->seed(json{{"community/doc1", post(1)}});
+    model->reload();
+    run();
+    ASSERT_EQ(model->contentSubject.value().size(), 1u);
+    EXPECT_EQ(model->contentSubject.value().front()->identity(), "p01");
+    EXPECT_EQ(empties, 1) << "a feed with a post is not empty";
+    subscription.dispose();
+}
+
 TEST_F(CommunityViewModelTest, LikeThenUnlikeFollowsTheProfileAndWritesBothWays) {
     db->seed(json{{"community/doc1", post(1, 0)}});
     const auto model = makeModel();

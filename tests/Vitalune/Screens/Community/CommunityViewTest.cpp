@@ -266,13 +266,23 @@ TEST_F(CommunityScreenTest, HidingThePostDropsItAndSendsNothing) {
     EXPECT_TRUE(writes().empty());
 }
 
-TEST_F(CommunityScreenTest, WithBothFirstPagesFailingTheSkeletonStays) {
+// Both first pages failing leave nothing to list: the skeleton gives way to the empty state, and
+// its retry lists the stored post.
+TEST_F(CommunityScreenTest, WithBothFirstPagesFailingTheFeedOffersARetry) {
     db->failNext(Backend::FirestoreOperation::read, Backend::FirestoreError::Code::unavailable);
     db->answerNextWithNeither();
     const auto feed = openFeed(json{{"community/d1", post(1)}});
     EXPECT_TRUE(feedModel->contentSubject.value().empty());
-    EXPECT_TRUE(feed->rootView()->placeholderView->superview());
+    const auto root = feed->rootView();
+    advance(1);
+    EXPECT_FALSE(root->placeholderView->superview()) << "no endless skeleton";
+    EXPECT_FALSE(root->emptyView->isHidden());
     EXPECT_TRUE(db->storedDocument("community/d1").has_value()) << "nothing stored is lost";
+    UIInput::tap(root->retryButton);
+    run();
+    advance(1);
+    EXPECT_EQ(feedModel->contentSubject.value().size(), 1u) << "the retry lists the post";
+    EXPECT_TRUE(root->emptyView->isHidden());
 }
 
 TEST_F(CommunityScreenTest, ScrollingNearTheEndAsksForTheNextPair) {

@@ -173,10 +173,10 @@ TEST_F(HRVProfileFlowTest, DoneMarksAnAgeOutsideThirteenToOneHundredTwentyFiveAn
     enter("40", false);
     UIInput::tap(menu()->cancelButton);
     settle();
-    EXPECT_EQ(menu()->ageTextField->text(), "");
+    EXPECT_EQ(menu()->ageTextField->text(), "30") << "the age before the cancelled edit";
     EXPECT_FALSE(menu()->ageTextField->isEditing());
-    EXPECT_FALSE(menu()->isValid());
-    EXPECT_FALSE(nextActive()) << "Cancel refreshes Next";
+    EXPECT_TRUE(menu()->isValid());
+    EXPECT_TRUE(nextActive()) << "Cancel refreshes Next";
 }
 
 TEST_F(HRVProfileFlowTest, TheStoredProfileFillsTheMenuAndSetsNext) {

@@ -292,17 +292,18 @@ TEST_F(PersonalizationBlockViewTest, TheSelectedGenderViewReportsOnlyAChosenSegm
     EXPECT_EQ(reported, (std::vector<int>{1, 0, 1})) << "and silently";
 }
 
-TEST_F(PersonalizationBlockViewTest, CancelEmptiesTheFieldAndThePageBecomesIncomplete) {
+// Cancel gives back the age the field held before the edit; the page stays complete.
+TEST_F(PersonalizationBlockViewTest, CancelKeepsTheAgeBeforeTheEditAndThePageComplete) {
     const auto view = configured(profile(40, Gender::male));
     const auto cell = infoCell(*view);
     ASSERT_NE(cell, nullptr);
     UIInput::tap(cell->menuView->ageTextField);
+    UIInput::backspace(cell->menuView->ageTextField);
     UIInput::tap(cell->menuView->cancelButton);
-    EXPECT_EQ(cell->menuView->ageTextField->text(), "");
-    advance(0.4);
-    EXPECT_TRUE(continueEnabled(*view)) << "not before 500 ms";
-    advance(0.2);
-    EXPECT_FALSE(continueEnabled(*view));
+    EXPECT_EQ(cell->menuView->ageTextField->text(), "40");
+    EXPECT_FALSE(cell->menuView->ageTextField->isEditing());
+    advance(0.6);
+    EXPECT_TRUE(continueEnabled(*view));
 }
 
 TEST_F(PersonalizationBlockViewTest, AZeroWidthStandsAtTheFirstPage) {

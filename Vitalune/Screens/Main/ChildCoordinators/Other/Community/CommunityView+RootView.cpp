@@ -2,6 +2,7 @@
 
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/Community+Style.hpp"
 
@@ -50,12 +51,49 @@ void RootView::setupViews() {
     addSubview(voteViewForCalculatingCellHeight);
     addSubview(collectionView());
     addSubview(placeholderView);
+    setupEmptyView();
+}
+
+void RootView::setupEmptyView() {
+    emptyView->setHidden(true);
+    for (const auto& label : {emptyTitleLabel, emptyDescriptionLabel}) {
+        label->setNumberOfLines(0);
+        label->setTextAlignment(NSTextAlignment::center);
+        label->setTextColor(CommunityStyle::hex("#9BAAB8"));
+        emptyView->addSubview(label);
+    }
+    emptyTitleLabel->setFont(CommunityStyle::font("SFProDisplay-Semibold", 17));
+    emptyTitleLabel->setText(localized("community_empty_title"));
+    emptyDescriptionLabel->setFont(CommunityStyle::font("SFProDisplay-Regular", 17));
+    emptyDescriptionLabel->setText(localized("community_empty_description"));
+    retryButton->setTitle(localized("community_empty_retry"));
+    retryButton->setTitleColor(CommunityStyle::hex("#7199D6"));
+    retryButton->titleLabel()->setFont(CommunityStyle::font("SFProDisplay-Semibold", 17));
+    retryButton->setAccessibilityIdentifier("community.retry");
+    emptyView->addSubview(retryButton);
+    addSubview(emptyView);
 }
 
 void RootView::setup() {
     AppView::setup();
     collectionView()->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     placeholderView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    emptyView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    emptyTitleLabel->makeConstraints([](ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.width().equalToSuperview().multipliedBy(0.8);
+        make.centerY().equalToSuperview().offset(-80);
+    });
+    emptyDescriptionLabel->makeConstraints([this](ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.width().equalToSuperview().multipliedBy(0.7);
+        make.top().equalTo(emptyTitleLabel->bottomAnchor()).offset(15);
+    });
+    retryButton->makeConstraints([this](ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.height().equalTo(44);
+        make.top().equalTo(emptyDescriptionLabel->bottomAnchor()).offset(4);
+    });
     commentViewForCalculatingCellHeight->makeConstraints([](ConstraintMaker& make) {
         make.top().equalToSuperview();
         make.left().right().equalToSuperview().inset(34);
@@ -111,6 +149,17 @@ std::shared_ptr<UICollectionViewCell> RootView::configureCell(UICollectionView& 
 
 void RootView::setItems(const Items& list) {
     items.accept(list);
+    emptyView->setHidden(!list.empty() || emptyView->isHidden());
+    removePlaceholder();
+}
+
+void RootView::showEmpty() {
+    if (!items.value().empty()) return;
+    emptyView->setHidden(false);
+    removePlaceholder();
+}
+
+void RootView::removePlaceholder() {
     const std::weak_ptr<PlaceholderView> weakPlaceholder = placeholderView;
     UIView::animate(
         placeholderFadeDuration,

@@ -1,6 +1,7 @@
 #pragma once
 // The community feed's root view: one list of post and poll cards in the order the feed model
-// delivers them, under a shimmering skeleton until the first list arrives. It reports like and
+// delivers them, under a shimmering skeleton until the first list arrives (or, when the feed has
+// nothing, its empty state with a retry button). It reports like and
 // poll-answer taps, the selection of a card and, on every scroll near the end, reachedBottom.
 // Card heights come from two hidden template views laid out for every size request. Made by the
 // feed screen; main queue only.
@@ -14,7 +15,9 @@
 #include "Rx/BehaviorRelay.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/RxCollectionViewSectionedAnimatedDataSource.hpp"
+#include "UIKit/UIButton.hpp"
 #include "UIKit/UICollectionView.hpp"
+#include "UIKit/UILabel.hpp"
 
 #include <memory>
 #include <optional>
@@ -47,6 +50,13 @@ public:
 
     // Shows the list and fades the skeleton out (then removes it).
     void setItems(const Items& list);
+    // In place of the skeleton, the words of a feed with nothing in it and a retry button.
+    void showEmpty();
+    const std::shared_ptr<UIView> emptyView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> emptyTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> emptyDescriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> retryButton =
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
     // One event per scroll event while at least 95 % of the content is in view.
     [[nodiscard]] Rx::Observable<std::monostate> reachedBottom();
     // The post item at the row, if it is one.
@@ -65,6 +75,8 @@ protected:
 
 private:
     void bindItems();
+    void setupEmptyView();
+    void removePlaceholder();
     std::shared_ptr<UICollectionViewCell> configureCell(UICollectionView& view, const IndexPath& at,
                                                         const ListRow& row);
     std::shared_ptr<UICollectionView> collectionView_;

@@ -69,6 +69,16 @@ void CommunityViewController::bind() {
             if (const auto feed = weakModel.lock()) feed->settingsSubject.onNext({});
         })
         .disposed(disposeBag);
+    model->emptyFeedSubject.asObservable()
+        .subscribe([weak](const std::monostate&) {
+            if (const auto self = weak.lock()) self->rootView()->showEmpty();
+        })
+        .disposed(disposeBag);
+    tap(root->retryButton)
+        .subscribe([weakModel = std::weak_ptr(model)](const std::monostate&) {
+            if (const auto feed = weakModel.lock()) feed->reload();
+        })
+        .disposed(disposeBag);
     model->contentSubject.asObservable()
         .skip(1)
         .subscribe([weak](const CommunityViewModel::Items& list) {

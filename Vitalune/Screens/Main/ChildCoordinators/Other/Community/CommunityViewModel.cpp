@@ -45,8 +45,13 @@ void CommunityViewModel::bindPages() {
             const auto self = weak.lock();
             if (!self) return;
             self->mergePages(std::get<0>(pair), std::get<1>(pair));
-            // A pair that leaves the list empty cannot be scrolled for more; ask at once.
-            if (self->contentSubject.value().empty()) self->loadNextPage();
+            // A pair that leaves the list empty cannot be scrolled for more; ask at once, or,
+            // with both sides at their end, tell the screen that there is nothing.
+            if (!self->contentSubject.value().empty()) return;
+            if (self->isPostsLastPage && self->isVotesLastPage)
+                self->emptyFeedSubject.onNext({});
+            else
+                self->loadNextPage();
         })
         .disposed(disposeBag);
 }
@@ -55,6 +60,15 @@ void CommunityViewModel::loadNextPage() {
     if (isPostsLastPage && isVotesLastPage) return;
     fetchPosts();
     fetchVotes();
+}
+
+void CommunityViewModel::reload() {
+    if (isPostsFetching || isVotesFetching || !contentSubject.value().empty()) return;
+    postsSnapshot.reset();
+    votesSnapshot.reset();
+    isPostsLastPage = false;
+    isVotesLastPage = false;
+    loadNextPage();
 }
 
 void CommunityViewModel::fetchPosts() {

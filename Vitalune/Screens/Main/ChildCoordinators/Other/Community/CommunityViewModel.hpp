@@ -44,6 +44,8 @@ public:
 
     // Asks for the next pair of pages unless both sides are at their last page.
     void loadNextPage();
+    // Starts the paging again from the first pair of pages (the empty feed's retry).
+    void reload();
     // Likes or unlikes the first listed post with this `id`, as the stored profile says.
     void togglePostLike(const std::string& postID);
     // Counts the answer once per profile, on the first listed poll with this `id`.
@@ -55,6 +57,8 @@ public:
     // The screen asks for the settings.
     Rx::PublishSubject<std::monostate> settingsSubject;
     const Rx::BehaviorRelay<Items> contentSubject{Items{}};
+    // Both sides reached their last page (or failed) with nothing listed: the feed is empty.
+    Rx::PublishSubject<std::monostate> emptyFeedSubject;
     const std::shared_ptr<InstaContentService> contentService;
     const std::shared_ptr<UserService> userService;
     const std::shared_ptr<RateUsService> rateUsService;

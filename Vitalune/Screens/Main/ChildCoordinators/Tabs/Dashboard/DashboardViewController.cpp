@@ -70,11 +70,15 @@ std::vector<ReadinessEntry> readinessEntries(const HealthMonitor::Service& servi
     return entries;
 }
 
-// The stored user's age for the panels that need one: 40 without a stored user or age.
-std::int64_t storedUserAge(const DashboardViewModel& model) {
+// The profile's age for the panels that need one: 40 without a profile or age.
+std::int64_t userAge(const std::optional<VitaluneUser>& user) {
     constexpr std::int64_t defaultAge = 40;
+    return user ? user->age.value_or(defaultAge) : defaultAge;
+}
+
+std::int64_t storedUserAge(const DashboardViewModel& model) {
     const auto stored = model.userService ? model.userService->storedUserObject() : std::nullopt;
-    return stored ? VitaluneUser(*stored).age.value_or(defaultAge) : defaultAge;
+    return userAge(stored ? std::optional(VitaluneUser(*stored)) : std::nullopt);
 }
 
 } // namespace dashboard_controller
@@ -188,15 +192,22 @@ void DashboardViewController::bindContent() {
     const auto weak = weakSelf();
     const auto& model = *viewModel();
     const auto main = Rx::MainScheduler::instance();
-    // Until a heart-risk test result is stored, every profile shows its estimate on both panels.
-    if (model.userService && model.sessionService) {
+    // Each published profile: the comparison takes its age band at once (the profile questions
+    // after the first measurement answer after the card was filled), and until a heart-risk test
+    // result is stored, both heart-risk panels show its estimate.
+    if (model.userService) {
+        const std::weak_ptr<SessionHeartRiskTestResultConfig> results =
+            model.sessionService ? model.sessionService->heartRiskTestResultConfig : nullptr;
         model.userService->user()
             .observeOn(main)
-            .subscribe([weak, results = std::weak_ptr(model.sessionService->heartRiskTestResultConfig)](
-                           const VitaluneUser& user) {
+            .subscribe([weak, results](const VitaluneUser& user) {
                 const auto self = weak.lock();
+                if (!self || !self->viewModel()) return;
+                const auto recent = self->viewModel()->last7Measurements();
+                for (const auto& design : self->rootView()->designs())
+                    design->comparisonView->configure(recent, dashboard_controller::userAge(user));
                 const auto stored = results.lock();
-                if (!self || !stored || stored->heartRiskTestResult()) return;
+                if (!stored || stored->heartRiskTestResult()) return;
                 const auto estimate = estimateOptimalHeartRisk(user);
                 for (const auto& design : self->rootView()->designs())
                     design->heartRiskView->configure(estimate);

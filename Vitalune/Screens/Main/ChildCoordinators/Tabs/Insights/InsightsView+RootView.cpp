@@ -156,6 +156,9 @@ void RootView::configure(const InsightsViewModel::ContentState& state) {
         contentView->isLoading = false;
         contentView->headerView()->setHidden(false);
         content.tagView->configure(state.tagStories());
+        // With no tag at all there is no story to show all of: the empty list says so, and its
+        // button asks for the catalogue again.
+        content.tagView->emptyView->showNoStories(contentView->headerView()->chips().empty());
         content.tagView->setHidden(false);
         content.categoryView->setHidden(true);
         return;

@@ -100,6 +100,10 @@ void CalendarView::setup() {
 void CalendarView::layoutSubviews() {
     AppSubView::layoutSubviews();
     roundCorners(*menuView, UIRectCorner::topLeft | UIRectCorner::topRight, 30);
+    // A closed sheet stays down by its own height when it changes: the keyboard of the field
+    // focused after the close raises the safe area its save button stands on, and lengthens it.
+    if (closed_)
+        menuView->setTransform(CGAffineTransform::translation(0, menuView->bounds().size.height));
 }
 
 void CalendarView::configure(Foundation::Date date) {

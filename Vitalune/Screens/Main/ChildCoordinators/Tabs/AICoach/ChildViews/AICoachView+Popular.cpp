@@ -61,6 +61,8 @@ std::size_t PopularView::deviceLimit() {
 
 void PopularView::configure(const std::vector<std::string>& items) {
     const auto count = std::min(items.size(), deviceLimit());
+    // No question to offer: no heading over nothing (the chat's column closes up).
+    setHidden(count == 0);
     for (std::size_t i = 0; i < count; ++i) {
         auto chip = make<ItemView>(items[i]);
         chip->button->setAccessibilityIdentifier("coach.chip." + std::to_string(i + 1));

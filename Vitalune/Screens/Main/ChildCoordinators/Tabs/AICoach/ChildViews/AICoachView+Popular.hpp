@@ -33,7 +33,7 @@ public:
     // Chips the device shows at most: 6 on a screen taller than 812 points, 2 on a compact
     // device or a 4.7-inch iPhone, else 4.
     [[nodiscard]] static std::size_t deviceLimit();
-    // Shows the first questions, up to the device limit, in order.
+    // Shows the first questions, up to the device limit, in order; with none the view hides.
     void configure(const std::vector<std::string>& items);
 
 protected:

@@ -70,6 +70,14 @@ CGFloat TagView::EmptyView::titleOffset() {
     return Device::isCompactLayout() || fourPointSeven ? -70 : -80;
 }
 
+void TagView::EmptyView::showNoStories(bool noStories) {
+    titleLabel->setText(localized(noStories ? "insights_no_stories_title" : "insights_tag_empty_title"));
+    descriptionLabel->setText(localized(noStories ? "insights_no_stories_description"
+                                                  : "insights_tag_empty_description"));
+    openAllTagsButton->setTitle(localized(noStories ? "insights_no_stories_retry"
+                                                    : "insights_tag_empty_open_all"));
+}
+
 void TagView::EmptyView::setupViews() {
     styleEmptyLabel(*titleLabel, TextStyle::semibold17, "insights_tag_empty_title");
     styleEmptyLabel(*descriptionLabel, TextStyle::regular17, "insights_tag_empty_description");

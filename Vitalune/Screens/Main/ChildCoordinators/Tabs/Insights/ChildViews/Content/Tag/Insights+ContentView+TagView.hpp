@@ -34,6 +34,9 @@ public:
 
         // The title's offset from the centre: -70 on compact and 4.7-inch phones, else -80.
         [[nodiscard]] static CGFloat titleOffset();
+        // The words of an empty tag ("Nothing here yet", "Show all stories"), or with
+        // `noStories` those of a tab that has no story at all yet, whose button asks again.
+        void showNoStories(bool noStories);
 
     protected:
         void setupViews() override;
