@@ -190,11 +190,12 @@ void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& 
 void StorageSystemService::forEachStoredHealthVariability(
     const std::function<void(const HealthVariability&)>& row) {
     const StorageService reader;
-    auto objects =
-        HealthVariabilityDB::objectType().objects(*reader.open(StorageService::Kind::hrvHealthVariability));
-    sortByDate(objects, true, [](const HealthVariabilityDB& object) { return object.date; });
-    for (const auto& object : objects)
-        row(HealthVariability(object));
+    const auto& type = HealthVariabilityDB::objectType();
+    // The store sorts by its index on the date, keeping store order among equal dates, and hands
+    // the rows over one at a time.
+    type.forEach(*reader.open(StorageService::Kind::hrvHealthVariability),
+                 type.query().sorted("date", false),
+                 [&](HealthVariabilityDB&& object) { row(HealthVariability(object)); });
 }
 
 std::vector<HealthVariability> StorageSystemService::healthVariabilityItems() const {

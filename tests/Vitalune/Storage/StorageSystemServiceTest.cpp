@@ -7,6 +7,7 @@
 #include "Foundation/Calendar.hpp"
 #include "Foundation/UserDefaults.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -92,6 +93,31 @@ TEST_F(StorageSystemServiceTest, SavesAppearInTheHistoryNewestFirst) {
     (void)service->observeHealth().take(1).subscribe(
         [&](const std::vector<HealthResponse>& history) { replayed = history; });
     EXPECT_EQ(replayed, latest);
+}
+
+// What a listing reads straight from the store: every measurement, newest first, equal dates in
+// the order they were first stored (a re-saved one keeps its place), each as the app holds it.
+TEST_F(StorageSystemServiceTest, TheStoredMeasurementsAreHandedOverNewestFirstEqualDatesInStoredOrder) {
+    EXPECT_TRUE(service->save(std::vector<HealthVariability>{
+        sampleRecord("a", Date{2000}), sampleRecord("b", Date{1000}), sampleRecord("c", Date{2000}),
+        sampleRecord("d", Date{3000}), sampleRecord("e", Date{1000})}));
+    auto resaved = sampleRecord("a", Date{2000});
+    resaved.bio.stress = 44.0;
+    EXPECT_TRUE(service->save(resaved));
+    RunLoop::main().runUntilIdle();
+
+    std::vector<HealthVariability> rows;
+    StorageSystemService::forEachStoredHealthVariability(
+        [&](const HealthVariability& item) { rows.push_back(item); });
+    EXPECT_EQ(ids(rows), (std::vector<std::string>{"d", "a", "c", "b", "e"}));
+    const auto held = service->healthVariabilityItems();
+    for (const auto& row : rows) {
+        const auto found = std::find_if(held.begin(), held.end(),
+                                        [&](const HealthVariability& item) { return item.id == row.id; });
+        ASSERT_NE(found, held.end()) << row.id;
+        EXPECT_EQ(row, *found) << row.id;
+    }
+    EXPECT_EQ(rows[1].bio.stress, 44.0);
 }
 
 TEST_F(StorageSystemServiceTest, ARestartReadsTheSameRecordsBack) {
