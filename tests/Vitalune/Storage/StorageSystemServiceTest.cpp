@@ -97,10 +97,10 @@ TEST_F(StorageSystemServiceTest, SavesAppearInTheHistoryNewestFirst) {
 
 // What a listing reads straight from the store: every measurement, newest first, equal dates in
 // the order they were first stored (a re-saved one keeps its place), each as the app holds it.
-TEST_F(StorageSystemServiceTest, TheStoredMeasurementsAreHandedOverNewestFirstEqualDatesInStoredOrder) {
+TEST_F(StorageSystemServiceTest, TheStoredMeasurementsComeNewestFirstAndTheFirstAndLastKeepStoredOrderAmongEqualDates) {
     EXPECT_TRUE(service->save(std::vector<HealthVariability>{
         sampleRecord("a", Date{2000}), sampleRecord("b", Date{1000}), sampleRecord("c", Date{2000}),
-        sampleRecord("d", Date{3000}), sampleRecord("e", Date{1000})}));
+        sampleRecord("d", Date{3000}), sampleRecord("e", Date{1000}), sampleRecord("f", Date{3000})}));
     auto resaved = sampleRecord("a", Date{2000});
     resaved.bio.stress = 44.0;
     EXPECT_TRUE(service->save(resaved));
@@ -109,7 +109,10 @@ TEST_F(StorageSystemServiceTest, TheStoredMeasurementsAreHandedOverNewestFirstEq
     std::vector<HealthVariability> rows;
     StorageSystemService::forEachStoredHealthVariability(
         [&](const HealthVariability& item) { rows.push_back(item); });
-    EXPECT_EQ(ids(rows), (std::vector<std::string>{"d", "a", "c", "b", "e"}));
+    EXPECT_EQ(ids(rows), (std::vector<std::string>{"d", "f", "a", "c", "b", "e"}));
+    // The first item is the first stored of the oldest, the last the last stored of the newest.
+    EXPECT_EQ(service->firstHealthVariabilityItem()->id, "b");
+    EXPECT_EQ(service->lastHealthVariabilityItem()->id, "f");
     const auto held = service->healthVariabilityItems();
     for (const auto& row : rows) {
         const auto found = std::find_if(held.begin(), held.end(),
@@ -117,7 +120,7 @@ TEST_F(StorageSystemServiceTest, TheStoredMeasurementsAreHandedOverNewestFirstEq
         ASSERT_NE(found, held.end()) << row.id;
         EXPECT_EQ(row, *found) << row.id;
     }
-    EXPECT_EQ(rows[1].bio.stress, 44.0);
+    EXPECT_EQ(rows[2].bio.stress, 44.0);
 }
 
 TEST_F(StorageSystemServiceTest, ARestartReadsTheSameRecordsBack) {
