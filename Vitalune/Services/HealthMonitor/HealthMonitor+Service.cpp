@@ -100,15 +100,11 @@ std::vector<HealthVariability> Service::itemsNewestFirst() const {
 }
 
 std::vector<HealthVariability> Service::recentHealthVariabilities() const {
-    auto items = itemsNewestFirst();
-    if (items.size() > 7) items.resize(7);
-    return items;
+    return storageService_->newestHealthVariabilityItems(7);
 }
 
 std::vector<HealthVariability> Service::recentEightHealthVariabilities() const {
-    auto items = itemsNewestFirst();
-    if (items.size() > 8) items.resize(8);
-    return items;
+    return storageService_->newestHealthVariabilityItems(8);
 }
 
 MediaSourceSettings Service::mediaSource() const {

@@ -395,15 +395,40 @@ void StorageSystemService::incrementDidMeasurementCount() {
 
 std::vector<HealthVariability>
 StorageSystemService::healthVariabilityItems(Foundation::Date before) const {
-    std::vector<HealthVariability> earlier;
-    {
-        const std::lock_guard lock(mutex_);
-        for (const auto& item : healthVariabilityItems_)
-            if (item.date < before) earlier.push_back(item);
-    }
-    sortByDate(earlier, true, [](const HealthVariability& item) { return item.date; });
-    if (earlier.size() > 6) earlier.resize(6);
-    return earlier;
+    return newestItems(6, [before](const HealthVariability& item) { return item.date < before; });
+}
+
+std::vector<HealthVariability> StorageSystemService::newestHealthVariabilityItems(std::size_t count) const {
+    return newestItems(count, [](const HealthVariability&) { return true; });
+}
+
+std::size_t StorageSystemService::healthVariabilityCount() const {
+    const std::lock_guard lock(mutex_);
+    return healthVariabilityItems_.size();
+}
+
+std::vector<HealthVariability>
+StorageSystemService::newestItems(std::size_t count,
+                                  const std::function<bool(const HealthVariability&)>& keep) const {
+    const std::lock_guard lock(mutex_);
+    const auto& items = healthVariabilityItems_;
+    std::vector<std::size_t> places;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (keep(items[i])) places.push_back(i);
+    // Newest first, equal dates in stored order: the order a stable sort of the copies gives.
+    const auto newer = [&](std::size_t a, std::size_t b) {
+        if (items[a].date < items[b].date) return false;
+        if (items[b].date < items[a].date) return true;
+        return a < b;
+    };
+    const auto kept = std::min(count, places.size());
+    std::partial_sort(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(kept),
+                      places.end(), newer);
+    std::vector<HealthVariability> newest;
+    newest.reserve(kept);
+    for (std::size_t i = 0; i < kept; ++i)
+        newest.push_back(items[places[i]]);
+    return newest;
 }
 
 std::vector<HealthVariability> StorageSystemService::lastWeekHealthVariabilityItems() const {

@@ -113,6 +113,11 @@ TEST_F(StorageSystemServiceTest, TheStoredMeasurementsComeNewestFirstAndTheFirst
     // The first item is the first stored of the oldest, the last the last stored of the newest.
     EXPECT_EQ(service->firstHealthVariabilityItem()->id, "b");
     EXPECT_EQ(service->lastHealthVariabilityItem()->id, "f");
+    // The newest few, in the same order, and the count, from the in-memory list.
+    EXPECT_EQ(ids(service->newestHealthVariabilityItems(3)), (std::vector<std::string>{"d", "f", "a"}));
+    EXPECT_EQ(ids(service->newestHealthVariabilityItems(9)), ids(rows));
+    EXPECT_EQ(ids(service->healthVariabilityItems(Date{2000})), (std::vector<std::string>{"b", "e"}));
+    EXPECT_EQ(service->healthVariabilityCount(), 6u);
     const auto held = service->healthVariabilityItems();
     for (const auto& row : rows) {
         const auto found = std::find_if(held.begin(), held.end(),
