@@ -90,12 +90,10 @@ void Service::setReadinessesSelectedDate(std::optional<Foundation::Date> date) {
 }
 
 std::vector<HealthVariability> Service::itemsNewestFirst() const {
-    auto items = storageService_->healthVariabilityItems();
-    const auto newerFirst = [](const HealthVariability& a, const HealthVariability& b) {
-        return b.date < a.date;
-    };
-    if (std::is_sorted(items.begin(), items.end(), newerFirst)) return items;
-    std::stable_sort(items.begin(), items.end(), newerFirst);
+    std::vector<HealthVariability> items;
+    items.reserve(storageService_->healthVariabilityCount());
+    storageService_->forEachHealthVariabilityNewestFirst(
+        [&](const HealthVariability& item) { items.push_back(item); });
     return items;
 }
 

@@ -411,11 +411,30 @@ std::vector<HealthVariability>
 StorageSystemService::newestItems(std::size_t count,
                                   const std::function<bool(const HealthVariability&)>& keep) const {
     const std::lock_guard lock(mutex_);
+    const auto places = newestFirstPlaces(count, keep);
+    std::vector<HealthVariability> newest;
+    newest.reserve(places.size());
+    for (const auto place : places)
+        newest.push_back(healthVariabilityItems_[place]);
+    return newest;
+}
+
+void StorageSystemService::forEachHealthVariabilityNewestFirst(
+    const std::function<void(const HealthVariability&)>& each) const {
+    const std::lock_guard lock(mutex_);
+    for (const auto place : newestFirstPlaces(healthVariabilityItems_.size(),
+                                              [](const HealthVariability&) { return true; }))
+        each(healthVariabilityItems_[place]);
+}
+
+std::vector<std::size_t> StorageSystemService::newestFirstPlaces(
+    std::size_t count, const std::function<bool(const HealthVariability&)>& keep) const {
     const auto& items = healthVariabilityItems_;
     std::vector<std::size_t> places;
+    places.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
         if (keep(items[i])) places.push_back(i);
-    // Newest first, equal dates in stored order: the order a stable sort of the copies gives.
+    // Newest first, equal dates in stored order: the order a stable sort of the items gives.
     const auto newer = [&](std::size_t a, std::size_t b) {
         if (items[a].date < items[b].date) return false;
         if (items[b].date < items[a].date) return true;
@@ -424,11 +443,8 @@ StorageSystemService::newestItems(std::size_t count,
     const auto kept = std::min(count, places.size());
     std::partial_sort(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(kept),
                       places.end(), newer);
-    std::vector<HealthVariability> newest;
-    newest.reserve(kept);
-    for (std::size_t i = 0; i < kept; ++i)
-        newest.push_back(items[places[i]]);
-    return newest;
+    places.resize(kept);
+    return places;
 }
 
 std::vector<HealthVariability> StorageSystemService::lastWeekHealthVariabilityItems() const {

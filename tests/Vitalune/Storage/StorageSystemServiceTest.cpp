@@ -118,6 +118,10 @@ TEST_F(StorageSystemServiceTest, TheStoredMeasurementsComeNewestFirstAndTheFirst
     EXPECT_EQ(ids(service->newestHealthVariabilityItems(9)), ids(rows));
     EXPECT_EQ(ids(service->healthVariabilityItems(Date{2000})), (std::vector<std::string>{"b", "e"}));
     EXPECT_EQ(service->healthVariabilityCount(), 6u);
+    std::vector<HealthVariability> visited;
+    service->forEachHealthVariabilityNewestFirst(
+        [&](const HealthVariability& item) { visited.push_back(item); });
+    EXPECT_EQ(visited, rows);
     const auto held = service->healthVariabilityItems();
     for (const auto& row : rows) {
         const auto found = std::find_if(held.begin(), held.end(),
