@@ -271,7 +271,8 @@ const ObjectSchema& Database::Impl::declared(const ObjectSchema& type) const {
                           configuration.name, path);
 }
 
-std::vector<Record> Database::Impl::select(const Query& query, bool firstOnly) const {
+void Database::Impl::select(const Query& query, bool firstOnly,
+                            const std::function<void(Record&&)>& row) const {
     checkThread();
     declared(query.schema());
     const auto clause = Detail::clauseFor(query);
@@ -282,9 +283,13 @@ std::vector<Record> Database::Impl::select(const Query& query, bool firstOnly) c
         statement.bind(static_cast<int>(i + 1), clause.parameters[i].first,
                        clause.parameters[i].second);
     }
-    std::vector<Record> records;
     while (statement.step())
-        records.push_back(Detail::readRecord(statement, query.schemaPtr()));
+        row(Detail::readRecord(statement, query.schemaPtr()));
+}
+
+std::vector<Record> Database::Impl::select(const Query& query, bool firstOnly) const {
+    std::vector<Record> records;
+    select(query, firstOnly, [&](Record&& record) { records.push_back(std::move(record)); });
     return records;
 }
 
@@ -390,6 +395,10 @@ std::vector<Record> Database::objects(const SchemaPtr& type) const {
 
 std::vector<Record> Database::objects(const Query& query) const {
     return impl_->select(query, false);
+}
+
+void Database::forEach(const Query& query, const std::function<void(Record&&)>& row) const {
+    impl_->select(query, false, row);
 }
 
 std::optional<Record> Database::first(const Query& query) const {

@@ -69,6 +69,10 @@ public:
     // Every object of the type, in store order. Reads throw StatementError or CorruptValue.
     [[nodiscard]] std::vector<Record> objects(const SchemaPtr& type) const;
     [[nodiscard]] std::vector<Record> objects(const Query& query) const;
+    // Hands each object the query gives to `row` as it is read, in the query's order, holding one
+    // record at a time: a long result is never a list in memory. `row` reads and must not write
+    // through this handle; an exception from it ends the read and goes on to the caller.
+    void forEach(const Query& query, const std::function<void(Record&&)>& row) const;
     // The first object the query gives, or nothing.
     [[nodiscard]] std::optional<Record> first(const Query& query) const;
     // The object with this primary key, or nothing.

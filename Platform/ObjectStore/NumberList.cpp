@@ -73,12 +73,22 @@ NumberList parsePieces(std::string_view text, bool keepBad) {
     NumberList numbers;
     if (text.empty()) return numbers;
     numbers.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
-    for (;;) {
-        const auto comma = text.find(',');
-        const auto number = parsePiece(text.substr(0, comma));
-        if (number || keepBad) numbers.push_back(number.value_or(0.0));
-        if (comma == std::string_view::npos) break;
-        text.remove_prefix(comma + 1);
+    const char* const end = text.data() + text.size();
+    for (const char* start = text.data();;) {
+        // A common decimal piece is read in one step: the reader stops at the comma after it (no
+        // number's text holds a comma), so a stop there reads the piece as parsePiece would.
+        double value = 0;
+        const auto [stop, error] = std::from_chars(start, end, value);
+        const char* comma = stop;
+        if (error == std::errc() && (stop == end || *stop == ',')) {
+            numbers.push_back(value);
+        } else {
+            comma = std::find(start, end, ',');
+            const auto number = parsePiece({start, static_cast<std::size_t>(comma - start)});
+            if (number || keepBad) numbers.push_back(number.value_or(0.0));
+        }
+        if (comma == end) break;
+        start = comma + 1;
     }
     return numbers;
 }

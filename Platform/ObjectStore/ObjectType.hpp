@@ -213,12 +213,20 @@ public:
         return objects;
     }
 
-    // Forwarders to Database and Transaction, converting on the way.
+    // Forwarders to Database and Transaction, converting on the way. A list is converted record
+    // by record as the store reads it, so the records are never held beside the objects.
     [[nodiscard]] std::vector<T> objects(const Database& database) const {
-        return fromRecords(database.objects(schema_));
+        return objects(database, query());
     }
     [[nodiscard]] std::vector<T> objects(const Database& database, const Query& query) const {
-        return fromRecords(database.objects(query));
+        std::vector<T> objects;
+        forEach(database, query, [&](T&& object) { objects.push_back(std::move(object)); });
+        return objects;
+    }
+    // Each object the query gives, converted as it is read (Database::forEach).
+    void forEach(const Database& database, const Query& query,
+                 const std::function<void(T&&)>& each) const {
+        database.forEach(query, [&](Record&& record) { each(fromRecord(record)); });
     }
     [[nodiscard]] std::optional<T> object(const Database& database, const Value& key) const {
         const auto record = database.object(schema_, key);

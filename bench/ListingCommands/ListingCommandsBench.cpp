@@ -14,12 +14,14 @@
 #include "Support/TestPaths.hpp"
 #include "bench/Support/StoredHistory.hpp"
 
+#include "Foundation/Bundle.hpp"
 #include "Foundation/Clock.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -80,8 +82,19 @@ Run run(const std::vector<std::string>& arguments, const std::filesystem::path& 
 }
 
 // The remote settings of the runs: no measurement at the session's start, so the launch ends on
-// the dashboard.
+// the dashboard. Written as a whole remote document (the build's defaults with that one setting),
+// the form an earlier build's program reads as well.
 std::filesystem::path remoteSettings() { return workFolder() / "quiet.json"; }
+
+bool writeRemoteSettings() {
+    std::ifstream defaults(Foundation::Bundle::mainResourcePath() / "RemoteConfig" /
+                           "RemoteConfigDefaults.json");
+    auto document = nlohmann::json::parse(defaults, nullptr, false);
+    if (!document.is_object() || !document.contains("organic")) return false;
+    document["organic"]["startup_measurement"] = "none";
+    std::ofstream(remoteSettings()) << document.dump();
+    return true;
+}
 
 // The data folder, made once per benchmark program: the onboarding passed by the app, then the
 // measurements stored by the app's measurement store.
@@ -89,7 +102,7 @@ bool prepared() {
     static const bool done = [] {
         std::filesystem::remove_all(workFolder());
         std::filesystem::create_directories(workFolder());
-        std::ofstream(remoteSettings()) << R"({"startup_measurement":"none"})";
+        if (!writeRemoteSettings()) return false;
         const auto steps = workFolder() / "onboarding.steps";
         std::ofstream(steps) << "answer tracking allow\ntap \"Continue\"\ntap \"Continue\"\n"
                                 "tap \"Continue\"\ntap \"Accept all\"\ntap \"Continue\"\n";
@@ -112,9 +125,10 @@ bool prepared() {
                 auto service = HealthMonitor::Service::make(
                         userService, nullptr, Foundation::makeShared<SessionService>(), nullptr);
                 Foundation::RunLoop::main().runUntilIdle();
-                service->storageService()->save(bench_support::storedHistory(measurements, 5));
-                Foundation::RunLoop::main().runUntilIdle();
-                stored = service->storageService()->healthVariabilityItems().size();
+                if (service->storageService()->save(bench_support::storedHistory(measurements, 5))) {
+                    Foundation::RunLoop::main().runUntilIdle();
+                    stored = service->storageService()->healthVariabilityItems().size();
+                }
             }
             Foundation::Process::terminate();
             _exit(stored == measurements ? 0 : 1);

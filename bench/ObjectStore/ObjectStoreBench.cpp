@@ -2,9 +2,11 @@
 // interval lists, a flag, two integers, an indexed date), in a temporary store file with the
 // store's real settings (write-ahead log, full synchronisation): writing 10,000 objects in one
 // transaction and one object per transaction, reading 10,000 back, a sorted query, opening a
-// handle, and the delay from a commit to its observer on the main queue.
+// handle, and the delay from a commit to its observer on the main queue; and reading back the text
+// of a 100-number interval list as a measurement stores it.
 
 #include "ObjectStore/Database.hpp"
+#include "ObjectStore/NumberList.hpp"
 
 #include "Foundation/Console.hpp"
 #include "Foundation/DispatchQueue.hpp"
@@ -125,6 +127,22 @@ void BM_ReadAllObjects(benchmark::State& state) {
     perObject(state, objectCount);
 }
 BENCHMARK(BM_ReadAllObjects)->Unit(benchmark::kMillisecond);
+
+// Intervals as a measurement keeps them: unrounded doubles around 820 ms, 100 to a list.
+void BM_ParseIntervalList(benchmark::State& state) {
+    std::mt19937_64 random(7);
+    std::normal_distribution<double> interval(820.0, 45.0);
+    NumberList intervals(100);
+    for (auto& value : intervals)
+        value = interval(random);
+    const auto text = numberListText(intervals);
+    for (auto _ : state) {
+        auto numbers = parseNumberList(text);
+        benchmark::DoNotOptimize(numbers.data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 100);
+}
+BENCHMARK(BM_ParseIntervalList)->Unit(benchmark::kMicrosecond);
 
 void BM_QueryByDateSorted(benchmark::State& state) {
     Store store;

@@ -28,6 +28,8 @@ struct Database::Impl {
     // The declared schema of `type`'s class; throws UnknownProperty for a type the configuration
     // does not declare and std::invalid_argument for a schema that differs from the declared one.
     const ObjectSchema& declared(const ObjectSchema& type) const;
+    // Hands each record the query gives to `row`, at most one when `firstOnly`.
+    void select(const Query& query, bool firstOnly, const std::function<void(Record&&)>& row) const;
     [[nodiscard]] std::vector<Record> select(const Query& query, bool firstOnly) const;
     Detail::Statement& upsertFor(const ObjectSchema& schema);
 };

@@ -11,6 +11,8 @@ namespace Rx::detail {
 template <class T> class Subject : public Observable<T> {
 public:
     void onNext(const T& element) const { core_->onNext(element); }
+    // The element moved into the subject rather than copied (a large list handed over).
+    void onNext(T&& element) const { core_->onNext(std::move(element)); }
     void onError(std::exception_ptr error) const { core_->onError(std::move(error)); }
     void onCompleted() const { core_->onCompleted(); }
 

@@ -83,6 +83,7 @@ public:
 
     void seed(T element) { seedElement(Foundation::makeShared<const T>(std::move(element))); }
     void onNext(const T& element) { sendElement(Foundation::makeShared<const T>(element)); }
+    void onNext(T&& element) { sendElement(Foundation::makeShared<const T>(std::move(element))); }
     Disposable subscribe(const AnyObserver<T>& observer) {
         return subscribeObserver(observer.untyped());
     }

@@ -103,14 +103,17 @@ void MainCoordinator::subscribeHeartScoreNotifications() {
                 settings, static_cast<int>(remaining), static_cast<int>(count));
         });
     };
-    const auto history = service->storageService()->observeHealth().observeOn(main);
+    // The measurements each stored list holds, counted where the list arrives: only the count
+    // crosses to the main queue, not a copy of the list.
+    const auto counts = service->storageService()
+                            ->observeHealth()
+                            .map([](const std::vector<HealthResponse>& list) {
+                                return measurementCount(list);
+                            })
+                            .observeOn(main);
     // The heart-score-left notification: on every stored list (the replayed one too) and on
     // every move to the background.
-    history
-        .subscribe([planLeft](const std::vector<HealthResponse>& list) {
-            planLeft(measurementCount(list));
-        })
-        .disposed(disposeBag);
+    counts.subscribe([planLeft](std::int64_t count) { planLeft(count); }).disposed(disposeBag);
     Rx::notification(Foundation::NotificationCenter::defaultCenter(),
                      UIApplicationLifecycle::didEnterBackgroundNotification)
         .subscribe([weak, planLeft](const Foundation::Notification&) {
@@ -123,11 +126,11 @@ void MainCoordinator::subscribeHeartScoreNotifications() {
         })
         .disposed(disposeBag);
     // The heart-score changed or ready notification, on every stored list after the first.
-    history.skip(1)
-        .subscribe([weak, remainingOf](const std::vector<HealthResponse>& list) {
+    counts.skip(1)
+        .subscribe([weak, remainingOf](std::int64_t count) {
             const auto self = weak.lock();
             if (!self || !self->dependencies->healthMonitorService) return;
-            const auto remaining = remainingOf(measurementCount(list));
+            const auto remaining = remainingOf(count);
             const auto scores = self->dependencies->healthMonitorService->updateHeartScores();
             if (remaining > 0) Foundation::UserDefaults::standard()->set(false, "heartScoreReadyIsSetup");
             // The last two scores: changed when the earlier differs from the later.
@@ -178,7 +181,7 @@ void MainCoordinator::afterSavedMeasurement(bool isRefreshing) {
     if (!service) return;
     // Every stored measurement counts, so a target above eight can be reached.
     const auto count =
-        static_cast<std::int64_t>(service->storageService()->healthVariabilityItems().size());
+        static_cast<std::int64_t>(service->storageService()->healthVariabilityCount());
     const auto& defaults = heartAgeDefaults(*dependencies);
     const auto n = dependencies->sessionService->heartAgeConfig->heartAgeMeasurementCount().value_or(3);
     if (count == n + 1 || isHeartAgeCompleted(*dependencies)) return;

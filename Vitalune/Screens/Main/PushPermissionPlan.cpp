@@ -16,7 +16,7 @@ PushPermissionPlan PushPermissionPlan::make(const std::shared_ptr<HealthMonitor:
         return plan;
     }
     plan.measurementsCount =
-        static_cast<int>(service->storageService()->healthVariabilityItems().size());
+        static_cast<int>(service->storageService()->healthVariabilityCount());
     plan.measurementsLeft = static_cast<int>(heartScoreTarget) - plan.measurementsCount;
     const auto all = service->heartScores();
     std::vector<double> lastTwo;

@@ -45,16 +45,17 @@ bool Service::isHeartScoreChange(const std::vector<HeartScore>& previous,
 }
 
 std::vector<Service::HeartScore> Service::updateHeartScores() {
-    const auto items = itemsNewestFirst();
     const auto count =
         sessionService_ ? sessionService_->heartAgeConfig->heartAgeMeasurementCount() : std::nullopt;
     const auto needed = count.value_or(defaultHeartAgeMeasurementCount);
-    if (static_cast<std::int64_t>(items.size()) < needed) return {};
-
+    // The engine's records, oldest first: the newest-first list reversed, made straight from the
+    // store's list without a copy of it.
     std::vector<HMHealthVariability> records;
-    records.reserve(items.size());
-    for (auto item = items.rbegin(); item != items.rend(); ++item)
-        records.push_back(engineRecord(*item));
+    records.reserve(storageService_->healthVariabilityCount());
+    storageService_->forEachHealthVariabilityNewestFirst(
+        [&](const HealthVariability& item) { records.push_back(engineRecord(item)); });
+    if (static_cast<std::int64_t>(records.size()) < needed) return {};
+    std::reverse(records.begin(), records.end());
     auto result = hmHealthMonitor_->calculateHeartScores(records, daysToCalculateHeartScore,
                                                          needed, storedUserProfile());
     bool changed = false;

@@ -90,25 +90,19 @@ void Service::setReadinessesSelectedDate(std::optional<Foundation::Date> date) {
 }
 
 std::vector<HealthVariability> Service::itemsNewestFirst() const {
-    auto items = storageService_->healthVariabilityItems();
-    const auto newerFirst = [](const HealthVariability& a, const HealthVariability& b) {
-        return b.date < a.date;
-    };
-    if (std::is_sorted(items.begin(), items.end(), newerFirst)) return items;
-    std::stable_sort(items.begin(), items.end(), newerFirst);
+    std::vector<HealthVariability> items;
+    items.reserve(storageService_->healthVariabilityCount());
+    storageService_->forEachHealthVariabilityNewestFirst(
+        [&](const HealthVariability& item) { items.push_back(item); });
     return items;
 }
 
 std::vector<HealthVariability> Service::recentHealthVariabilities() const {
-    auto items = itemsNewestFirst();
-    if (items.size() > 7) items.resize(7);
-    return items;
+    return storageService_->newestHealthVariabilityItems(7);
 }
 
 std::vector<HealthVariability> Service::recentEightHealthVariabilities() const {
-    auto items = itemsNewestFirst();
-    if (items.size() > 8) items.resize(8);
-    return items;
+    return storageService_->newestHealthVariabilityItems(8);
 }
 
 MediaSourceSettings Service::mediaSource() const {

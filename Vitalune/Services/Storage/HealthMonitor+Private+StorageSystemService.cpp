@@ -14,27 +14,36 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <tuple>
 #include <unordered_set>
+#include <utility>
 
 namespace HealthMonitor::Private {
 
 namespace {
 
 template <class T> using List = std::vector<T>;
+// A list read from a store, shared by every stage of the observation and never changed: the
+// stages keep and pass on the one list instead of copies of it.
+template <class T> using SharedList = std::shared_ptr<const List<T>>;
 
 // The whole contents of the type's store at subscription, then again after every committed change,
 // on the subscribing thread. The handle and its observation live as long as the subscription.
 // `onToken` receives the observation's id.
 template <class T>
-Rx::Observable<List<T>> liveObjects(std::shared_ptr<ObjectStore::Database> database,
-                                    std::function<void(std::uint64_t)> onToken) {
-    return Rx::Observable<List<T>>::create(
+Rx::Observable<SharedList<T>> liveObjects(std::shared_ptr<ObjectStore::Database> database,
+                                          std::function<void(std::uint64_t)> onToken) {
+    return Rx::Observable<SharedList<T>>::create(
         [database = std::move(database),
-         onToken = std::move(onToken)](const Rx::AnyObserver<List<T>>& observer) {
+         onToken = std::move(onToken)](const Rx::AnyObserver<SharedList<T>>& observer) {
             const auto& type = T::objectType();
+            const auto read = [&type](const ObjectStore::Database& database) {
+                return SharedList<T>(Foundation::makeShared<const List<T>>(type.objects(database)));
+            };
             try {
-                observer.onNext(type.objects(*database));
+                observer.onNext(read(*database));
             } catch (const std::exception& error) {
                 Foundation::print("[StorageSystemService] reading " + database->name() +
                                   " failed: " + error.what());
@@ -42,11 +51,11 @@ Rx::Observable<List<T>> liveObjects(std::shared_ptr<ObjectStore::Database> datab
                 return Rx::Disposable();
             }
             auto token = Foundation::makeShared<ObjectStore::ObservationToken>(database->observe(
-                type.schema(), [weakDatabase = std::weak_ptr(database), observer, &type] {
+                type.schema(), [weakDatabase = std::weak_ptr(database), observer, read] {
                     const auto database = weakDatabase.lock();
                     if (!database) return;
                     try {
-                        observer.onNext(type.objects(*database));
+                        observer.onNext(read(*database));
                     } catch (const std::exception& error) {
                         // The observation ends quietly; the history stays as it was.
                         Foundation::print("[StorageSystemService] reading " + database->name() +
@@ -59,11 +68,15 @@ Rx::Observable<List<T>> liveObjects(std::shared_ptr<ObjectStore::Database> datab
         });
 }
 
-bool sameObjects(const List<HealthVariabilityDB>& a, const List<HealthVariabilityDB>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].id != b[i].id || !hasSameStoredValues(a[i], b[i])) return false;
+bool sameObjects(const SharedList<HealthVariabilityDB>& a, const SharedList<HealthVariabilityDB>& b) {
+    if (a->size() != b->size()) return false;
+    for (std::size_t i = 0; i < a->size(); ++i)
+        if ((*a)[i].id != (*b)[i].id || !hasSameStoredValues((*a)[i], (*b)[i])) return false;
     return true;
+}
+
+bool sameObjects(const SharedList<BloodPressureDB>& a, const SharedList<BloodPressureDB>& b) {
+    return *a == *b;
 }
 
 template <class T, class DateOf>
@@ -71,6 +84,21 @@ void sortByDate(std::vector<T>& items, bool newestFirst, DateOf dateOf) {
     std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) {
         return newestFirst ? dateOf(b) < dateOf(a) : dateOf(a) < dateOf(b);
     });
+}
+
+// The places of the oldest and the newest item, as a sort by date that keeps equal dates in their
+// order would put them first and last: the first of the oldest, the last of the newest. Nothing
+// for no items.
+template <class T, class DateOf>
+std::optional<std::pair<std::size_t, std::size_t>> oldestAndNewest(const std::vector<T>& items,
+                                                                   DateOf dateOf) {
+    if (items.empty()) return std::nullopt;
+    std::pair<std::size_t, std::size_t> places{0, 0};
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        if (dateOf(items[i]) < dateOf(items[places.first])) places.first = i;
+        if (!(dateOf(items[i]) < dateOf(items[places.second]))) places.second = i;
+    }
+    return places;
 }
 
 } // namespace
@@ -95,16 +123,21 @@ void StorageSystemService::observeStores() {
     const auto health = liveObjects<HealthVariabilityDB>(healthStore, [weak](std::uint64_t id) {
                             if (const auto self = weak.lock())
                                 self->healthObservationIds_.push_back(id);
-                        }).distinctUntilChanged(sameObjects);
-    const auto bloodPressure =
-        liveObjects<BloodPressureDB>(bloodPressureStore, {}).distinctUntilChanged();
+                        }).distinctUntilChanged([](const auto& a, const auto& b) {
+                            return sameObjects(a, b);
+                        });
+    const auto bloodPressure = liveObjects<BloodPressureDB>(bloodPressureStore, {})
+                                   .distinctUntilChanged([](const auto& a, const auto& b) {
+                                       return sameObjects(a, b);
+                                   });
 
     Rx::combineLatest(health, bloodPressure)
         .subscribe(
-            [weak](const std::tuple<List<HealthVariabilityDB>, List<BloodPressureDB>>& pair) {
+            [weak](const std::tuple<SharedList<HealthVariabilityDB>, SharedList<BloodPressureDB>>&
+                       pair) {
                 const auto self = weak.lock();
                 if (!self) return;
-                self->rebuildItems(std::get<0>(pair), std::get<1>(pair));
+                self->rebuildItems(*std::get<0>(pair), *std::get<1>(pair));
             })
         .disposed(disposeBag);
 }
@@ -132,34 +165,42 @@ StorageSystemService::healthResponses(const std::vector<BloodPressureDB>& object
 
 void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& healthObjects,
                                         const std::vector<BloodPressureDB>& bloodPressureObjects) {
-    auto healthEntries = healthResponses(healthObjects);
+    // The history's entries are made first; the in-memory fields copy their values, and the
+    // entries themselves move into the history.
+    auto history = healthResponses(healthObjects);
     auto bloodPressureEntries = healthResponses(bloodPressureObjects);
 
     std::vector<HealthVariability> measurements;
-    measurements.reserve(healthEntries.size());
-    for (const auto& entry : healthEntries)
+    measurements.reserve(history.size());
+    for (const auto& entry : history)
         measurements.push_back(*entry.healthVariability);
     std::vector<BloodPressureMeasurement> bloodPressures;
     bloodPressures.reserve(bloodPressureEntries.size());
     for (const auto& entry : bloodPressureEntries)
         bloodPressures.push_back(*entry.bloodPressure);
 
-    std::vector<HealthResponse> history = healthEntries;
-    history.insert(history.end(), bloodPressureEntries.begin(), bloodPressureEntries.end());
+    history.reserve(history.size() + bloodPressureEntries.size());
+    std::move(bloodPressureEntries.begin(), bloodPressureEntries.end(), std::back_inserter(history));
     const auto entryDate = [](const HealthResponse& entry) {
         // Every entry here holds a measurement or a blood-pressure value, so no entry is dated now.
         return entry.date();
     };
     sortByDate(history, true, entryDate);
 
-    auto measurementsByDate = measurements;
-    sortByDate(measurementsByDate, false, [](const HealthVariability& item) { return item.date; });
-    auto bloodPressuresByDate = bloodPressures;
-    sortByDate(bloodPressuresByDate, false,
-               [](const BloodPressureMeasurement& item) { return item.date; });
+    const auto firstMeasurement =
+        oldestAndNewest(measurements, [](const HealthVariability& item) { return item.date; });
+    const auto firstBloodPressure = oldestAndNewest(
+        bloodPressures, [](const BloodPressureMeasurement& item) { return item.date; });
 
     {
         const std::lock_guard lock(mutex_);
+        // The first and last items are taken as read; the marks below reach the list alone.
+        firstHealthVariabilityItem_.reset();
+        lastHealthVariabilityItem_.reset();
+        if (firstMeasurement) {
+            firstHealthVariabilityItem_ = measurements[firstMeasurement->first];
+            lastHealthVariabilityItem_ = measurements[firstMeasurement->second];
+        }
         for (auto& item : measurements) {
             const auto mark = syncMarks_.find(item.id);
             if (mark == syncMarks_.end()) continue;
@@ -167,34 +208,30 @@ void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& 
             if (item.isSyncedWithBack) syncMarks_.erase(mark);
             item.isSyncedWithBack = true;
         }
-        healthVariabilityItems_ = std::move(measurements);
-        bloodPressureItems_ = std::move(bloodPressures);
-        firstHealthVariabilityItem_.reset();
-        lastHealthVariabilityItem_.reset();
-        if (!measurementsByDate.empty()) {
-            firstHealthVariabilityItem_ = measurementsByDate.front();
-            lastHealthVariabilityItem_ = measurementsByDate.back();
-        }
         firstBloodPressureItem_.reset();
         lastBloodPressureItem_.reset();
-        if (!bloodPressuresByDate.empty()) {
-            firstBloodPressureItem_ = bloodPressuresByDate.front();
-            lastBloodPressureItem_ = bloodPressuresByDate.back();
+        if (firstBloodPressure) {
+            firstBloodPressureItem_ = bloodPressures[firstBloodPressure->first];
+            lastBloodPressureItem_ = bloodPressures[firstBloodPressure->second];
         }
+        healthVariabilityItems_ = std::move(measurements);
+        bloodPressureItems_ = std::move(bloodPressures);
     }
 
-    thread.async(
-        [subject = _observeHealth, history = std::move(history)] { subject.onNext(history); });
+    thread.async([subject = _observeHealth, history = std::move(history)]() mutable {
+        subject.onNext(std::move(history));
+    });
 }
 
 void StorageSystemService::forEachStoredHealthVariability(
     const std::function<void(const HealthVariability&)>& row) {
     const StorageService reader;
-    auto objects =
-        HealthVariabilityDB::objectType().objects(*reader.open(StorageService::Kind::hrvHealthVariability));
-    sortByDate(objects, true, [](const HealthVariabilityDB& object) { return object.date; });
-    for (const auto& object : objects)
-        row(HealthVariability(object));
+    const auto& type = HealthVariabilityDB::objectType();
+    // The store sorts by its index on the date, keeping store order among equal dates, and hands
+    // the rows over one at a time.
+    type.forEach(*reader.open(StorageService::Kind::hrvHealthVariability),
+                 type.query().sorted("date", false),
+                 [&](HealthVariabilityDB&& object) { row(HealthVariability(object)); });
 }
 
 std::vector<HealthVariability> StorageSystemService::healthVariabilityItems() const {
@@ -358,15 +395,56 @@ void StorageSystemService::incrementDidMeasurementCount() {
 
 std::vector<HealthVariability>
 StorageSystemService::healthVariabilityItems(Foundation::Date before) const {
-    std::vector<HealthVariability> earlier;
-    {
-        const std::lock_guard lock(mutex_);
-        for (const auto& item : healthVariabilityItems_)
-            if (item.date < before) earlier.push_back(item);
-    }
-    sortByDate(earlier, true, [](const HealthVariability& item) { return item.date; });
-    if (earlier.size() > 6) earlier.resize(6);
-    return earlier;
+    return newestItems(6, [before](const HealthVariability& item) { return item.date < before; });
+}
+
+std::vector<HealthVariability> StorageSystemService::newestHealthVariabilityItems(std::size_t count) const {
+    return newestItems(count, [](const HealthVariability&) { return true; });
+}
+
+std::size_t StorageSystemService::healthVariabilityCount() const {
+    const std::lock_guard lock(mutex_);
+    return healthVariabilityItems_.size();
+}
+
+std::vector<HealthVariability>
+StorageSystemService::newestItems(std::size_t count,
+                                  const std::function<bool(const HealthVariability&)>& keep) const {
+    const std::lock_guard lock(mutex_);
+    const auto places = newestFirstPlaces(count, keep);
+    std::vector<HealthVariability> newest;
+    newest.reserve(places.size());
+    for (const auto place : places)
+        newest.push_back(healthVariabilityItems_[place]);
+    return newest;
+}
+
+void StorageSystemService::forEachHealthVariabilityNewestFirst(
+    const std::function<void(const HealthVariability&)>& each) const {
+    const std::lock_guard lock(mutex_);
+    for (const auto place : newestFirstPlaces(healthVariabilityItems_.size(),
+                                              [](const HealthVariability&) { return true; }))
+        each(healthVariabilityItems_[place]);
+}
+
+std::vector<std::size_t> StorageSystemService::newestFirstPlaces(
+    std::size_t count, const std::function<bool(const HealthVariability&)>& keep) const {
+    const auto& items = healthVariabilityItems_;
+    std::vector<std::size_t> places;
+    places.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (keep(items[i])) places.push_back(i);
+    // Newest first, equal dates in stored order: the order a stable sort of the items gives.
+    const auto newer = [&](std::size_t a, std::size_t b) {
+        if (items[a].date < items[b].date) return false;
+        if (items[b].date < items[a].date) return true;
+        return a < b;
+    };
+    const auto kept = std::min(count, places.size());
+    std::partial_sort(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(kept),
+                      places.end(), newer);
+    places.resize(kept);
+    return places;
 }
 
 std::vector<HealthVariability> StorageSystemService::lastWeekHealthVariabilityItems() const {

@@ -100,6 +100,15 @@ public:
     // At most 6 measurements dated strictly before `before`, newest first.
     [[nodiscard]] std::vector<HealthVariability>
     healthVariabilityItems(Foundation::Date before) const;
+    // At most `count` measurements, the newest first (equal dates in stored order); only those
+    // are copied.
+    [[nodiscard]] std::vector<HealthVariability> newestHealthVariabilityItems(std::size_t count) const;
+    // How many measurements the in-memory list holds, without copying it.
+    [[nodiscard]] std::size_t healthVariabilityCount() const;
+    // Hands each in-memory measurement to `each`, newest first (equal dates in stored order),
+    // without copying the list: under the service's lock, so `each` must not call the service.
+    void forEachHealthVariabilityNewestFirst(
+        const std::function<void(const HealthVariability&)>& each) const;
     // The measurements of the newest one's calendar day and the 7 days before it, newest first.
     [[nodiscard]] std::vector<HealthVariability> lastWeekHealthVariabilityItems() const;
     // start <= date <= end.
@@ -130,6 +139,15 @@ private:
 
     // Subscribes to a write stream at once (it runs on this thread) and tells whether it committed.
     bool commit(const Rx::Observable<StorageService::Done>& write);
+
+    // At most `count` of the in-memory measurements `keep` holds for, newest first (equal dates in
+    // stored order), copying only those.
+    [[nodiscard]] std::vector<HealthVariability>
+    newestItems(std::size_t count, const std::function<bool(const HealthVariability&)>& keep) const;
+    // The places in the in-memory list of those items, in that order; the mutex is held.
+    [[nodiscard]] std::vector<std::size_t>
+    newestFirstPlaces(std::size_t count,
+                      const std::function<bool(const HealthVariability&)>& keep) const;
 
     // Forgets the marks of these ids: a later save or a deletion decides their state.
     void forgetSyncMarks(const std::vector<std::string>& ids);

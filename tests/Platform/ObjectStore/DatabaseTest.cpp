@@ -223,6 +223,47 @@ TEST_F(DatabaseTest, QueriesFilterWithAndSortStablyAndFindByKey) {
                  UnknownProperty);
 }
 
+// A read row by row gives what the list gives, in the query's order; a reader that throws ends
+// the read there, and the handle reads and writes on afterwards.
+TEST_F(DatabaseTest, AReadRowByRowGivesTheQuerysObjectsInOrderAndEndsWhereItsReaderThrows) {
+    auto db = open();
+    db->write([&](Transaction& transaction) {
+        for (const auto& [id, count] : {std::pair{"a", 3}, {"b", 1}, {"c", 3}, {"d", 2}, {"e", 5}})
+            transaction.add(sampleRecord(id, count));
+    });
+    using V = std::vector<std::string>;
+    const auto rowIds = [&](const Query& query) {
+        V seen;
+        db->forEach(query, [&](Record&& record) { seen.push_back(record["id"].asText()); });
+        return seen;
+    };
+    const struct {
+        Query query;
+        V expected;
+    } cases[] = {
+        {Query(sample), {"a", "b", "c", "d", "e"}},
+        {Query(sample).sorted("count", false), {"e", "a", "c", "d", "b"}},
+        {Query(sample).where("count", Comparison::less, 3).sorted("id", false), {"d", "b"}},
+        {Query(sample).where("count", Comparison::greater, 9), {}},
+    };
+    for (const auto& [query, expected] : cases) {
+        EXPECT_EQ(rowIds(query), expected);
+        EXPECT_EQ(ids(db->objects(query)), expected);
+    }
+
+    struct Enough {};
+    V seen;
+    EXPECT_THROW(db->forEach(Query(sample).sorted("count"),
+                             [&](Record&& record) {
+                                 seen.push_back(record["id"].asText());
+                                 if (seen.size() == 2) throw Enough{};
+                             }),
+                 Enough);
+    EXPECT_EQ(seen, (V{"b", "d"}));
+    db->write([&](Transaction& transaction) { transaction.add(sampleRecord("f", 0)); });
+    EXPECT_EQ(rowIds(Query(sample).sorted("count")), (V{"f", "b", "d", "a", "c", "e"}));
+}
+
 TEST_F(DatabaseTest, DeletesAndUpdatesReportWhatTheyChanged) {
     auto db = open();
     db->write([&](Transaction& transaction) {

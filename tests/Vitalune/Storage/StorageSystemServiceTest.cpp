@@ -7,6 +7,7 @@
 #include "Foundation/Calendar.hpp"
 #include "Foundation/UserDefaults.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -92,6 +93,43 @@ TEST_F(StorageSystemServiceTest, SavesAppearInTheHistoryNewestFirst) {
     (void)service->observeHealth().take(1).subscribe(
         [&](const std::vector<HealthResponse>& history) { replayed = history; });
     EXPECT_EQ(replayed, latest);
+}
+
+// What a listing reads straight from the store: every measurement, newest first, equal dates in
+// the order they were first stored (a re-saved one keeps its place), each as the app holds it.
+TEST_F(StorageSystemServiceTest, TheStoredMeasurementsComeNewestFirstAndTheFirstAndLastKeepStoredOrderAmongEqualDates) {
+    EXPECT_TRUE(service->save(std::vector<HealthVariability>{
+        sampleRecord("a", Date{2000}), sampleRecord("b", Date{1000}), sampleRecord("c", Date{2000}),
+        sampleRecord("d", Date{3000}), sampleRecord("e", Date{1000}), sampleRecord("f", Date{3000})}));
+    auto resaved = sampleRecord("a", Date{2000});
+    resaved.bio.stress = 44.0;
+    EXPECT_TRUE(service->save(resaved));
+    RunLoop::main().runUntilIdle();
+
+    std::vector<HealthVariability> rows;
+    StorageSystemService::forEachStoredHealthVariability(
+        [&](const HealthVariability& item) { rows.push_back(item); });
+    EXPECT_EQ(ids(rows), (std::vector<std::string>{"d", "f", "a", "c", "b", "e"}));
+    // The first item is the first stored of the oldest, the last the last stored of the newest.
+    EXPECT_EQ(service->firstHealthVariabilityItem()->id, "b");
+    EXPECT_EQ(service->lastHealthVariabilityItem()->id, "f");
+    // The newest few, in the same order, and the count, from the in-memory list.
+    EXPECT_EQ(ids(service->newestHealthVariabilityItems(3)), (std::vector<std::string>{"d", "f", "a"}));
+    EXPECT_EQ(ids(service->newestHealthVariabilityItems(9)), ids(rows));
+    EXPECT_EQ(ids(service->healthVariabilityItems(Date{2000})), (std::vector<std::string>{"b", "e"}));
+    EXPECT_EQ(service->healthVariabilityCount(), 6u);
+    std::vector<HealthVariability> visited;
+    service->forEachHealthVariabilityNewestFirst(
+        [&](const HealthVariability& item) { visited.push_back(item); });
+    EXPECT_EQ(visited, rows);
+    const auto held = service->healthVariabilityItems();
+    for (const auto& row : rows) {
+        const auto found = std::find_if(held.begin(), held.end(),
+                                        [&](const HealthVariability& item) { return item.id == row.id; });
+        ASSERT_NE(found, held.end()) << row.id;
+        EXPECT_EQ(row, *found) << row.id;
+    }
+    EXPECT_EQ(rows[2].bio.stress, 44.0);
 }
 
 TEST_F(StorageSystemServiceTest, ARestartReadsTheSameRecordsBack) {

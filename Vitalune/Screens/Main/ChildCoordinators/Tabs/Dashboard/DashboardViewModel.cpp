@@ -171,7 +171,7 @@ std::size_t DashboardViewModel::lastMeasurementsCount() const {
 
 std::size_t DashboardViewModel::storedMeasurementCount() const {
     const auto storage = dashboard_model::storageOf(healthMonitorService);
-    return storage ? storage->healthVariabilityItems().size() : 0;
+    return storage ? storage->healthVariabilityCount() : 0;
 }
 
 void DashboardViewModel::refreshContent() {

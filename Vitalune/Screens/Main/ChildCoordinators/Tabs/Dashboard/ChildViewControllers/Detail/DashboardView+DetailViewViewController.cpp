@@ -63,7 +63,7 @@ DetailViewViewController::DetailViewViewController(
     const auto notifications = LocalNotificationService::shared();
     if (type_.kind == Kind::viewAllTrends) {
         const auto storage = healthMonitorService ? healthMonitorService->storageService() : nullptr;
-        if (storage && storage->healthVariabilityItems().size() >= 5) {
+        if (storage && storage->healthVariabilityCount() >= 5) {
             if (!defaults->optionalBool(trendFeatureKey)) defaults->set(true, trendFeatureKey);
             if (notifications) notifications->removeNotifications(Notification::trends);
         }
