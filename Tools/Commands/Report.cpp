@@ -31,6 +31,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -139,6 +140,21 @@ bool moveFile(const std::filesystem::path& from, const std::filesystem::path& to
     return true;
 }
 
+// A folder of the export's own under the system's temporary folder, gone with its scope: the
+// report is composed there, not in the data folder, which a report only reads.
+struct ExportFolder {
+    std::optional<std::filesystem::path> path;
+    ExportFolder() {
+        std::error_code error;
+        auto pattern = (std::filesystem::temp_directory_path(error) / "vitalune-report-XXXXXX").string();
+        if (!error && ::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ExportFolder() {
+        std::error_code ignored;
+        if (path) std::filesystem::remove_all(*path, ignored);
+    }
+};
+
 int reportInProcess(const ReportOptions& options) {
     const auto start = calendarDay(options.from);
     const auto end = calendarDay(options.to);
@@ -156,7 +172,8 @@ int reportInProcess(const ReportOptions& options) {
     auto service = HealthMonitor::Service::make(userService, nullptr,
                                                 Foundation::makeShared<SessionService>(), nullptr);
     Foundation::RunLoop::main().runUntilIdle();
-    const auto exportService = Foundation::makeShared<HeartHealthExportService>();
+    const ExportFolder folder;
+    const auto exportService = Foundation::makeShared<HeartHealthExportService>(folder.path);
     HeartHealthReportViewModel model(exportService, userService, service);
     const HeartHealthReportSettings settings{HeartHealthReport::reportDateText(*start),
                                              HeartHealthReport::reportDateText(*end),

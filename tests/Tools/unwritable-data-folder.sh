@@ -83,6 +83,9 @@ for command in "history --delete $id" "measure --intervals 40" "healthkit sync" 
 done
 run --sandbox ro report --from 2000-01-01 --to 2099-12-31 report.pdf
 noSchemaStop report
+# A report only reads the data folder: it is composed outside it and written to OUT.
+[ $status -eq 0 ] || fail "report from a read-only folder: status $status: $(cat err.txt)"
+test -s report.pdf || fail "report from a read-only folder wrote no PDF"
 
 # Stores that open but refuse the write.
 command -v sqlite3 > /dev/null || { echo "SKIP: no sqlite3 for the refused writes"; exit 0; }
