@@ -152,14 +152,6 @@ PulseQuality Collector::pulseQuality() const {
 
 namespace {
 
-double medianOf(std::vector<double> values) {
-    const auto n = values.size();
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(n / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    if (n % 2 == 1) return *middle;
-    return (*std::max_element(values.begin(), middle) + *middle) / 2;
-}
-
 // Whether values[i] lies within `tolerance` (a share) of the median of the values up to `reach`
 // places either side of it (fewer at the ends). A steady trend stays near its neighbours' median;
 // a stretch shorter than `reach` that leaves the trend does not.
@@ -168,7 +160,7 @@ bool nearLocalMedian(const std::vector<double>& values, std::size_t i, double to
     const auto from = values.begin() + static_cast<std::ptrdiff_t>(i - std::min(i, reach));
     const auto to =
         values.begin() + static_cast<std::ptrdiff_t>(std::min(values.size(), i + reach + 1));
-    const double middle = medianOf({from, to});
+    const double middle = median({from, to});
     return std::abs(values[i] - middle) <= tolerance * middle;
 }
 
@@ -176,15 +168,15 @@ bool nearLocalMedian(const std::vector<double>& values, std::size_t i, double to
 
 PulseQuality Collector::pulseQualityLocked() const {
     PulseQuality pulse;
-    if (!regularities_.empty()) pulse.periodicity = medianOf(regularities_);
-    if (!prominences_.empty()) pulse.prominence = medianOf(prominences_);
+    if (!regularities_.empty()) pulse.periodicity = median(regularities_);
+    if (!prominences_.empty()) pulse.prominence = median(prominences_);
     pulse.agreement = judged_ > 0 ? static_cast<double>(agreeing_) / static_cast<double>(judged_) : 0;
     pulse.consistency = consistentIntervals_.share(peaks_, Propertirs::consistencyTolerance);
     pulse.steadiness = steadyRates_.share(rates_, Propertirs::steadinessTolerance);
     const auto beats = keptBeats_ + droppedBeats_;
     pulse.droppedShare =
         beats > 0 ? static_cast<double>(droppedBeats_) / static_cast<double>(beats) : 0;
-    if (!fundamentalRatios_.empty()) pulse.fundamentalRatio = medianOf(fundamentalRatios_);
+    if (!fundamentalRatios_.empty()) pulse.fundamentalRatio = median(fundamentalRatios_);
     pulse.halfStronger =
         halfChecks_ > 0 ? static_cast<double>(halfStronger_) / static_cast<double>(halfChecks_) : 0;
     return verdict(pulse);
