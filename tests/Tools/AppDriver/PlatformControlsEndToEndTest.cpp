@@ -7,8 +7,9 @@
 // sheet after it has rounded corners over a dimmed screen and closes under a finger's pull, as
 // the measurements-left sheet opened from the dashboard does. The profile's wheels (the
 // personalised onboarding's age, height and weight, the profile editor's race) fade their rows
-// with the distance from the band and keep each in its column. The gender control's test and the
-// readiness one measure the bundled sample first, so they take seconds of CPU.
+// with the distance from the band and keep each in its column; the profile questions keep the age
+// row above the number keyboard's bar. The gender control's test, the readiness one and the
+// keyboard one measure the bundled sample first, so they take seconds of CPU.
 
 #include "EndToEndSupport.hpp"
 #include "ScriptedScreens.hpp"
@@ -24,6 +25,7 @@
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Reusable/QWFluidSegmentedControl.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsViewController.hpp"
 #include "Vitalune/Services/Storage/UserStorageObject.hpp"
@@ -33,8 +35,11 @@
 #include "Foundation/Bundle.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UIKeyboard.hpp"
+#include "UIKit/UILabel.hpp"
 #include "UIKit/UINavigationBar.hpp"
 #include "UIKit/UIPickerView.hpp"
+#include "UIKit/UITextField.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -396,6 +401,41 @@ TEST(PlatformControlsEndToEnd, TheProfileWheelsFadeTheirRowsAndKeepThemInTheirCo
             left += width;
         }
     }
+}
+
+// The number keyboard's "Cancel / Done" bar stands below the age row, which the form scrolls
+// into view above it while the keyboard is up; Done gives the form back its own inset.
+TEST(PlatformControlsEndToEnd, TheProfileQuestionsKeepTheAgeRowAboveTheKeyboardsBar) {
+    const fs::path folder = testFolder("controls-age-row");
+    const auto options = scriptOptions(folder, nlohmann::json::object());
+    AppDriver driver(options);
+    run(driver, scriptUpTo("result.steps", "tap #profile.age"));
+    const auto page = findView<HRVProfileView>(UIWindow::keyWindow());
+    ASSERT_TRUE(page) << driver.report();
+    const auto bar = UIKeyboard::accessoryWindow();
+    ASSERT_TRUE(bar && !bar->isHidden());
+    const auto shot = shoot(driver, folder / "age-row.png");
+    ASSERT_TRUE(shot);
+    std::printf("age row: %s\n", (folder / "age-row.png").c_str());
+    const auto& menu = *page->menuView;
+    for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{
+             menu.ageTitleLabel, menu.ageTextField}) {
+        const auto frame = view->convert(view->bounds(), nullptr);
+        EXPECT_GE(frame.minY(), 0) << "below the screen's top";
+        EXPECT_LE(frame.maxY(), bar->frame().minY()) << "above the bar";
+    }
+    // The title's letters, descenders and all, drawn above the bar's white.
+    const auto title = menu.ageTitleLabel->convert(menu.ageTitleLabel->bounds(), nullptr);
+    double darkest = 1;
+    for (CGFloat x = title.minX(); x < title.maxX(); x += 0.5)
+        for (CGFloat y = title.minY(); y < title.maxY(); y += 0.5)
+            darkest = std::min(darkest, pixelAt(*shot, options.device.scale, {x, y}).brightness());
+    EXPECT_LT(darkest, 0.3) << "\"Age\" shows";
+
+    run(driver, "type 42\ntap \"Done\"\nwait 1\n");
+    EXPECT_EQ(page->scrollView->contentInset().bottom, page->bottomInset());
+    EXPECT_LE(page->scrollView->contentOffset().y, page->scrollView->maximumContentOffset().y)
+        << "back within its content";
 }
 
 } // namespace platform_controls_end_to_end
