@@ -723,7 +723,21 @@ const std::vector<char32_t>& NSTextLayout::missingCharacters() const {
 }
 
 void NSTextLayout::draw(CGContext& context, CGPoint origin) const {
-    draw(detail::cairoContext(context), origin);
+    cairo_t* cr = detail::cairoContext(context);
+    const CGFloat alpha = context.alpha();
+    if (alpha >= 1) {
+        draw(cr, origin);
+        return;
+    }
+    // The context's alpha applies to text as to fills and images: the glyphs, drawn in their own
+    // colours, are laid on at that alpha.
+    if (alpha <= 0) return;
+    cairo_save(cr);
+    cairo_push_group(cr);
+    draw(cr, origin);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
 }
 
 void NSTextLayout::draw(cairo_t* cr, CGPoint origin) const {

@@ -98,6 +98,7 @@ public:
 
     // Draws the lines with the layout's top-left at `origin` (in the context's user space). Lines
     // are aligned within the box's width, or within the widest line when the width is unbounded.
+    // The context's alpha fades them as it fades fills and images.
     void draw(CGContext& context, CGPoint origin) const;
     // The same into a cairo context of any surface (a PDF page), in its user space.
     void draw(cairo_t* cairo, CGPoint origin) const;

@@ -14,6 +14,8 @@ namespace {
 constexpr double accessoryLevel = accessoryWindowLevel;
 struct KeyboardState {
     bool shown = false;
+    // The frame the last show notification gave, the accessory's height included.
+    CGRect posted;
     std::shared_ptr<UIView> accessory;
     std::shared_ptr<UIWindow> accessoryWindow;
     std::shared_ptr<UIWindow> keyboardWindow;
@@ -114,14 +116,30 @@ bool isShown() {
     return state().shown;
 }
 
+CGRect coveredFrame() {
+    const auto keys = shownFrame();
+    const auto& window = state().accessoryWindow;
+    if (!state().accessory || !window || window->isHidden()) return keys;
+    const CGFloat accessory = window->frame().height();
+    return {keys.minX(), keys.minY() - accessory, keys.width(), keys.height() + accessory};
+}
+
+namespace {
+// The will/did show pair, from `begin` to the frame the keyboard covers now.
+void postShown(const CGRect& begin) {
+    state().posted = coveredFrame();
+    const auto center = Foundation::NotificationCenter::defaultCenter();
+    const auto info = userInfo(begin, state().posted);
+    center->post(willShowNotification, nullptr, info);
+    center->post(didShowNotification, nullptr, info);
+}
+} // namespace
+
 void show() {
     if (state().shown) return;
     state().shown = true;
     showPlate(state(), true);
-    const auto center = Foundation::NotificationCenter::defaultCenter();
-    const auto info = userInfo(hiddenFrame(), shownFrame());
-    center->post(willShowNotification, nullptr, info);
-    center->post(didShowNotification, nullptr, info);
+    postShown(hiddenFrame());
 }
 
 void hide() {
@@ -129,7 +147,7 @@ void hide() {
     state().shown = false;
     showPlate(state(), false);
     const auto center = Foundation::NotificationCenter::defaultCenter();
-    const auto info = userInfo(shownFrame(), hiddenFrame());
+    const auto info = userInfo(state().posted, hiddenFrame());
     center->post(willHideNotification, nullptr, info);
     center->post(didHideNotification, nullptr, info);
 }
@@ -157,6 +175,8 @@ void showAccessoryView(const std::shared_ptr<UIView>& view) {
     view->setFrame({0, 0, frame.width(), frame.height()});
     window->addSubview(view);
     window->makeVisible();
+    // An accessory given while the keyboard is up changes what it covers.
+    if (keyboard.shown && coveredFrame() != keyboard.posted) postShown(keyboard.posted);
 }
 
 std::shared_ptr<UIView> accessoryView() {

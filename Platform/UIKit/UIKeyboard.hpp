@@ -7,8 +7,10 @@
 // draws no keys and takes no touches). Main queue only.
 //
 // User info of both notifications: the frame at the end (a dictionary of "x", "y", "width" and
-// "height" doubles, in screen points), the animation duration (a double, seconds) and the curve
-// (an integer; 7 is the keyboard's own curve).
+// "height" doubles, in screen points; a shown keyboard's frame takes in the accessory on top of
+// it, as what the keyboard covers), the animation duration (a double, seconds) and the curve
+// (an integer; 7 is the keyboard's own curve). An accessory given while the keyboard is up posts
+// the show pair again with the frame it covers then.
 
 #include "CoreGraphics/CGGeometry.hpp"
 #include "Foundation/NotificationCenter.hpp"
@@ -41,6 +43,8 @@ inline constexpr CGFloat height = 336;
 [[nodiscard]] CGRect shownFrame();
 // Just below the screen.
 [[nodiscard]] CGRect hiddenFrame();
+// What the shown keyboard covers: its frame with the accessory shown on top of it, if any.
+[[nodiscard]] CGRect coveredFrame();
 
 [[nodiscard]] Foundation::PropertyListValue encode(const CGRect& rect);
 // Nothing when `value` is not a dictionary of four numbers.

@@ -15,6 +15,19 @@
 
 namespace {
 
+// The rows of a component that show on the wheel, whole or in part, around the selected one
+// (none when the component has no rows): those whose row height, centred its distance from the
+// band, reaches inside the wheel's bounds.
+std::pair<int, int> rowsOnWheel(const UIPickerView& picker, int component) {
+    const int selected = picker.selectedRow(component);
+    const CGFloat height = picker.rowHeight(component);
+    if (selected < 0 || height <= 0) return {0, -1};
+    const CGFloat half = picker.bounds().height() / 2;
+    const int reach = std::max(0, static_cast<int>(std::ceil(half / height + 0.5)) - 1);
+    return {std::max(0, selected - reach),
+            std::min(picker.numberOfRows(component) - 1, selected + reach)};
+}
+
 // What a picker draws below the delegate's row views: the band over the selected rows and the
 // titles of the rows that show no view, centred in their columns and fading towards the wheel's
 // top and bottom. The styled title is drawn as styled, the plain one in the wheel's font (21
@@ -51,11 +64,9 @@ public:
             const CGFloat left = x;
             x += width;
             const int selected = picker->selectedRow(component);
-            if (selected < 0 || height <= 0) continue;
-            // The rows whose centres lie on the wheel, and those half past its edges.
-            const int reach = static_cast<int>(std::ceil(half / height)) + 1;
-            for (int row = std::max(0, selected - reach);
-                 row <= std::min(picker->numberOfRows(component) - 1, selected + reach); ++row) {
+            const auto [first, last] = rowsOnWheel(*picker, component);
+            for (int row = first; row <= last; ++row) {
+                // A row the delegate shows as a view draws nothing here.
                 if (picker->viewForRow(row, component)) continue;
                 const auto title = shownTitle(*picker, row, component, dark);
                 if (!title) continue;
@@ -65,9 +76,7 @@ public:
                     title->boundingRect(room, NSStringDrawingOptions::usesLineFragmentOrigin).size;
                 const CGFloat textWidth = std::min(size.width, room.width);
                 context->saveGState();
-                context->setAlpha(context->alpha() *
-                                  detail::DatePicker::wheelRowAlpha(
-                                      std::abs(centreY - b.midY()), half));
+                context->setAlpha(context->alpha() * detail::DatePicker::wheelRowAlpha(std::abs(centreY - b.midY()), half));
                 title->draw(CGRect{left + (width - textWidth) / 2, centreY - size.height / 2,
                                    textWidth, size.height},
                             *context);
@@ -95,6 +104,8 @@ private:
 UIPickerView::UIPickerView() : UIPickerView(CGRect::zero()) {}
 UIPickerView::UIPickerView(const CGRect& frame)
     : UIView(frame), pan_(Foundation::makeShared<UIPanGestureRecognizer>()) {
+    // Rows half past the wheel's edges are cut there, views as titles.
+    setClipsToBounds(true);
     pan_->addTarget([](UIGestureRecognizer& recognizer) {
         if (const auto picker = std::dynamic_pointer_cast<UIPickerView>(recognizer.view()))
             picker->handlePan();
@@ -238,8 +249,8 @@ void UIPickerView::layoutSubviews() {
         const CGFloat left = x;
         x += width;
         const int selected = selectedRow(component);
-        for (int row = std::max(0, selected - 2);
-             row <= std::min(numberOfRows(component) - 1, selected + 2); ++row) {
+        const auto [first, last] = rowsOnWheel(*this, component);
+        for (int row = first; row <= last; ++row) {
             // The view this row had, else any view that left the wheel.
             auto reusable = std::find_if(previous.begin(), previous.end(), [&](const ShownRow& s) {
                 return s.component == component && s.row == row;
@@ -256,9 +267,10 @@ void UIPickerView::layoutSubviews() {
             if (reusing && reusing != view) reusing->removeFromSuperview();
             if (!view) continue;
             if (view->superview().get() != this) addSubview(view);
-            const CGFloat top = size.height / 2 - height / 2 + (row - selected) * height;
-            view->setFrame({left, top, width, height});
-            view->setAlpha(row == selected ? 1.0 : 0.35);
+            const CGFloat distance = (row - selected) * height;
+            view->setFrame({left, size.height / 2 - height / 2 + distance, width, height});
+            // Fading with the distance from the band, as the titles do.
+            view->setAlpha(detail::DatePicker::wheelRowAlpha(std::abs(distance), size.height / 2));
             shownRows_.push_back({row, component, std::move(view)});
         }
     }

@@ -101,8 +101,10 @@ public:
     static constexpr CGFloat naturalHeight = 216;
     [[nodiscard]] CGSize intrinsicContentSize() const override { return {320, naturalHeight}; }
 
-    // The delegate's view of a row on the wheel, if shown: the selected row and two either side,
-    // laid out by layoutSubviews; views of rows that leave the wheel are handed back for reuse.
+    // The delegate's view of a row on the wheel, if shown: every row the wheel's bounds reach,
+    // whole or in part, laid out by layoutSubviews in its column and fading with its distance
+    // from the band as titles do; views of rows that leave the wheel are handed back for reuse.
+    // The wheel cuts its rows at its edges.
     [[nodiscard]] std::shared_ptr<UIView> viewForRow(int row, int component) const;
     void layoutSubviews() override;
     // The height of a component's rows (the delegate's, else 32).

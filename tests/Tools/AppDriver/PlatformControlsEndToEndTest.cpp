@@ -5,8 +5,11 @@
 // action apart, and a tap on the dimmed page cancels it; the comparison's age-range wheel draws
 // its ranges; readiness scrolled under its clear bar shows the bar's blur, and the countdown
 // sheet after it has rounded corners over a dimmed screen and closes under a finger's pull, as
-// the measurements-left sheet opened from the dashboard does. The gender control's test and the
-// readiness one measure the bundled sample first, so they take seconds of CPU.
+// the measurements-left sheet opened from the dashboard does. The profile's wheels (the
+// personalised onboarding's age, height and weight, the profile editor's race) fade their rows
+// with the distance from the band and keep each in its column; the profile questions keep the age
+// row above the number keyboard's bar. The gender control's test, the readiness one and the
+// keyboard one measure the bundled sample first, so they take seconds of CPU.
 
 #include "EndToEndSupport.hpp"
 #include "ScriptedScreens.hpp"
@@ -22,6 +25,7 @@
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Reusable/QWFluidSegmentedControl.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsViewController.hpp"
 #include "Vitalune/Services/Storage/UserStorageObject.hpp"
@@ -31,8 +35,11 @@
 #include "Foundation/Bundle.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UIKeyboard.hpp"
+#include "UIKit/UILabel.hpp"
 #include "UIKit/UINavigationBar.hpp"
 #include "UIKit/UIPickerView.hpp"
+#include "UIKit/UITextField.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -291,6 +298,144 @@ TEST(PlatformControlsEndToEnd, TheMeasurementsLeftSheetFollowsAPullAndClosesPast
     EXPECT_TRUE(std::dynamic_pointer_cast<HeartAgeLeftMeasurementsViewController>(
         driver.topController()))
         << "the panel opens the sheet again";
+}
+
+// The wheel in the tree of `view` that shows the most of its height on screen, past the views
+// above it that cut what they hold (a folded profile row holds its wheel cut away).
+std::shared_ptr<UIPickerView> shownWheel(const std::shared_ptr<UIView>& view) {
+    if (!view || view->isHidden()) return nullptr;
+    auto best = std::dynamic_pointer_cast<UIPickerView>(view);
+    const auto onScreen = [](const std::shared_ptr<UIPickerView>& picker) -> CGFloat {
+        if (!picker) return 0;
+        auto shown = picker->convert(picker->bounds(), nullptr)
+                         .intersection(UIWindow::keyWindow()->bounds());
+        for (auto above = picker->superview(); above; above = above->superview())
+            if (above->clipsToBounds())
+                shown = shown.intersection(above->convert(above->bounds(), nullptr));
+        return shown.isEmpty() ? 0 : shown.height();
+    };
+    for (const auto& subview : view->subviews())
+        if (auto found = shownWheel(subview); onScreen(found) > onScreen(best)) best = found;
+    return onScreen(best) > 0 ? best : nullptr;
+}
+
+TEST(PlatformControlsEndToEnd, TheProfileWheelsFadeTheirRowsAndKeepThemInTheirColumns) {
+    const nlohmann::json personalised = {{"startup_measurement", "none"},
+                                         {"onboarding_version", "personalization"},
+                                         {"is_welcome_onboarding_enabled", true},
+                                         {"att_during_onboarding", true}};
+    const std::string onboarding = "personalized-onboarding.steps";
+    struct Case {
+        const char* name;
+        nlohmann::json settings;
+        std::string steps;
+    };
+    const Case cases[] = {
+        {"age", personalised, scriptUpTo(onboarding, "pick \"45\"")},
+        {"height in metres", personalised, scriptUpTo(onboarding, "pick \"m/cm\"")},
+        {"height in feet", personalised, scriptUpTo(onboarding, "pick \"ft/in\"")},
+        {"weight", personalised,
+         scriptUpTo(onboarding, "pick \"ft/in\"") + "tap \"Continue\"\nwait 1\n"},
+        {"race", {{"startup_measurement", "none"}},
+         scriptUpTo("settings.steps", "tap \"Profile\"") + "tap \"My race is\"\nwait 1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = testFolder("controls-profile-wheels");
+        const auto options = scriptOptions(folder, c.settings);
+        AppDriver driver(options);
+        run(driver, c.steps);
+        const auto picker = shownWheel(UIWindow::keyWindow());
+        ASSERT_TRUE(picker) << driver.report();
+        const auto shot = shoot(driver, folder / "wheel.png");
+        ASSERT_TRUE(shot);
+        const double scale = options.device.scale;
+        const auto frame = picker->convert(picker->bounds(), nullptr);
+        const CGFloat half = frame.height() / 2;
+        // The darkest brightness and the inked extent of a row in a column, 10 points about the
+        // row's middle.
+        struct Ink {
+            double darkest = 1;
+            CGFloat first = -1, last = -1;
+        };
+        const auto inkOf = [&](CGFloat left, CGFloat width, CGFloat centreY) {
+            Ink ink;
+            for (CGFloat x = left; x < left + width; x += 0.5)
+                for (CGFloat y = centreY - 10; y < centreY + 10; y += 0.5) {
+                    const double b = pixelAt(*shot, scale, {x, y}).brightness();
+                    ink.darkest = std::min(ink.darkest, b);
+                    if (b >= 0.8) continue;
+                    if (ink.first < 0) ink.first = x;
+                    ink.last = x;
+                }
+            return ink;
+        };
+        const int components = picker->numberOfComponents();
+        CGFloat left = frame.minX();
+        for (int component = 0; component < components; ++component) {
+            SCOPED_TRACE("column " + std::to_string(component));
+            const CGFloat width = picker->componentWidth(component);
+            const CGFloat height = picker->rowHeight(component);
+            const int selected = picker->selectedRow(component);
+            const auto band = inkOf(left, width, frame.midY());
+            ASSERT_GE(band.first, 0) << "the selected row is drawn";
+            for (const int side : {-1, 1}) {
+                double nearer = band.darkest;
+                for (int distance = 1; distance * height + 10 <= half; ++distance) {
+                    const int row = selected + side * distance;
+                    if (row < 0 || row >= picker->numberOfRows(component)) break;
+                    SCOPED_TRACE("row " + std::to_string(row));
+                    const auto ink = inkOf(left, width, frame.midY() + side * distance * height);
+                    ASSERT_GE(ink.first, 0) << "drawn";
+                    EXPECT_GT(ink.darkest, nearer + 0.03) << "fainter than the row nearer the band";
+                    nearer = ink.darkest;
+                    // In its column as the selected row: the side it aligns to, or its middle.
+                    if (components == 1)
+                        EXPECT_NEAR(ink.first + ink.last, band.first + band.last, 8);
+                    else if (component % 2 == 0)
+                        EXPECT_NEAR(ink.last, band.last, 2) << "right-aligned";
+                    else
+                        EXPECT_NEAR(ink.first, band.first, 2) << "left-aligned";
+                }
+            }
+            left += width;
+        }
+    }
+}
+
+// The number keyboard's "Cancel / Done" bar stands below the age row, which the form scrolls
+// into view above it while the keyboard is up; Done gives the form back its own inset.
+TEST(PlatformControlsEndToEnd, TheProfileQuestionsKeepTheAgeRowAboveTheKeyboardsBar) {
+    const fs::path folder = testFolder("controls-age-row");
+    const auto options = scriptOptions(folder, nlohmann::json::object());
+    AppDriver driver(options);
+    run(driver, scriptUpTo("result.steps", "tap #profile.age"));
+    const auto page = findView<HRVProfileView>(UIWindow::keyWindow());
+    ASSERT_TRUE(page) << driver.report();
+    const auto bar = UIKeyboard::accessoryWindow();
+    ASSERT_TRUE(bar && !bar->isHidden());
+    const auto shot = shoot(driver, folder / "age-row.png");
+    ASSERT_TRUE(shot);
+    std::printf("age row: %s\n", (folder / "age-row.png").c_str());
+    const auto& menu = *page->menuView;
+    for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{
+             menu.ageTitleLabel, menu.ageTextField}) {
+        const auto frame = view->convert(view->bounds(), nullptr);
+        EXPECT_GE(frame.minY(), 0) << "below the screen's top";
+        EXPECT_LE(frame.maxY(), bar->frame().minY()) << "above the bar";
+    }
+    // The title's letters, descenders and all, drawn above the bar's white.
+    const auto title = menu.ageTitleLabel->convert(menu.ageTitleLabel->bounds(), nullptr);
+    double darkest = 1;
+    for (CGFloat x = title.minX(); x < title.maxX(); x += 0.5)
+        for (CGFloat y = title.minY(); y < title.maxY(); y += 0.5)
+            darkest = std::min(darkest, pixelAt(*shot, options.device.scale, {x, y}).brightness());
+    EXPECT_LT(darkest, 0.3) << "\"Age\" shows";
+
+    run(driver, "type 42\ntap \"Done\"\nwait 1\n");
+    EXPECT_EQ(page->scrollView->contentInset().bottom, page->bottomInset());
+    EXPECT_LE(page->scrollView->contentOffset().y, page->scrollView->maximumContentOffset().y)
+        << "back within its content";
 }
 
 } // namespace platform_controls_end_to_end

@@ -6,6 +6,7 @@
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UIImage.hpp"
+#include "UIKit/UILabel.hpp"
 #include "UIKit/UIPageControl.hpp"
 #include "UIKit/UIPickerView.hpp"
 #include "UIKit/UISwitch.hpp"
@@ -176,6 +177,85 @@ TEST_F(ControlsRenderingTest, PickerRowsGivenByTitleDrawCentredOverTheSelectionB
         EXPECT_GT(band->red(), 0.85) << "the band is faint";
         EXPECT_TRUE(near(picture->pixelColor({4.5, 208.5}), white)) << "the band is inset";
         EXPECT_TRUE(near(picture->pixelColor({20.5, 240.5}), white)) << "one row high";
+        removeAdded();
+    }
+}
+
+// One column of twelve rows 30 points high, each shown as a view whose label is right-aligned
+// in it, or given by its title alone.
+struct RowViews : UIPickerViewDataSource, UIPickerViewDelegate {
+    bool views = true;
+    int numberOfComponents(UIPickerView&) override { return 1; }
+    int numberOfRowsInComponent(UIPickerView&, int) override { return 12; }
+    std::optional<std::string> titleForRow(UIPickerView&, int row, int) override {
+        return std::to_string(row + 40);
+    }
+    CGFloat rowHeightForComponent(UIPickerView&, int) override { return 30; }
+    std::shared_ptr<UIView> viewForRow(UIPickerView&, int row, int,
+                                       const std::shared_ptr<UIView>& reusing) override {
+        if (!views) return nullptr;
+        auto label = std::dynamic_pointer_cast<UILabel>(reusing);
+        if (!label) label = Foundation::makeShared<UILabel>();
+        label->setText(std::to_string(row + 40));
+        label->setFont(UIFont::systemFont(20));
+        label->setTextColor(UIColor(0, 0, 0, 1));
+        label->setTextAlignment(NSTextAlignment::right);
+        return label;
+    }
+};
+
+// The wheel is 216 high with its band in the middle (y 208 in the window): rows at 30, 60 and 90
+// points from it show, each fainter than the one nearer the band, in their column (views at
+// their own alignment), and nothing of a row is drawn past the wheel's edges.
+TEST_F(ControlsRenderingTest, PickerRowsFadeWithTheirDistanceFromTheBandAndStayInTheirColumn) {
+    const UIColor white(1, 1, 1, 1);
+    window->setBackgroundColor(white);
+    // Darker than the band's faint grey.
+    const auto dark = [](const UIColor& c) { return c.red() + c.green() + c.blue() < 2.5; };
+    for (const bool views : {true, false}) {
+        SCOPED_TRACE(views ? "rows as views" : "rows as titles");
+        auto picker = add<UIPickerView>(CGRect{0, 100, 390, 216});
+        picker->setBackgroundColor(white);
+        auto rows = Foundation::makeShared<RowViews>();
+        rows->views = views;
+        picker->setDataSource(rows);
+        picker->setDelegate(rows);
+        picker->selectRow(6, 0);
+        const auto picture = UIViewRendering::image(*window, 1);
+        ASSERT_TRUE(picture);
+        // The darkest pixel (the lowest channel sum) of a row's 24 middle points.
+        const auto darkest = [&](CGFloat centreY) {
+            double least = 3;
+            for (int x = 0; x < 390; ++x)
+                for (CGFloat y = centreY - 12; y < centreY + 12; ++y)
+                    if (const auto c = picture->pixelColor({x + 0.5, y + 0.5}))
+                        least = std::min(least, c->red() + c->green() + c->blue());
+            return least;
+        };
+        for (const int side : {-1, 1}) {
+            SCOPED_TRACE(side < 0 ? "above the band" : "below the band");
+            double nearer = darkest(208);
+            for (int distance = 1; distance <= 3; ++distance) {
+                const double ink = darkest(208 + side * distance * 30);
+                EXPECT_LT(ink, 2.5) << "row " << distance << " out is drawn";
+                EXPECT_GT(ink, nearer + 0.1) << "row " << distance << " out is fainter";
+                nearer = ink;
+            }
+        }
+        const auto selected = inkedColumns(*picture, CGRect{0, 196, 390, 24}, dark);
+        const auto outer = inkedColumns(*picture, CGRect{0, 286, 390, 24}, dark);
+        ASSERT_TRUE(selected && outer);
+        if (views) {
+            EXPECT_NEAR(outer->second, selected->second, 2) << "right-aligned as the selected row";
+            EXPECT_GT(selected->first, 300) << "at the column's right";
+            EXPECT_TRUE(picker->viewForRow(2, 0)) << "the row whose top lies 3 points in";
+        } else {
+            EXPECT_NEAR(outer->first + outer->second, selected->first + selected->second, 4)
+                << "centred as the selected row";
+        }
+        // The row four out reaches 3 points into the wheel; nothing of it past the edges.
+        EXPECT_FALSE(inkedColumns(*picture, CGRect{0, 316, 390, 20}, dark)) << "below the wheel";
+        EXPECT_FALSE(inkedColumns(*picture, CGRect{0, 80, 390, 20}, dark)) << "above the wheel";
         removeAdded();
     }
 }

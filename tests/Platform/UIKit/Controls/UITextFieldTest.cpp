@@ -367,6 +367,35 @@ TEST_F(UITextFieldTest, TheKeyboardsAreaIsDrawnWhileTheFieldEdits) {
     EXPECT_TRUE(plate->isHidden());
 }
 
+// What the keyboard says it covers takes in the bar on top of it, so a screen that moves its
+// content clear of the keyboard moves it clear of the bar too; a bar given while the field edits
+// says so again, and the keyboard going down leaves from where it was.
+TEST_F(UITextFieldTest, TheKeyboardsFrameTakesInItsAccessoryBar) {
+    const auto ended = [this](std::size_t index) {
+        return index < keyboard.size() ? UIKeyboard::frameEnd(keyboard[index].userInfo) : std::nullopt;
+    };
+    const auto keys = UIKeyboard::shownFrame();
+    field->setInputAccessoryView(Foundation::makeShared<UIToolbar>(CGRect{0, 0, 100, 52}));
+    UIInput::tap(field);
+    ASSERT_EQ(keyboard.size(), 1u);
+    const CGRect covered{0, keys.minY() - 52, keys.width(), keys.height() + 52};
+    EXPECT_EQ(ended(0), covered);
+    EXPECT_EQ(UIKeyboard::coveredFrame(), covered);
+    EXPECT_EQ(UIKeyboard::accessoryWindow()->frame().minY(), covered.minY());
+
+    field->setInputAccessoryView(Foundation::makeShared<UIToolbar>(CGRect{0, 0, 100, 44}));
+    ASSERT_EQ(keyboard.size(), 2u) << "a taller keyboard";
+    EXPECT_EQ(ended(1), (CGRect{0, keys.minY() - 44, keys.width(), keys.height() + 44}));
+
+    ASSERT_TRUE(field->resignFirstResponder());
+    ASSERT_EQ(keyboard.size(), 3u);
+    EXPECT_EQ(keyboard[2].name, UIKeyboard::willHideNotification);
+    const auto begin = keyboard[2].userInfo.find(UIKeyboard::frameBeginUserInfoKey);
+    ASSERT_NE(begin, keyboard[2].userInfo.end());
+    EXPECT_EQ(UIKeyboard::decodeRect(begin->second), ended(1)) << "from the frame it covered";
+    EXPECT_EQ(UIKeyboard::coveredFrame(), keys) << "no bar: the keys alone";
+}
+
 TEST_F(UITextFieldTest, AFieldLeavingItsWindowWhileEditingTakesItsKeyboardAndBarAlong) {
     const auto screen = add<UIView>(CGRect{0, 0, 390, 844});
     const auto editing = add<UITextField>(CGRect{20, 300, 350, 44}, screen);

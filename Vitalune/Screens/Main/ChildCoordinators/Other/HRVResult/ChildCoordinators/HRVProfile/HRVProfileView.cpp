@@ -8,6 +8,7 @@
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
+#include "Vitalune/Extensions/UIKit/KeyboardNotificationCenter.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Blocks.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu.hpp"
@@ -49,6 +50,7 @@ void HRVProfileView::setup() {
     AppSubView::setup();
     makeConstraints();
     bindMenu();
+    bindKeyboard();
 }
 
 void HRVProfileView::makeConstraints() {
@@ -78,7 +80,11 @@ void HRVProfileView::bindMenu() {
             const auto& scroll = *self->scrollView;
             const CGFloat end = scroll.contentSize().height - scroll.bounds().height() +
                                 scroll.contentInset().bottom;
-            self->scrollView->setContentOffset({0, std::max(scroll.contentOffset().y, end)}, true);
+            // Towards the end, but never so far that the age row leaves the top.
+            const auto& title = *self->menuView->ageTitleLabel;
+            const CGFloat ageTop = title.convert(title.bounds(), &scroll).minY() - 15;
+            const CGFloat offset = std::max(scroll.contentOffset().y, std::min(end, ageTop));
+            self->scrollView->setContentOffset({0, offset}, true);
         })
         .disposed(disposeBag);
     Rx::Observable<std::monostate>::merge({tap(menuView->cancelButton), tap(menuView->doneButton)})
@@ -91,6 +97,35 @@ void HRVProfileView::bindMenu() {
             if (const auto self = weak.lock()) self->refreshNextState();
         })
         .disposed(disposeBag);
+}
+
+void HRVProfileView::bindKeyboard() {
+    const auto weak = HRVProfileStyle::weakOf(this);
+    auto& keyboard = KeyboardNotificationCenter::shared();
+    keyboard.keyboardWillShow()
+        .subscribe([weak](const KeyboardNotificationCenter::Event& event) {
+            if (const auto self = weak.lock()) self->avoidKeyboard(event.frame);
+        })
+        .disposed(disposeBag);
+    keyboard.keyboardWillHide()
+        .subscribe([weak](const KeyboardNotificationCenter::Event&) {
+            if (const auto self = weak.lock()) self->avoidKeyboard(std::nullopt);
+        })
+        .disposed(disposeBag);
+}
+
+void HRVProfileView::avoidKeyboard(const std::optional<CGRect>& keyboard) {
+    CGFloat covered = 0;
+    if (keyboard && window()) {
+        const auto shown = scrollView->convert(scrollView->bounds(), nullptr);
+        covered = std::max<CGFloat>(0, shown.maxY() - keyboard->minY());
+    }
+    auto inset = scrollView->contentInset();
+    inset.bottom = bottomInset_ + covered;
+    scrollView->setContentInset(inset);
+    // The keyboard gone, the column comes back within its content.
+    const CGFloat limit = scrollView->maximumContentOffset().y;
+    if (scrollView->contentOffset().y > limit) scrollView->setContentOffset({0, limit}, true);
 }
 
 void HRVProfileView::refreshNextState() {

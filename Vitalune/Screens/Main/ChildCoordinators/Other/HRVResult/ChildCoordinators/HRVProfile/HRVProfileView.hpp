@@ -2,7 +2,9 @@
 // The root view of the profile questions: one scrolling column of a picture, a title with a
 // subtitle, the age and gender menu, a description and the Next button. It keeps Next's active
 // state in step with the menu (on Cancel, Done and each gender change; typing alone changes
-// nothing) and turns a Next tap into the (age, gender) pair to save. Main queue only.
+// nothing) and turns a Next tap into the (age, gender) pair to save. While the keyboard is up the
+// column's bottom inset takes in what the keyboard and its bar cover, so the age row is scrolled
+// into view above the bar. Main queue only.
 
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/Gender.hpp"
@@ -10,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class OneTouchScrollView;
@@ -35,7 +38,7 @@ public:
     const std::shared_ptr<NextView> nextView;
 
     // Points between the content and the top and bottom of the scroll view: 76 and 30 with a
-    // notch, 60 and 15 without.
+    // notch, 60 and 15 without (the bottom one with the keyboard down).
     [[nodiscard]] CGFloat topInset() const { return topInset_; }
     [[nodiscard]] CGFloat bottomInset() const { return bottomInset_; }
 
@@ -55,6 +58,9 @@ protected:
 private:
     void makeConstraints();
     void bindMenu();
+    void bindKeyboard();
+    // The bottom inset for the keyboard covering `keyboard` (screen points; none: down).
+    void avoidKeyboard(const std::optional<CGRect>& keyboard);
 
     CGFloat topInset_ = 0;
     CGFloat bottomInset_ = 0;
