@@ -69,7 +69,10 @@ struct HealthVariability {
 // writing throws HMHealthMonitor::EncodingError naming a key whose number is NaN or infinite.
 void to_json(nlohmann::ordered_json& json, const HealthVariability& value);
 void from_json(const nlohmann::ordered_json& json, HealthVariability& value);
+// The keyed form, then the interval count when there is one.
 std::ostream& operator<<(std::ostream& out, const HealthVariability& value);
+// "<left out> of <collected> left out".
+std::ostream& operator<<(std::ostream& out, const HealthVariability::IntervalCount& count);
 
 // The hash depends on the date alone, so equal records always hash alike.
 template <> struct std::hash<HealthVariability> {
