@@ -45,14 +45,19 @@ nlohmann::ordered_json recordJSON(const HMHealthVariability& record) {
 }
 
 nlohmann::ordered_json measurementJSON(const HealthVariability& item) {
-    return {{"id", item.id},
-            {"date", isoDate(item.date)},
-            {"heartRate", item.bpm.mean},
-            {"rmssd", item.statistical.rmssd},
-            {"sdnn", item.statistical.sdnn},
-            {"stress", item.bio.stress},
-            {"energy", item.bio.energy},
-            {"synchronised", item.isSyncedWithBack}};
+    nlohmann::ordered_json json{{"id", item.id},
+                                {"date", isoDate(item.date)},
+                                {"heartRate", item.bpm.mean},
+                                {"rmssd", item.statistical.rmssd},
+                                {"sdnn", item.statistical.sdnn},
+                                {"stress", item.bio.stress},
+                                {"energy", item.bio.energy},
+                                {"synchronised", item.isSyncedWithBack}};
+    if (item.intervalCount) {
+        json["intervals"] = {{"collected", item.intervalCount->collected},
+                             {"leftOut", item.intervalCount->leftOut}};
+    }
+    return json;
 }
 
 } // namespace Tools

@@ -24,7 +24,8 @@ namespace Tools {
 [[nodiscard]] const char* uniformityName(int rawState);
 [[nodiscard]] const char* monitorName(int rawMonitor);
 
-// One stored measurement as the listing commands print it.
+// One stored measurement as the listing commands print it; "intervals" (collected, left out) only
+// where the measurement's interval count is known.
 [[nodiscard]] nlohmann::ordered_json measurementJSON(const HealthVariability& item);
 
 } // namespace Tools

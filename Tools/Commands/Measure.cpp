@@ -32,6 +32,7 @@
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Collector.hpp"
 #include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
 #include "Rx/DisposeBag.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+MeasureState.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthVariability+EngineRecord.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
@@ -274,6 +275,9 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
         return exitNoResult;
     }
 
+    const auto& cleaning = session.finished->cleaning;
+    // The stored record keeps how many of the collected intervals were left out, as the app's does.
+    measurement->intervalCount = HealthMonitor::intervalCount(cleaning);
     // Part of the result, on standard output, unless that holds the JSON document alone.
     if (!options.noSave &&
         !saveMeasurement(*monitor, *measurement, options.json ? std::cerr : std::cout))
@@ -283,7 +287,6 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
         options.age, options.gender == "female" ? Gender::female : Gender::male};
     const HMMediaSourceSettings settings = monitor->hmMediaSourceSettings();
     nlohmann::ordered_json interpretations = nlohmann::ordered_json::array();
-    const auto& cleaning = session.finished->cleaning;
     // An RMSSD this low is the camera's beat timing as much as the heart's own.
     const double floor = HMHealthVariability::cameraRmssdFloor(record->bpm.mean);
     const bool atCameraLimit = record->rmssdAtCameraLimit();

@@ -63,5 +63,11 @@ void from_json(const nlohmann::ordered_json& json, HealthVariability& value) {
 }
 
 std::ostream& operator<<(std::ostream& out, const HealthVariability& value) {
-    return HMHealthMonitor::detail::printKeyed(out, value);
+    HMHealthMonitor::detail::printKeyed(out, value);
+    if (value.intervalCount) out << " (" << *value.intervalCount << ")";
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const HealthVariability::IntervalCount& count) {
+    return out << count.leftOut << " of " << count.collected << " left out";
 }

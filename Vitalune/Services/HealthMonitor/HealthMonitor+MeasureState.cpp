@@ -36,12 +36,26 @@ MeasureState MeasureState::from(const HMHealthMonitor::MeasureState& engineState
         return d ? detecting(d->rrBpmInterval, d->bpm) : detecting(0, 0);
     }
     case Engine::progress: return progress(progressOf());
-    case Engine::finished: return finished(progressOf());
+    case Engine::finished: {
+        auto payload = progressOf();
+        if (const auto& p = engineState.progressPayload()) {
+            payload.intervalCount = intervalCount(p->cleaning);
+            payload.retakeReason = RetakeReason::of(*p);
+        }
+        return finished(std::move(payload));
+    }
     case Engine::noFinger: return noFinger();
     case Engine::calibrating: return calibrating();
     case Engine::motion: return motion();
     }
     return noFinger();
+}
+
+std::optional<HealthVariability::IntervalCount>
+intervalCount(const HMHealthMonitor::IntervalCleaning& cleaning) {
+    if (cleaning.collected == 0) return std::nullopt;
+    return HealthVariability::IntervalCount{static_cast<std::int64_t>(cleaning.collected),
+                                            static_cast<std::int64_t>(cleaning.leftOut)};
 }
 
 const char* MeasureState::titleKey(Case kind) {

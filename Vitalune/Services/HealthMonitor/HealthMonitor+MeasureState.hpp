@@ -2,6 +2,9 @@
 // The app's mirror of the engine's measurement state, with the status line and the tips that the
 // stress test's measuring screen shows for each case. A plain value, safe to pass between threads.
 
+#include "Vitalune/Models/Storage/HealthVariability.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+RetakeReason.hpp"
+
 #include "HealthMonitor/Capture/HMHealthMonitor+MeasureState.hpp"
 
 #include <iosfwd>
@@ -24,6 +27,11 @@ public:
         std::vector<double> rrIntervals;    // ms
         std::vector<double> rrBpmIntervals; // bpm, one per interval
         double bpm = 0;
+        // Set on `finished` alone: how many intervals the engine collected and left out (absent
+        // when it counted none), and why the measurement is to be taken again (absent when the
+        // engine did not refuse it).
+        std::optional<HealthVariability::IntervalCount> intervalCount = std::nullopt;
+        std::optional<RetakeReason> retakeReason = std::nullopt;
         bool operator==(const Progress&) const = default;
     };
 
@@ -34,7 +42,8 @@ public:
     [[nodiscard]] static MeasureState calibrating() { return MeasureState(Case::calibrating); }
     [[nodiscard]] static MeasureState motion() { return MeasureState(Case::motion); }
 
-    // The engine's state, case by case, payloads copied unchanged.
+    // The engine's state, case by case, payloads copied unchanged; a finished one also takes its
+    // interval count and its retake reason.
     [[nodiscard]] static MeasureState from(const HMHealthMonitor::MeasureState& engineState);
 
     [[nodiscard]] Case kind() const { return case_; }
@@ -57,6 +66,11 @@ private:
     std::optional<Detecting> detecting_;
     std::optional<Progress> progress_;
 };
+
+// The record's count of what the engine's interval pass collected and left out; absent when it
+// collected nothing (a measurement that ended before the pass).
+[[nodiscard]] std::optional<HealthVariability::IntervalCount>
+intervalCount(const HMHealthMonitor::IntervalCleaning& cleaning);
 
 std::ostream& operator<<(std::ostream& out, MeasureState::Case kind);
 std::ostream& operator<<(std::ostream& out, const MeasureState& state);

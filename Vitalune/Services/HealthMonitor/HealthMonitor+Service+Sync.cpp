@@ -255,6 +255,9 @@ void Service::storeDownloadedMeasurements(const MeasurementsResponse& response) 
         const auto found = storedById.find(record->id);
         // The device's copy wins while it waits for its upload.
         if (found != storedById.end() && !found->second->isSyncedWithBack) continue;
+        // The server keeps no interval count: the copy stored here keeps its own.
+        if (found != storedById.end() && !record->intervalCount)
+            record->intervalCount = found->second->intervalCount;
         if (std::find(stored.begin(), stored.end(), *record) != stored.end()) continue;
         if (std::find(toSave.begin(), toSave.end(), *record) != toSave.end()) continue;
         toSave.push_back(std::move(*record));

@@ -49,6 +49,10 @@ HealthVariabilityDB::HealthVariabilityDB(const HealthVariability& record) {
     statisticalHrvScoreIthlete = statistical.hrvScore.ithlete;
     sourceMonitorIndex = static_cast<std::int64_t>(record.source.monitor);
     sourceVersion = record.source.version;
+    if (record.intervalCount) {
+        intervalsCollected = record.intervalCount->collected;
+        intervalsLeftOut = record.intervalCount->leftOut;
+    }
 }
 
 const ObjectStore::ObjectType<HealthVariabilityDB>& HealthVariabilityDB::objectType() {
@@ -95,6 +99,8 @@ const ObjectStore::ObjectType<HealthVariabilityDB>& HealthVariabilityDB::objectT
             .property("statisticalHrvScoreIthlete", &T::statisticalHrvScoreIthlete)
             .property("sourceMonitorIndex", &T::sourceMonitorIndex)
             .property("sourceVersion", &T::sourceVersion)
+            .property("intervalsCollected", &T::intervalsCollected)
+            .property("intervalsLeftOut", &T::intervalsLeftOut)
             .primaryKey("id")
             .build();
     return type;
@@ -151,4 +157,6 @@ HealthVariability::HealthVariability(const HealthVariabilityDB& db)
     source.monitor = HMHealthVariability::Source::monitorFromRawValue(db.sourceMonitorIndex)
                          .value_or(HMHealthVariability::Source::Monitor::ppg);
     source.version = db.sourceVersion;
+    if (db.intervalsCollected && db.intervalsLeftOut)
+        intervalCount = IntervalCount{*db.intervalsCollected, *db.intervalsLeftOut};
 }

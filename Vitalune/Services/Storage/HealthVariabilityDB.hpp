@@ -1,13 +1,15 @@
 #pragma once
 // The stored form of one measurement, in the store "HRVHealthVariability": the record's numbers
-// flattened into fields, the two interval series as number-list texts. Not stored: the balance's
-// correlation, LF and HF, and the uniformity grade (they are derived again on reading).
+// flattened into fields, the two interval series as number-list texts, the interval count as two
+// optional integers. Not stored: the balance's correlation, LF and HF, and the uniformity grade
+// (they are derived again on reading).
 
 #include "Vitalune/Services/Storage/StorageObject.hpp"
 
 #include "ObjectStore/ObjectType.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct HealthVariability;
@@ -48,6 +50,10 @@ struct HealthVariabilityDB : StorageObject {
     double statisticalHrvScoreIthlete = 0;
     std::int64_t sourceMonitorIndex = 0;
     std::int64_t sourceVersion = 0;
+    // The record's interval count: both set, or both absent where it is not known (every object
+    // stored before schema version 7 reads so).
+    std::optional<std::int64_t> intervalsCollected;
+    std::optional<std::int64_t> intervalsLeftOut;
 
     HealthVariabilityDB() = default;
     // A new, not yet stored object holding the record's values, under the record's id and date.

@@ -41,7 +41,8 @@ public:
     using Done = std::monostate;
     using WriteBlock = std::function<void(ObjectStore::Transaction&)>;
 
-    static constexpr std::uint64_t schemaVersion = 6;
+    // Version 7 added the measurement's interval count (null in the objects stored before).
+    static constexpr std::uint64_t schemaVersion = 7;
     static constexpr const char* fileExtension = "sqlite";
 
     // The store's fixed name ("HRVHealthVariability", ...), which names its file.
@@ -52,7 +53,7 @@ public:
     // The stored object type that lives in the store.
     [[nodiscard]] static ObjectStore::SchemaPtr objectType(Kind kind);
 
-    // The file <Documents>/<store name>.sqlite at schema version 6, holding the kind's type. When
+    // The file <Documents>/<store name>.sqlite at schema version 7, holding the kind's type. When
     // the documents location cannot be determined the configuration has no file location (and
     // opening it fails). Touches no file.
     [[nodiscard]] ObjectStore::Configuration configuration(Kind kind) const;

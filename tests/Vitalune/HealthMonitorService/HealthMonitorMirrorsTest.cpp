@@ -1,5 +1,6 @@
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+InterpretationType.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+MeasureState.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+RetakeReason.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+TrackerResponse.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthVariability+EngineRecord.hpp"
 
@@ -37,6 +38,89 @@ TEST(HealthMonitorMirrorsTest, MeasureStatesConvertCaseByCaseWithTheirPayloads) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(MeasureState::from(c.engine), c.expected);
+    }
+}
+
+TEST(HealthMonitorMirrorsTest, FinishedStatesCarryTheIntervalCountAndTheRetakeReason) {
+    using Reason = HealthMonitor::RetakeReason;
+    using Count = HealthVariability::IntervalCount;
+    const auto engine = [](HMHealthMonitor::PulseQuality pulse,
+                           HMHealthMonitor::IntervalCleaning cleaning) {
+        EngineState::Progress p{{800, 810}, {75, 74.1}, 74.5};
+        p.pulse = pulse;
+        p.cleaning = std::move(cleaning);
+        return p;
+    };
+    const HMHealthMonitor::PulseQuality good{};
+    HMHealthMonitor::PulseQuality weak{};
+    weak.quality = 0.2;
+    weak.reliable = false;
+    auto contradicted = good;
+    contradicted.quality = 0.9;
+    contradicted.rateContradicted = true;
+    contradicted.reliable = false;
+    auto weakAndContradicted = weak;
+    weakAndContradicted.rateContradicted = true;
+    const HMHealthMonitor::IntervalCleaning kept{100, 13, ""};
+    const HMHealthMonitor::IntervalCleaning spoiled{
+        100, 42, "the finger moved or the pulse was lost for too long: 42 of 100 intervals were spoiled"};
+    struct Case {
+        const char* name;
+        EngineState engine;
+        std::optional<Count> count;
+        std::optional<Reason> reason;
+    };
+    const Case cases[] = {
+        {"kept", EngineState::finished(engine(good, kept)), Count{100, 13}, std::nullopt},
+        {"nothing left out", EngineState::finished(engine(good, {100, 0, ""})), Count{100, 0},
+         std::nullopt},
+        {"spoiled", EngineState::finished(engine(good, spoiled)), Count{100, 42},
+         Reason{Reason::Case::intervalsSpoiled, 100, 42}},
+        {"rate contradicted", EngineState::finished(engine(contradicted, {})), std::nullopt,
+         Reason{Reason::Case::rateContradicted}},
+        {"weak pulse", EngineState::finished(engine(weak, {})), std::nullopt,
+         Reason{Reason::Case::weakPulse}},
+        {"weak and contradicted", EngineState::finished(engine(weakAndContradicted, {})),
+         std::nullopt, Reason{Reason::Case::weakPulse}},
+        {"still measuring", EngineState::progress(engine(weak, spoiled)), std::nullopt,
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto state = MeasureState::from(c.engine);
+        ASSERT_TRUE(state.progressPayload());
+        EXPECT_EQ(state.progressPayload()->intervalCount, c.count);
+        EXPECT_EQ(state.progressPayload()->retakeReason, c.reason);
+    }
+}
+
+class RetakeReasonTextsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Foundation::Process::launch();
+        Foundation::Console::shared().setEcho(false);
+    }
+    void TearDown() override { Foundation::Process::terminate(); }
+};
+
+TEST_F(RetakeReasonTextsTest, EachReasonSaysWhyInEnglishWithItsCounts) {
+    using Reason = HealthMonitor::RetakeReason;
+    struct Case {
+        Reason reason;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{Reason::Case::intervalsSpoiled, 100, 42},
+         "Your finger moved or your pulse was lost for too long: 42 of 100 beat intervals were "
+         "spoiled. Keep your fingertip still on the lens and try again."},
+        {{Reason::Case::rateContradicted},
+         "The counted heart rate does not match the rhythm of your pulse, so beats were missed. "
+         "Cover the lens and the flash with your fingertip, keep it still and try again."},
+        {{Reason::Case::weakPulse}, "The signal was too weak for an accurate result."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Reason::descriptionKey(c.reason.kind));
+        EXPECT_EQ(c.reason.description(), c.text);
     }
 }
 

@@ -224,6 +224,24 @@ TEST_F(HealthMonitorSyncTest, APageEqualToTheStoreWritesNothing) {
     EXPECT_EQ(stored().size(), 3u);
 }
 
+TEST_F(HealthMonitorSyncTest, AMeasurementDownloadedAgainKeepsTheIntervalCountTheServerLacks) {
+    makeService();
+    signIn("u1");
+    auto record = records(1)[0];
+    record.intervalCount = HealthVariability::IntervalCount{100, 13};
+    save(record);
+    settle([&] { return requests("POST").size() == 1 && allSynced(); });
+    ASSERT_TRUE(allSynced());
+    ASSERT_EQ(server.measurements("u1").size(), 1u);
+
+    service->syncMeasurements();
+    settle([&] { return requests("GET").size() == 1; });
+    settle();
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(stored()[0].intervalCount, (HealthVariability::IntervalCount{100, 13}));
+    EXPECT_TRUE(stored()[0].isSyncedWithBack);
+}
+
 TEST_F(HealthMonitorSyncTest, AUserIdWithSlashAndQuestionMarkStaysOnePathSegment) {
     makeService();
     signIn("a/b?c");

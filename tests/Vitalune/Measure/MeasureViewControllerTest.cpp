@@ -163,6 +163,57 @@ TEST_F(MeasureViewControllerTest, AFailedAnalysisPushesTheRetakeScreenWhoseButto
     EXPECT_EQ(events.back().parameters.at("reason"), Backend::AnalyticsValue(std::string("low_accuracy")));
 }
 
+TEST_F(MeasureViewControllerTest, TheRetakeScreenSaysWhyTheEngineRefusedTheMeasurement) {
+    make();
+    viewModel->startMeasuringSubject.onNext({});
+    run();
+    using Reason = HealthMonitor::RetakeReason;
+    struct Case {
+        const char* name;
+        std::optional<Reason> reason;
+        const char* text;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"spoiled", Reason{Reason::Case::intervalsSpoiled, 100, 42},
+         "Your finger moved or your pulse was lost for too long: 42 of 100 beat intervals were "
+         "spoiled. Keep your fingertip still on the lens and try again.",
+         "MeasureRetakeSpoiled.png"},
+        {"contradicted", Reason{Reason::Case::rateContradicted},
+         "The counted heart rate does not match the rhythm of your pulse, so beats were missed. "
+         "Cover the lens and the flash with your fingertip, keep it still and try again.",
+         "MeasureRetakeContradicted.png"},
+        {"no reason", std::nullopt, "The signal was too weak for an accurate result.", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        viewModel->artifactsSubject.onNext(c.reason);
+        advance(1);
+        const auto retake =
+            std::dynamic_pointer_cast<MeasureRetakeViewController>(navigation->topViewController());
+        ASSERT_TRUE(retake);
+        window->layoutIfNeeded();
+        const auto& view = *retake->rootView();
+        EXPECT_EQ(view.titleLabel->text(), "Measurement cancelled");
+        EXPECT_EQ(view.descriptionLabel->text(), c.text);
+        // The reason stands between the title and the button, as wide as the title, whole.
+        const auto title = view.titleLabel->convert(view.titleLabel->bounds(), window.get());
+        const auto text = view.descriptionLabel->convert(view.descriptionLabel->bounds(), window.get());
+        const auto button = view.retakeButton->convert(view.retakeButton->bounds(), window.get());
+        EXPECT_DOUBLE_EQ(text.minY(), title.maxY() + 15);
+        EXPECT_DOUBLE_EQ(button.minY(), text.maxY() + 20);
+        EXPECT_DOUBLE_EQ(text.size.width, 300) << "0.8 of the 375-pt screen";
+        EXPECT_DOUBLE_EQ(text.midX(), 187.5);
+        if (c.reason) {
+            EXPECT_GE(text.size.height, 3 * 16) << "three lines at least";
+        }
+        if (c.picture) UIViewRendering::writePNG(*window, TestPaths::picture(c.picture), 2);
+        retake->rootView()->retakeButton->sendActions(UIControl::Event::touchUpInside);
+        advance(1);
+        ASSERT_EQ(navigation->topViewController(), controller);
+    }
+}
+
 TEST_F(MeasureViewControllerTest, TheEngineStopsOneSecondAfterADisappearanceUnlessTheScreenReturns) {
     make();
     viewModel->startMeasuringSubject.onNext({});

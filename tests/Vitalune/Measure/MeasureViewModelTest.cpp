@@ -54,7 +54,11 @@ protected:
         viewModel->healthAnalyzeCompletedSubject
             .subscribe([this](const bool& ok) { outcomes.push_back(ok ? "true" : "false"); })
             .disposed(bag);
-        viewModel->artifactsSubject.subscribe([this](const auto&) { outcomes.push_back("artifacts"); })
+        viewModel->artifactsSubject
+            .subscribe([this](const std::optional<HealthMonitor::RetakeReason>& reason) {
+                outcomes.push_back("artifacts");
+                reasons.push_back(reason);
+            })
             .disposed(bag);
         viewModel->showResultScreenSubject
             .subscribe([this](const HealthVariability& r) { results.push_back(r); })
@@ -92,6 +96,7 @@ protected:
     std::vector<std::pair<std::int64_t, std::int64_t>> progress;
     std::vector<std::string> texts;
     std::vector<std::string> outcomes;
+    std::vector<std::optional<HealthMonitor::RetakeReason>> reasons;
     std::vector<HealthVariability> results;
 };
 
@@ -225,6 +230,8 @@ TEST_F(MeasureViewModelTest, FailedAnalysisReportsFalseThenArtefactsAndNothingLa
     send(State::finished(shortSeries));
     settleAnalysis();
     EXPECT_EQ(outcomes, (std::vector<std::string>{"false", "artifacts"}));
+    EXPECT_EQ(reasons.size(), 1u);
+    EXPECT_FALSE(reasons.front()) << "the engine gave no reason";
     EXPECT_FALSE(viewModel->_isTracking);
     EXPECT_EQ(ekg.back(), MeasuringEkgState::finished(75));
     advance(3);
@@ -232,9 +239,27 @@ TEST_F(MeasureViewModelTest, FailedAnalysisReportsFalseThenArtefactsAndNothingLa
     EXPECT_EQ(measurementCount(), 0);
 }
 
+TEST_F(MeasureViewModelTest, ARefusedMeasurementOffersTheRetakeWithTheEngineReason) {
+    make();
+    using Reason = HealthMonitor::RetakeReason;
+    const Reason spoiled{Reason::Case::intervalsSpoiled, 100, 42};
+    State::Progress refused;
+    refused.intervalCount = HealthVariability::IntervalCount{100, 42};
+    refused.retakeReason = spoiled;
+    send(State::finished(refused));
+    settleAnalysis();
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"false", "artifacts"}));
+    EXPECT_EQ(reasons, (std::vector<std::optional<Reason>>{spoiled}));
+    advance(3);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(measurementCount(), 0);
+}
+
 TEST_F(MeasureViewModelTest, SuccessfulAnalysisReportsTrueAtOnceAndTheResultTwoSecondsLater) {
     make();
-    send(State::finished(goodSeries()));
+    auto series = goodSeries();
+    series.intervalCount = HealthVariability::IntervalCount{127, 7};
+    send(State::finished(series));
     settleAnalysis();
     EXPECT_EQ(outcomes, (std::vector<std::string>{"true"}));
     EXPECT_EQ(measurementCount(), 1);
@@ -244,6 +269,8 @@ TEST_F(MeasureViewModelTest, SuccessfulAnalysisReportsTrueAtOnceAndTheResultTwoS
     ASSERT_EQ(results.size(), 1u);
     EXPECT_FALSE(results[0].isSyncedWithBack);
     EXPECT_EQ(results[0].bpm.rrIntervals.size(), 120u);
+    EXPECT_EQ(results[0].intervalCount, (HealthVariability::IntervalCount{127, 7}))
+        << "the record keeps what the engine left out";
 }
 
 TEST_F(MeasureViewModelTest, AResetInsideTheTwoSecondsSuppressesTheResultAndShowsNoFinger) {

@@ -54,6 +54,7 @@ TEST_F(HealthVariabilityConversionTest, ReadingBackKeepsEveryFieldAndDerivesTheR
     record.bpm.min = 1; // not stored: derived again from the rate intervals
     record.bio.balance.correlation = 0.9;
     record.bio.balance.lf = 1;
+    record.intervalCount = HealthVariability::IntervalCount{100, 13};
     const HealthVariability back(HealthVariabilityDB{record});
 
     auto expected = record;

@@ -56,7 +56,7 @@ TEST_F(StorageServiceTest, ConfigurationsNameTheNineFilesInDocuments) {
         const auto configuration = storage.configuration(kind);
         EXPECT_EQ(configuration.name, name);
         EXPECT_EQ(configuration.fileURL, documents / (std::string(name) + ".sqlite"));
-        EXPECT_EQ(configuration.schemaVersion, 6u);
+        EXPECT_EQ(configuration.schemaVersion, 7u);
         EXPECT_FALSE(std::filesystem::exists(*configuration.fileURL)) << "touches no file";
         EXPECT_EQ(StorageService::fatalMessageText(kind),
                   std::string("schema ") + name + " changed");

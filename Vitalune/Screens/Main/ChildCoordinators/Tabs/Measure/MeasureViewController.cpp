@@ -144,8 +144,8 @@ void MeasureViewController::bind() {
 
     // Artefacts.
     model->artifactsSubject.asObservable()
-        .subscribe([weak](const std::monostate&) {
-            if (const auto self = weak.lock()) self->showRetakeScreen();
+        .subscribe([weak](const std::optional<HealthMonitor::RetakeReason>& reason) {
+            if (const auto self = weak.lock()) self->showRetakeScreen(reason);
         })
         .disposed(disposeBag);
 
@@ -217,9 +217,11 @@ void MeasureViewController::resetViewModel() {
     viewModel()->reset();
 }
 
-void MeasureViewController::showRetakeScreen() {
+void MeasureViewController::showRetakeScreen(
+    const std::optional<HealthMonitor::RetakeReason>& reason) {
     rootView()->configure(State::noFinger());
     const auto retake = make<MeasureRetakeViewController>();
+    retake->retakeReason = reason;
     if (const auto navigation = navigationController()) navigation->pushViewController(retake, true);
     isMeasureStarted = false;
     resetViewModel();

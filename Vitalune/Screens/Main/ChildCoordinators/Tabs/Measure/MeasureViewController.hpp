@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class MeasureRetakeViewController;
 
@@ -33,7 +34,8 @@ public:
     void startTracking();
     void handleTrackerResponse(HealthMonitor::TrackerResponse response);
     void updateProgress(std::int64_t collected, std::int64_t required);
-    void showRetakeScreen();
+    // Pushes the retake screen, which says why when the engine gave a reason.
+    void showRetakeScreen(const std::optional<HealthMonitor::RetakeReason>& reason = std::nullopt);
     void showCancelAlert();
     void handleDidDisappear();
 

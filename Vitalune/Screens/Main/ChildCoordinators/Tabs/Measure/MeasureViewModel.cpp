@@ -34,6 +34,14 @@ struct FinishedSeries {
     std::vector<double> rrBpmIntervals;
     double bpm = 0;
     bool isFake = false;
+    std::optional<HealthVariability::IntervalCount> intervalCount = std::nullopt;
+    std::optional<HealthMonitor::RetakeReason> retakeReason = std::nullopt;
+};
+
+// What the analysis of a finished series gave: a record, or none and maybe the engine's reason.
+struct AnalysisOutcome {
+    std::optional<HealthVariability> result;
+    std::optional<HealthMonitor::RetakeReason> retakeReason;
 };
 
 int systemRandom(int upper) {
@@ -170,7 +178,7 @@ void MeasureViewModel::bindTracker() {
             .map([](const State& value) {
                 const auto& payload = *value.progressPayload();
                 return FinishedSeries{payload.rrIntervals, payload.rrBpmIntervals, payload.bpm,
-                                      false};
+                                      false, payload.intervalCount, payload.retakeReason};
             })};
 #ifdef VITALUNE_DEVELOPER_TOOLS
     finished.push_back(fakeStatusSubject.asObservable().map([](const State& value) {
@@ -182,27 +190,32 @@ void MeasureViewModel::bindTracker() {
     Rx::Observable<FinishedSeries>::merge(finished)
         .observeOn(Foundation::makeShared<Rx::ConcurrentDispatchQueueScheduler>(
             Foundation::QualityOfService::utility))
-        .flatMap([weak](const FinishedSeries& series) -> Rx::Observable<Result> {
+        .flatMap([weak](const FinishedSeries& series) -> Rx::Observable<AnalysisOutcome> {
             const auto self = weak.lock();
             if (!self || !self->healthMonitorService)
-                return Rx::Observable<Result>::just(std::nullopt);
+                return Rx::Observable<AnalysisOutcome>::just({});
             self->_isTracking = false;
+            // A refused measurement has nothing to analyse.
+            if (series.retakeReason)
+                return Rx::Observable<AnalysisOutcome>::just({std::nullopt, series.retakeReason});
             return self->healthMonitorService
                 ->analyze(series.rrIntervals, series.rrBpmIntervals, series.bpm)
-                .map([isFake = series.isFake](Result result) {
+                .map([isFake = series.isFake, count = series.intervalCount](Result result) {
                     // A made-up measurement never goes to the server.
                     if (result && isFake) result->isSyncedWithBack = true;
-                    return result;
+                    if (result) result->intervalCount = count;
+                    return AnalysisOutcome{std::move(result), std::nullopt};
                 });
         })
         .observeOn(main)
-        .doOnNext([weak](const Result& result) {
-            if (const auto self = weak.lock()) self->handleAnalysisResult(result);
+        .doOnNext([weak](const AnalysisOutcome& outcome) {
+            if (const auto self = weak.lock())
+                self->handleAnalysisResult(outcome.result, outcome.retakeReason);
         })
         .delay(2, main)
-        .subscribe([weak](const Result& result) {
+        .subscribe([weak](const AnalysisOutcome& outcome) {
             const auto self = weak.lock();
-            if (self && result) self->showResultScreenSubject.onNext(*result);
+            if (self && outcome.result) self->showResultScreenSubject.onNext(*outcome.result);
         })
         .disposed(trackingDisposeBag);
 }
@@ -228,10 +241,12 @@ void MeasureViewModel::handleProgress(const State& value) {
     }
 }
 
-void MeasureViewModel::handleAnalysisResult(const std::optional<HealthVariability>& result) {
+void MeasureViewModel::handleAnalysisResult(
+    const std::optional<HealthVariability>& result,
+    const std::optional<HealthMonitor::RetakeReason>& retakeReason) {
     if (!result) {
         healthAnalyzeCompletedSubject.onNext(false);
-        artifactsSubject.onNext({});
+        artifactsSubject.onNext(retakeReason);
         return;
     }
     if (healthMonitorService && healthMonitorService->storageService())

@@ -2,8 +2,9 @@
 // Drives one measurement from the engine's "track" answer to the analysed result: turns every
 // engine state into the streams the measure screen draws (screen state, ECG state, progress, the
 // latest beat's rate as text), tells the engine to finish once enough RR intervals are collected,
-// analyses the finished series on a background scheduler and signals a failed analysis at once or a
-// result two seconds after a successful one. One per measure flow.
+// analyses the finished series on a background scheduler and signals a failed analysis at once (with
+// the reason when the engine refused the measurement) or a result two seconds after a successful
+// one, which carries the engine's interval count. One per measure flow.
 //
 // Threads: engine states arrive on the main thread; finger presence, analysis outcome and the result
 // are delivered on the main scheduler; the analysis itself runs on a utility-quality concurrent
@@ -79,7 +80,9 @@ public:
     Rx::BehaviorSubject<MeasuringEkgState> ekgState{MeasuringEkgState::line()};
     Rx::PublishSubject<std::string> intervalSubject;
     Rx::ReplaySubject<std::pair<std::int64_t, std::int64_t>> progressPercentSubject{1};
-    Rx::PublishSubject<Empty> artifactsSubject;
+    // The analysis gave no result; the screen offers a retake, saying why when the engine refused
+    // the measurement.
+    Rx::PublishSubject<std::optional<HealthMonitor::RetakeReason>> artifactsSubject;
     Rx::PublishSubject<bool> healthAnalyzeCompletedSubject;
     Rx::PublishSubject<HealthVariability> showResultScreenSubject;
     // Each record whose analysis succeeded, on the main queue as soon as it is known (before the
@@ -115,7 +118,8 @@ public:
 
 private:
     void handleProgress(const HealthMonitor::MeasureState& state);
-    void handleAnalysisResult(const std::optional<HealthVariability>& result);
+    void handleAnalysisResult(const std::optional<HealthVariability>& result,
+                              const std::optional<HealthMonitor::RetakeReason>& retakeReason);
 
     Tracker tracker_;
     RandomSource random_;

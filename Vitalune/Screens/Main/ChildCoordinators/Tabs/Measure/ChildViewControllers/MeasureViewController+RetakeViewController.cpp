@@ -84,6 +84,11 @@ void MeasureRetakeView::setupViews() {
     });
 }
 
+void MeasureRetakeView::configure(const std::optional<HealthMonitor::RetakeReason>& reason) {
+    descriptionLabel->setText(reason ? reason->description()
+                                     : MeasureTexts::localized("measurement_low_accuracy_warning"));
+}
+
 void MeasureRetakeView::draw(const CGRect& rect) {
     AppView::draw(rect);
     if (didOnce) return;
@@ -105,6 +110,7 @@ void MeasureRetakeView::animateIconIn() {
 void MeasureRetakeViewController::viewDidLoad() {
     AppViewController::viewDidLoad();
     const auto view = rootView();
+    view->configure(retakeReason);
     tap(view->cancelButton).bind(closeSubject.asObserver()).disposed(disposeBag);
     const auto weak = std::weak_ptr<UIViewController>(
         std::static_pointer_cast<UIViewController>(shared_from_this()));

@@ -1,12 +1,14 @@
 #pragma once
-// The retake screen: a measurement was thrown away for low accuracy. "Continue" pops back to the
-// measure screen (which starts a new measurement), the close button asks to end the flow. A heavy
-// haptic plays each time it is about to appear. Main queue only.
+// The retake screen: a measurement was thrown away for low accuracy, and the description says why
+// when the engine refused it (a finger shift or a pulse lost, a rate its rhythm contradicts).
+// "Continue" pops back to the measure screen (which starts a new measurement), the close button
+// asks to end the flow. A heavy haptic plays each time it is about to appear. Main queue only.
 
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/AppViewModel.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+RetakeReason.hpp"
 
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIButton.hpp"
@@ -14,6 +16,7 @@
 #include "UIKit/UILabel.hpp"
 
 #include <memory>
+#include <optional>
 #include <variant>
 
 class BouncingButton;
@@ -34,6 +37,8 @@ public:
 
     void draw(const CGRect& rect) override;
     void animateIconIn();
+    // The description for the reason: its own text, or the low-accuracy warning without one.
+    void configure(const std::optional<HealthMonitor::RetakeReason>& reason);
 
 protected:
     void setupViews() override;
@@ -43,6 +48,8 @@ class MeasureRetakeViewController : public AppViewController<MeasureRetakeView, 
 public:
     Rx::PublishSubject<std::monostate> closeSubject;
     Rx::PublishSubject<std::monostate> willDismissSubject;
+    // Why the measurement is to be taken again; set before the screen loads.
+    std::optional<HealthMonitor::RetakeReason> retakeReason;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
