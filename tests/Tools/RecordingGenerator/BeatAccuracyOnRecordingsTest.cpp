@@ -323,6 +323,32 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     EXPECT_LE(median(all.firstReports), 8.0);
 }
 
+// A steady pulse has no variability at all, so whatever RMSSD the measurement's list shows is the
+// timing's own: at the generator's default frame noise (150 s, 48x36 frames, the first 100
+// intervals, the RMSSDs of three seeds in quadrature) at most 4 ms at every rate from 50 to
+// 140 bpm. Slow beats are timed against the average beat over their whole length, and the place
+// they are timed by stays put between beats, so a slow pulse is timed no worse than a fast one.
+TEST(BeatAccuracyOnRecordingsTest, SteadyPulsesShowAtMostFourMsOfTimingRmssd) {
+    for (const double bpm : {50.0, 60.0, 70.0, 80.0, 90.0, 100.0, 110.0, 120.0, 130.0, 140.0}) {
+        SCOPED_TRACE(::testing::Message() << bpm << " bpm");
+        double squares = 0;
+        for (const std::uint64_t seed : {1u, 2u, 3u}) {
+            RecordingGenerator::Options options;
+            options.width = 48;
+            options.height = 36;
+            options.seconds = 150;
+            options.bpm = bpm;
+            options.seed = seed;
+            const auto reading = readingOf(FingertipRecording(options));
+            ASSERT_GE(reading.rrIntervals.size(), 100u);
+            const std::vector<double> first(reading.rrIntervals.begin(),
+                                            reading.rrIntervals.begin() + 100);
+            squares += rmssd(first) * rmssd(first) / 3;
+        }
+        EXPECT_LE(std::sqrt(squares), 4.0);
+    }
+}
+
 } // namespace BeatAccuracyOnRecordings
 
 namespace BeatAccuracyOnRecordings {
