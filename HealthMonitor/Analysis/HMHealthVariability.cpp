@@ -21,10 +21,10 @@ double HMHealthVariability::cameraRmssdFloor(double bpm) {
     // Six recordings at each rate (150 s, 48x36, seeds 1 to 6), their RMSSDs in quadrature;
     // between rates, the higher of the two neighbours (the floor moves with where the frames fall
     // on the beat, not smoothly with the rate).
-    constexpr std::array<std::array<double, 2>, 12> floors{{{50, 4.3}, {60, 4.4}, {70, 3.4},
-                                                            {80, 2.6}, {90, 2.6}, {100, 2.4},
-                                                            {110, 2.8}, {120, 1.9}, {130, 2.6},
-                                                            {140, 2.5}, {150, 2.1}, {160, 4.7}}};
+    constexpr std::array<std::array<double, 2>, 12> floors{{{50, 3.5}, {60, 3.3}, {70, 3.0},
+                                                            {80, 2.6}, {90, 2.5}, {100, 2.4},
+                                                            {110, 2.7}, {120, 1.9}, {130, 2.5},
+                                                            {140, 2.6}, {150, 2.0}, {160, 4.5}}};
     if (!(bpm > floors.front()[0])) return floors.front()[1];
     for (std::size_t i = 1; i < floors.size(); ++i) {
         if (bpm <= floors[i][0]) return std::max(floors[i - 1][1], floors[i][1]);

@@ -401,6 +401,7 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
         average_.beats = 0;
         average_.period = period;
         average_.zero = 0;
+        average_.anchor = 0;
         average_.steepest = 0;
         average_.scale = 1;
         average_.step = (beat_.step > 0 ? beat_.step : Properties::nominalFrame) / 4;
@@ -453,8 +454,10 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
     }
     average_.beats += 1;
     // The average beat's place: the upward zero of its fundamental over the period around the
-    // grid's middle, which all of the beat sets and no single frame moves far. Once it is a
-    // grid step or more from the middle, the grid is moved under it by whole steps.
+    // grid's middle, which all of the beat sets and no single frame moves far. Once it is
+    // templateMove grid steps or more from the middle, the grid is moved under it by whole steps
+    // (not at half a step: a zero that rests near half a step, as it does right after a move,
+    // would have the grid moved to and fro with every beat).
     // Over the same span either side of the middle, as far as the average beat is known on both
     // (a span cut short on one side only moves the fitted zero by milliseconds whenever the grid
     // is moved under it).
@@ -482,7 +485,13 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
         phaseSine = nextSine;
     }
     average_.zero = sine == 0 && cosine == 0 ? 0 : -std::atan2(cosine, sine) / omega;
-    if (const auto move = static_cast<std::int64_t>(std::lround(average_.zero / h));
+    // The first beat sets where the average beat's place lies on the grid; from then on it moves
+    // only with the grid, by whole steps. The zero fitted anew each time moves by a few tenths of
+    // a millisecond with each beat's noise, and by up to 2 ms whenever the grid is moved under it
+    // (its span then takes in other grid points): beats are timed by the one fixed place.
+    if (average_.beats == 1) average_.anchor = average_.zero;
+    const bool farOff = std::abs(average_.zero) >= Properties::templateMove * h;
+    if (const auto move = farOff ? static_cast<std::int64_t>(std::lround(average_.zero / h)) : 0;
         move != 0) {
         const auto shifted = [&](std::array<double, Properties::templateLength>& a) {
             if (std::abs(move) >= length) {
@@ -499,6 +508,7 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
         shifted(average_.sums);
         shifted(average_.counts);
         average_.zero -= static_cast<double>(move) * h;
+        average_.anchor -= static_cast<double>(move) * h;
     }
     // Its steepest rise within a quarter period of that place (where the steepest frames of a
     // beat are looked for), and how long the rise lasts: from the lowest point in the quarter
@@ -685,7 +695,7 @@ DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
     if (!std::isnan(unexplained)) shift.unexplained = unexplained;
     if (!std::isnan(grid) && usualShape) {
         shift.grid = grid - beat;
-        shift.matched = relative(grid + average_.zero);
+        shift.matched = relative(grid + average_.anchor);
         shift.broad = broad;
     }
     const bool byRise = !std::isnan(shift.rise) && (shift.sharp || !shift.broad);

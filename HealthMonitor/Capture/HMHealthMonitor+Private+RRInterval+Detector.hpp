@@ -170,6 +170,9 @@ public:
         static constexpr long templateBeats = 4;
         static constexpr double templateWeight = 20;
         static constexpr double templateKernel = 4; // grid points: one frame
+        // The grid is moved under the average beat once its fitted zero is this many grid points
+        // from the grid's middle.
+        static constexpr double templateMove = 0.75;
         static constexpr double templateKnown = 0.5;
         static constexpr double templateMatch = 0.8;
         static constexpr double templateDrift = 0.2;
@@ -256,7 +259,7 @@ private:
         bool sharp = false;    // and far clear of it
         double wide = NAN;     // the steepest rise over two frames, where it stands clear
         double grid = NAN;     // where the middle of the average beat's grid lies on this beat
-        double matched = NAN;  // and the average beat's fundamental zero then
+        double matched = NAN;  // and the average beat's place then
         bool broad = false;    // the average beat's rise lasts many frames
         double fitted = NAN;
         double unexplained = NAN; // the share of the values' power the average beat leaves
@@ -416,6 +419,7 @@ private:
         std::array<double, Properties::templateLength> counts{};
         double step = 0;
         double zero = 0;     // its fundamental's upward zero from the grid's middle, s
+        double anchor = 0;   // the place beats are timed by, from the grid's middle, s
         double steepest = 0; // its steepest rise from the grid's middle, s
         double rise = 0;     // how long its rise lasts, s
         double scale = 1;    // what the newest beat's weight is multiplied by

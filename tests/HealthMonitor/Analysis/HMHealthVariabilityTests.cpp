@@ -401,9 +401,9 @@ TEST(ProfileRecordTest, GenderRawValuesAreCaseSensitive) {
 
 namespace {
 
-// Below twice the camera's floor at the mean rate a camera RMSSD is at the camera's limit: 3.4 ms
-// from 70 to 80 bpm (the higher neighbour), the nearest end outside 50 to 160 bpm, and an
-// imported heartbeat series never.
+// Below twice the camera's floor at the mean rate a camera RMSSD is at the camera's limit: 3.0 ms
+// from 70 to 80 bpm (the higher neighbour), the nearest end outside 50 to 160 bpm (3.5 and
+// 4.5 ms), and an imported heartbeat series never.
 TEST(HealthVariabilityRecordTest, RmssdBelowTwiceTheCamerasFloorIsAtItsLimit) {
     using Monitor = HMHealthVariability::Source::Monitor;
     struct Case {
@@ -412,9 +412,9 @@ TEST(HealthVariabilityRecordTest, RmssdBelowTwiceTheCamerasFloorIsAtItsLimit) {
         Monitor monitor;
         bool atLimit;
     };
-    const Case cases[] = {{75, 6.7, Monitor::ppg, true},       {75, 6.9, Monitor::ppg, false},
-                          {40, 8.5, Monitor::ppg, true},       {40, 8.7, Monitor::ppg, false},
-                          {200, 9.3, Monitor::ppg, true},      {200, 9.5, Monitor::ppg, false},
+    const Case cases[] = {{75, 5.9, Monitor::ppg, true},       {75, 6.1, Monitor::ppg, false},
+                          {40, 6.9, Monitor::ppg, true},       {40, 7.1, Monitor::ppg, false},
+                          {200, 8.9, Monitor::ppg, true},      {200, 9.1, Monitor::ppg, false},
                           {75, 2.0, Monitor::healthKit, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.bpm << " bpm, " << c.rmssd << " ms");

@@ -38,10 +38,11 @@ double rmssd(const std::vector<double>& intervals) {
 
 // The true counterpart of the measurement's list: at each report, the interval of the latest true
 // beat that ended before the report less a lag (the detector times a beat after its start, by part
-// of a cycle and the filter's delay); the lag is the one of 0 to 0.8 s that fits the list best.
-// Reports before `settled` s are left out of both.
+// of a cycle and the filter's delay); the lag is the one of 0 to `longestLag` s that fits the list
+// best. Reports before `settled` s are left out of both.
 std::pair<std::vector<double>, std::vector<double>>
-alignedIntervals(const FingertipRecording& recording, const Reading& reading, double settled) {
+alignedIntervals(const FingertipRecording& recording, const Reading& reading, double settled,
+                 double longestLag = 0.8) {
     const auto& beats = recording.beatTimes();
     const auto intervals = recording.rrIntervals();
     const auto truthAt = [&](double time) -> double {
@@ -55,7 +56,7 @@ alignedIntervals(const FingertipRecording& recording, const Reading& reading, do
     std::pair<std::vector<double>, std::vector<double>> best;
     double bestError = INFINITY;
     const auto count = std::min(reading.reportTimes.size(), reading.rrIntervals.size());
-    for (double lag = 0; lag <= 0.8; lag += 0.02) {
+    for (double lag = 0; lag <= longestLag; lag += 0.02) {
         std::pair<std::vector<double>, std::vector<double>> pair;
         double error = 0;
         for (std::size_t i = 0; i < count; ++i) {
@@ -321,6 +322,47 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     for (std::size_t i = 6; i < 8; ++i) EXPECT_GE(rows[i].withinShare(), 0.97) << rows[i].set;
     EXPECT_GE(all.withinShare(), 0.99) << all.set;
     EXPECT_LE(median(all.firstReports), 8.0);
+}
+
+// A steady pulse has no variability at all, so whatever RMSSD the measurement's list shows is the
+// timing's own: at the generator's default frame noise (150 s, 48x36 frames, the first 100
+// intervals, the RMSSDs of three seeds in quadrature) at most 4 ms at every rate from 50 to
+// 140 bpm. On a pulse whose intervals follow the breathing (8 ms either way) the list less its
+// true counterpart has an RMSSD of at most 4 ms as well. Slow beats are timed against the average
+// beat over their whole length, and the place they are timed by stays put between beats, so a
+// slow pulse is timed no worse than a fast one.
+TEST(BeatAccuracyOnRecordingsTest, SteadyAndBreathingPulsesShowAtMostFourMsOfTimingRmssd) {
+    for (const double variability : {0.0, 8.0}) {
+        for (const double bpm : {50.0, 60.0, 70.0, 80.0, 90.0, 100.0, 110.0, 120.0, 130.0, 140.0}) {
+            SCOPED_TRACE(::testing::Message() << bpm << " bpm, variability " << variability);
+            double squares = 0;
+            for (const std::uint64_t seed : {1u, 2u, 3u}) {
+                RecordingGenerator::Options options;
+                options.width = 48;
+                options.height = 36;
+                options.seconds = 150;
+                options.bpm = bpm;
+                options.variability = variability;
+                options.seed = seed;
+                const FingertipRecording recording(options);
+                auto reading = readingOf(recording);
+                ASSERT_GE(reading.rrIntervals.size(), 100u);
+                reading.rrIntervals.resize(100);
+                reading.reportTimes.resize(100);
+                if (variability == 0) {
+                    squares += rmssd(reading.rrIntervals) * rmssd(reading.rrIntervals) / 3;
+                    continue;
+                }
+                // The true interval at each report, the lag reaching past a slow beat's timing.
+                const auto [measured, expected] = alignedIntervals(recording, reading, 0, 1.5);
+                ASSERT_GE(measured.size(), 95u);
+                std::vector<double> error(measured.size());
+                for (std::size_t i = 0; i < measured.size(); ++i) error[i] = measured[i] - expected[i];
+                squares += rmssd(error) * rmssd(error) / 3;
+            }
+            EXPECT_LE(std::sqrt(squares), 4.0);
+        }
+    }
 }
 
 } // namespace BeatAccuracyOnRecordings
