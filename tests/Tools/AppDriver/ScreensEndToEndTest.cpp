@@ -248,6 +248,18 @@ TEST(ScreensEndToEnd, OnASmallPhoneTheAgeBeingTypedStaysAboveTheKeyboard) {
         for (CGFloat y = std::max<CGFloat>(field.minY(), 0); y < field.maxY(); y += 1)
             darkest = std::min(darkest, pixelAt(*image, options.device.scale, {x, y}).brightness());
     EXPECT_LT(darkest, 0.3) << "\"35\" drawn where the field is";
+
+    // The report tells the bar's "Done" where it stands on the screen, and that it can be tapped.
+    const auto report = driver.report();
+    const auto at = report.find("UIButton \"Done\" (");
+    ASSERT_NE(at, std::string::npos) << report;
+    const auto line = report.substr(at, report.find('\n', at) - at);
+    double x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "UIButton \"Done\" (%lf, %lf", &x, &y), 2) << line;
+    EXPECT_GT(y, bar->frame().minY()) << line;
+    EXPECT_LT(y, bar->frame().maxY()) << line;
+    EXPECT_EQ(line.find("not tappable"), std::string::npos) << line;
+    EXPECT_NE(line.find(" tappable"), std::string::npos) << line;
 }
 
 // The personalisation block after the first measurement: the age field's "How old are you?"
