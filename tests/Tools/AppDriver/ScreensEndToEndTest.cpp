@@ -221,8 +221,9 @@ TEST(ScreensEndToEnd, TheAgeBarStandsOnTheKeyboardAndCancelKeepsTheAgeBefore) {
 
 // On a 4.7-inch phone the profile questions scroll to their end as the age field takes the
 // keyboard, and the field, with the age being typed into it, stays above the "Cancel / Done" bar:
-// the keyboard of a phone with a home button is lower than a notched phone's (a measurement of
-// the bundled sample first, so seconds of CPU).
+// the keyboard of a phone with a home button is lower than a notched phone's. Answered, the
+// questions end with "Next" on the screen (a measurement of the bundled sample first, so seconds
+// of CPU).
 TEST(ScreensEndToEnd, OnASmallPhoneTheAgeBeingTypedStaysAboveTheKeyboard) {
     const fs::path folder = testFolder("screens-small-age");
     auto options = scriptOptions(folder, nlohmann::json::object());
@@ -260,6 +261,15 @@ TEST(ScreensEndToEnd, OnASmallPhoneTheAgeBeingTypedStaysAboveTheKeyboard) {
     EXPECT_LT(y, bar->frame().maxY()) << line;
     EXPECT_EQ(line.find("not tappable"), std::string::npos) << line;
     EXPECT_NE(line.find(" tappable"), std::string::npos) << line;
+
+    // The column, taller than the screen, stays at its end once the keyboard goes: "Next" whole
+    // on the screen, the bottom inset of a phone without a notch (15) under it, and tappable.
+    run(driver, "tap \"Done\"\ntap #profile.male\nwait 0.5\n");
+    const auto& next = page->nextView->nextButton;
+    const auto nextFrame = next->convert(next->bounds(), nullptr);
+    EXPECT_NEAR(nextFrame.maxY(), 667 - 15, 0.5);
+    run(driver, "tap \"Next\"\nwait 3\n");
+    EXPECT_FALSE(findView<HRVProfileView>(UIWindow::keyWindow())) << "the questions answered";
 }
 
 // The personalisation block after the first measurement: the age field's "How old are you?"
