@@ -22,6 +22,8 @@ UIDeviceProfile UIDeviceProfile::iPhoneSE2() {
     profile.screenSize = {375, 667};
     profile.scale = 2;
     profile.safeAreaInsets = {20, 0, 0, 0};
+    profile.keyboardHeight = 260;
+    profile.numberPadHeight = 216;
     return profile;
 }
 
@@ -37,6 +39,8 @@ UIDeviceProfile UIDeviceProfile::iPhoneSE1() {
     profile.screenSize = {320, 568};
     profile.scale = 2;
     profile.safeAreaInsets = {20, 0, 0, 0};
+    profile.keyboardHeight = 253;
+    profile.numberPadHeight = 216;
     return profile;
 }
 
@@ -62,6 +66,8 @@ UIDeviceProfile UIDeviceProfile::iPad9() {
     profile.screenSize = {810, 1080};
     profile.scale = 2;
     profile.safeAreaInsets = {20, 0, 20, 0};
+    profile.keyboardHeight = 313;
+    profile.numberPadHeight = 313;
     return profile;
 }
 

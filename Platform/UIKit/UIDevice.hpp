@@ -1,6 +1,6 @@
 #pragma once
 // The device the app runs on, described by a profile: model texts, system version, interface idiom,
-// screen size and scale, and the safe-area insets of a full-screen window. The profile is the
+// screen size and scale, the safe-area insets of a full-screen window and the keyboard's height. The profile is the
 // Process's (a relaunch starts over from the default); tests and the command-line tool set another
 // one before building windows. Touched on the main queue only.
 
@@ -44,6 +44,12 @@ struct UIDeviceProfile {
     CGFloat scale = 3;
     // Insets of a full-screen window from the screen's edges, in points.
     UIEdgeInsets safeAreaInsets{47, 0, 34, 0};
+    // The on-screen keyboard's height in portrait, in points, the home indicator's strip
+    // included: the letters with their suggestion bar, and the number pads (which have no such
+    // bar). A phone with a home button has lower keyboards than one with a notch; a tablet shows
+    // its whole keyboard for a number pad too.
+    CGFloat keyboardHeight = 336;
+    CGFloat numberPadHeight = 291;
     // Some devices give no vendor identifier (before the first unlock, say).
     bool hasVendorIdentifier = true;
     // The appearance the person chose in the system settings: light or dark.

@@ -3,6 +3,7 @@
 #include "Foundation/Process.hpp"
 #include "Foundation/Shared.hpp"
 #include "UIKit/UIColor.hpp"
+#include "UIKit/UIDevice.hpp"
 #include "UIKit/UIScreen.hpp"
 #include "UIKit/UIWindow.hpp"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr double accessoryLevel = accessoryWindowLevel;
 struct KeyboardState {
     bool shown = false;
+    UIKeyboardType type = UIKeyboardType::default_;
     // The frame the last show notification gave, the accessory's height included.
     CGRect posted;
     std::shared_ptr<UIView> accessory;
@@ -38,6 +40,26 @@ void showPlate(KeyboardState& keyboard, bool shown) {
     keyboard.keyboardWindow->makeVisible();
 }
 
+// The accessory in its window on the shown keyboard's top edge; nothing without one.
+void placeAccessory(KeyboardState& keyboard) {
+    const auto& view = keyboard.accessory;
+    if (!view) return;
+    CGFloat accessoryHeight = view->frame().height();
+    if (accessoryHeight <= 0) accessoryHeight = std::max<CGFloat>(view->intrinsicContentSize().height, 0);
+    const auto keyboardFrame = shownFrame();
+    const CGRect frame{0, keyboardFrame.minY() - accessoryHeight, keyboardFrame.width(),
+                       accessoryHeight};
+    if (!keyboard.accessoryWindow) {
+        keyboard.accessoryWindow = Foundation::makeShared<UIWindow>(frame);
+        keyboard.accessoryWindow->setWindowLevel(accessoryWindowLevel);
+    }
+    const auto& window = keyboard.accessoryWindow;
+    window->setFrame(frame);
+    view->setFrame({0, 0, frame.width(), frame.height()});
+    if (view->superview() != window) window->addSubview(view);
+    window->makeVisible();
+}
+
 KeyboardState& state() {
     return *Foundation::Process::current().shared<KeyboardState>();
 }
@@ -55,14 +77,31 @@ const Foundation::PropertyListValue* entry(const Foundation::Notification::UserI
 }
 } // namespace
 
+CGFloat height(UIKeyboardType type) {
+    const auto& profile = UIDevice::current()->profile();
+    switch (type) {
+    case UIKeyboardType::numberPad:
+    case UIKeyboardType::asciiCapableNumberPad:
+    case UIKeyboardType::decimalPad:
+    case UIKeyboardType::phonePad:
+        return profile.numberPadHeight;
+    default:
+        return profile.keyboardHeight;
+    }
+}
+
+CGFloat height() {
+    return height(state().type);
+}
+
 CGRect shownFrame() {
     const auto screen = UIScreen::mainScreen()->bounds();
-    return {0, screen.height() - height, screen.width(), height};
+    return {0, screen.height() - height(), screen.width(), height()};
 }
 
 CGRect hiddenFrame() {
     const auto screen = UIScreen::mainScreen()->bounds();
-    return {0, screen.height(), screen.width(), height};
+    return {0, screen.height(), screen.width(), height()};
 }
 
 Foundation::PropertyListValue encode(const CGRect& rect) {
@@ -135,11 +174,16 @@ void postShown(const CGRect& begin) {
 }
 } // namespace
 
-void show() {
-    if (state().shown) return;
-    state().shown = true;
-    showPlate(state(), true);
-    postShown(hiddenFrame());
+void show(UIKeyboardType type) {
+    auto& keyboard = state();
+    const auto keys = shownFrame();
+    const auto before = keyboard.shown ? keyboard.posted : hiddenFrame();
+    keyboard.type = type;
+    if (keyboard.shown && keys == shownFrame()) return;
+    keyboard.shown = true;
+    showPlate(keyboard, true);
+    placeAccessory(keyboard);
+    postShown(before);
 }
 
 void hide() {
@@ -161,20 +205,7 @@ void showAccessoryView(const std::shared_ptr<UIView>& view) {
         if (keyboard.accessoryWindow) keyboard.accessoryWindow->setHidden(true);
         return;
     }
-    CGFloat accessoryHeight = view->frame().height();
-    if (accessoryHeight <= 0) accessoryHeight = std::max<CGFloat>(view->intrinsicContentSize().height, 0);
-    const auto keyboardFrame = shownFrame();
-    const CGRect frame{0, keyboardFrame.minY() - accessoryHeight, keyboardFrame.width(),
-                       accessoryHeight};
-    if (!keyboard.accessoryWindow) {
-        keyboard.accessoryWindow = Foundation::makeShared<UIWindow>(frame);
-        keyboard.accessoryWindow->setWindowLevel(accessoryWindowLevel);
-    }
-    const auto& window = keyboard.accessoryWindow;
-    window->setFrame(frame);
-    view->setFrame({0, 0, frame.width(), frame.height()});
-    window->addSubview(view);
-    window->makeVisible();
+    placeAccessory(keyboard);
     // An accessory given while the keyboard is up changes what it covers.
     if (keyboard.shown && coveredFrame() != keyboard.posted) postShown(keyboard.posted);
 }

@@ -14,6 +14,7 @@
 
 #include "CoreGraphics/CGGeometry.hpp"
 #include "Foundation/NotificationCenter.hpp"
+#include "UIKit/UITextInput.hpp"
 
 #include <memory>
 #include <optional>
@@ -36,8 +37,11 @@ inline const char* const animationCurveUserInfoKey = "UIKeyboardAnimationCurveUs
 // Seconds and curve of the keyboard's slide.
 inline constexpr double animationDuration = 0.25;
 inline constexpr int animationCurve = 7;
-// Points; the keyboard is as wide as the screen.
-inline constexpr CGFloat height = 336;
+// Points: the height on the current device (UIDeviceProfile) of the keyboard shown last, the
+// letters' before any; the keyboard is as wide as the screen.
+[[nodiscard]] CGFloat height();
+// The height of the keyboard of `type`: a number pad's (digits, decimal, phone) or the letters'.
+[[nodiscard]] CGFloat height(UIKeyboardType type);
 
 // The frame of the shown keyboard on the current device's screen: along its bottom edge.
 [[nodiscard]] CGRect shownFrame();
@@ -59,9 +63,11 @@ inline constexpr CGFloat height = 336;
 [[nodiscard]] std::optional<int> curve(const Foundation::Notification::UserInfo& userInfo);
 
 // Whether the keyboard is up, and posting the will/did pair when that changes. Showing while shown
-// posts nothing, as does hiding while hidden.
+// posts nothing, as does hiding while hidden, unless the keyboard shown changes height (a number
+// pad after the letters): then the will/did-show pair goes from the one frame to the other, and
+// the keyboard's area and the accessory move with it.
 [[nodiscard]] bool isShown();
-void show();
+void show(UIKeyboardType type = UIKeyboardType::default_);
 void hide();
 
 // The accessory shown on top of the keyboard: as wide as the screen, as high as its frame (or, for

@@ -93,7 +93,7 @@ bool UITextField::becomeFirstResponder() {
     if (!UIControl::becomeFirstResponder()) return false;
     editing_ = true;
     UIKeyboard::showAccessoryView(accessory_);
-    UIKeyboard::show();
+    UIKeyboard::show(keyboardType_);
     if (const auto d = delegate_.lock()) d->textFieldDidBeginEditing(*this);
     sendActions(Event::editingDidBegin);
     selectionDidChange();

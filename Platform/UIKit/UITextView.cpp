@@ -56,7 +56,7 @@ bool UITextView::becomeFirstResponder() {
         return false;
     if (!UIScrollView::becomeFirstResponder()) return false;
     editing_ = true;
-    UIKeyboard::show();
+    UIKeyboard::show(keyboardType_);
     if (const auto d = textDelegate_.lock()) d->textViewDidBeginEditing(*this);
     return true;
 }

@@ -1243,12 +1243,17 @@ std::string AppDriver::report() const {
             if (!control && !bar && (!shown || shown->empty()) &&
                 view->accessibilityIdentifier().empty())
                 continue;
+            // Frames in the window's points, told on the screen: a window off the screen's
+            // origin (the keyboard's bar) shows where it stands.
+            const auto onScreen = [&window](const CGRect& inWindow) {
+                return CGRect{inWindow.minX() + window->frame().minX(),
+                              inWindow.minY() + window->frame().minY(), inWindow.width(),
+                              inWindow.height()};
+            };
             const auto frame = view->convert(view->bounds(), nullptr);
-            out << describe(*view) << ' ' << frameText(frame);
+            out << describe(*view) << ' ' << frameText(onScreen(frame));
             if (control || !view->accessibilityIdentifier().empty()) {
-                const auto reason =
-                    unreachable(*view, CGPoint{frame.midX() - window->frame().minX() + 0,
-                                               frame.midY() - window->frame().minY() + 0});
+                const auto reason = unreachable(*view, CGPoint{frame.midX(), frame.midY()});
                 out << (reason ? " not tappable: " + *reason : std::string(" tappable"));
             }
             out << '\n';
@@ -1256,11 +1261,10 @@ std::string AppDriver::report() const {
                 for (int i = 0; i < control->numberOfSegments(); ++i) {
                     const auto segmentFrame = control->convert(control->segmentFrame(i), nullptr);
                     out << "  segment \"" << control->titleForSegment(i).value_or("") << "\" "
-                        << frameText(segmentFrame);
+                        << frameText(onScreen(segmentFrame));
                     if (control->selectedSegmentIndex() == i) out << " selected";
                     const auto reason = unreachable(
-                        *control, {segmentFrame.midX() - window->frame().minX(),
-                                   segmentFrame.midY() - window->frame().minY()});
+                        *control, {segmentFrame.midX(), segmentFrame.midY()});
                     out << (reason ? " not tappable: " + *reason : std::string(" tappable"))
                         << '\n';
                 }
@@ -1272,7 +1276,7 @@ std::string AppDriver::report() const {
                 out << "  tab item";
                 if (!item->accessibilityIdentifier().empty())
                     out << " #" << item->accessibilityIdentifier();
-                out << " \"" << item->title().value_or("") << "\" " << frameText(itemFrame);
+                out << " \"" << item->title().value_or("") << "\" " << frameText(onScreen(itemFrame));
                 if (bar->selectedItem() == item) out << " selected";
                 auto reason = unreachable(*bar, {itemFrame.midX(), itemFrame.midY()});
                 if (!reason && !item->isEnabled()) reason = "the item is disabled";

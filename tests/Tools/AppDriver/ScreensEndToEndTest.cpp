@@ -20,6 +20,7 @@
 
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Bundle.hpp"
+#include "UIKit/UIDevice.hpp"
 #include "UIKit/UIKeyboard.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UITextField.hpp"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -215,6 +217,59 @@ TEST(ScreensEndToEnd, TheAgeBarStandsOnTheKeyboardAndCancelKeepsTheAgeBefore) {
     run(driver, "tap \"Cancel\"\n");
     EXPECT_EQ(field->text(), "42") << "the age before the cancelled edit";
     EXPECT_FALSE(field->isFirstResponder());
+}
+
+// On a 4.7-inch phone the profile questions scroll to their end as the age field takes the
+// keyboard, and the field, with the age being typed into it, stays above the "Cancel / Done" bar:
+// the keyboard of a phone with a home button is lower than a notched phone's. Answered, the
+// questions end with "Next" on the screen (a measurement of the bundled sample first, so seconds
+// of CPU).
+TEST(ScreensEndToEnd, OnASmallPhoneTheAgeBeingTypedStaysAboveTheKeyboard) {
+    const fs::path folder = testFolder("screens-small-age");
+    auto options = scriptOptions(folder, nlohmann::json::object());
+    options.device = UIDeviceProfile::iPhoneSE2();
+    AppDriver driver(options);
+    run(driver, scriptUpTo("result.steps", "type 35") + "wait 0.5\n");
+    const auto page = findView<HRVProfileView>(UIWindow::keyWindow());
+    ASSERT_TRUE(page) << driver.report();
+    const auto image = shoot(driver, folder / "typed.png");
+    ASSERT_TRUE(image);
+    std::printf("age typed: %s\n", (folder / "typed.png").c_str());
+    const auto& input = page->menuView->ageTextField;
+    ASSERT_EQ(input->text(), "35");
+    const auto bar = UIKeyboard::accessoryWindow();
+    ASSERT_TRUE(bar && !bar->isHidden());
+    EXPECT_NEAR(bar->frame().maxY(), 667 - UIKeyboard::height(), 0.5) << "on the keyboard";
+    const auto field = input->convert(input->bounds(), nullptr);
+    EXPECT_GE(field.minY(), 0);
+    EXPECT_LE(field.maxY(), bar->frame().minY()) << "the field clear of the bar";
+    // The typed digits, in the field's near-black at its right end, show in the picture.
+    double darkest = 1;
+    for (CGFloat x = field.maxX() - 40; x < field.maxX(); x += 1)
+        for (CGFloat y = std::max<CGFloat>(field.minY(), 0); y < field.maxY(); y += 1)
+            darkest = std::min(darkest, pixelAt(*image, options.device.scale, {x, y}).brightness());
+    EXPECT_LT(darkest, 0.3) << "\"35\" drawn where the field is";
+
+    // The report tells the bar's "Done" where it stands on the screen, and that it can be tapped.
+    const auto report = driver.report();
+    const auto at = report.find("UIButton \"Done\" (");
+    ASSERT_NE(at, std::string::npos) << report;
+    const auto line = report.substr(at, report.find('\n', at) - at);
+    double x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "UIButton \"Done\" (%lf, %lf", &x, &y), 2) << line;
+    EXPECT_GT(y, bar->frame().minY()) << line;
+    EXPECT_LT(y, bar->frame().maxY()) << line;
+    EXPECT_EQ(line.find("not tappable"), std::string::npos) << line;
+    EXPECT_NE(line.find(" tappable"), std::string::npos) << line;
+
+    // The column, taller than the screen, stays at its end once the keyboard goes: "Next" whole
+    // on the screen, the bottom inset of a phone without a notch (15) under it, and tappable.
+    run(driver, "tap \"Done\"\ntap #profile.male\nwait 0.5\n");
+    const auto& next = page->nextView->nextButton;
+    const auto nextFrame = next->convert(next->bounds(), nullptr);
+    EXPECT_NEAR(nextFrame.maxY(), 667 - 15, 0.5);
+    run(driver, "tap \"Next\"\nwait 3\n");
+    EXPECT_FALSE(findView<HRVProfileView>(UIWindow::keyWindow())) << "the questions answered";
 }
 
 // The personalisation block after the first measurement: the age field's "How old are you?"

@@ -3,6 +3,7 @@
 #include "Foundation/NotificationCenter.hpp"
 #include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
+#include "UIKit/UIDevice.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIKeyboard.hpp"
 #include "UIKit/UITextField.hpp"
@@ -394,6 +395,49 @@ TEST_F(UITextFieldTest, TheKeyboardsFrameTakesInItsAccessoryBar) {
     ASSERT_NE(begin, keyboard[2].userInfo.end());
     EXPECT_EQ(UIKeyboard::decodeRect(begin->second), ended(1)) << "from the frame it covered";
     EXPECT_EQ(UIKeyboard::coveredFrame(), keys) << "no bar: the keys alone";
+}
+
+// The keyboard is as high as on the device: the letters with their suggestion bar, a number pad
+// lower on a phone, both lower on a phone with a home button, and the whole keyboard for numbers
+// on a tablet. Going from a text field to a number field posts the number pad's frame, and the
+// keyboard's area and the bar follow it.
+TEST_F(UITextFieldTest, TheKeyboardIsAsHighAsOnTheDeviceForItsKind) {
+    struct Case {
+        const char* device;
+        UIDeviceProfile profile;
+        CGFloat letters, numbers;
+    };
+    for (const auto& c : {Case{"notched phone", UIDeviceProfile::iPhone13Pro(), 336, 291},
+                          Case{"4.7-inch phone", UIDeviceProfile::iPhoneSE2(), 260, 216},
+                          Case{"4-inch phone", UIDeviceProfile::iPhoneSE1(), 253, 216},
+                          Case{"tablet", UIDeviceProfile::iPad9(), 313, 313}}) {
+        SCOPED_TRACE(c.device);
+        UIDevice::current()->setProfile(c.profile);
+        const CGFloat screenHeight = c.profile.screenSize.height;
+        const auto text = add<UITextField>(CGRect{20, 100, 300, 44});
+        const auto number = add<UITextField>(CGRect{20, 200, 300, 44});
+        number->setKeyboardType(UIKeyboardType::asciiCapableNumberPad);
+        number->setInputAccessoryView(Foundation::makeShared<UIToolbar>(CGRect{0, 0, 100, 52}));
+        keyboard.clear();
+        UIInput::tap(text);
+        EXPECT_EQ(UIKeyboard::shownFrame().height(), c.letters);
+        advance(0.1);
+        UIInput::tap(number);
+        const CGRect pad{0, screenHeight - c.numbers, c.profile.screenSize.width, c.numbers};
+        EXPECT_EQ(UIKeyboard::shownFrame(), pad);
+        EXPECT_EQ(UIKeyboard::keyboardWindow()->frame(), pad) << "the area follows";
+        EXPECT_EQ(UIKeyboard::accessoryWindow()->frame().maxY(), pad.minY()) << "the bar on it";
+        std::vector<CGRect> shown;
+        for (const auto& note : keyboard)
+            if (note.name == UIKeyboard::willShowNotification)
+                if (const auto end = UIKeyboard::frameEnd(note.userInfo)) shown.push_back(*end);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front().height(), c.letters);
+        EXPECT_EQ(shown.back(), (CGRect{0, pad.minY() - 52, pad.width(), pad.height() + 52}))
+            << "the pad with its bar";
+        ASSERT_TRUE(number->resignFirstResponder());
+        removeAdded();
+    }
 }
 
 TEST_F(UITextFieldTest, AFieldLeavingItsWindowWhileEditingTakesItsKeyboardAndBarAlong) {

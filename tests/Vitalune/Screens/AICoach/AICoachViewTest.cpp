@@ -212,13 +212,13 @@ TEST_F(AICoachViewTest, TheKeyboardLiftsTheBarAndTheContentFromTheOffsetSavedFir
     settle();
     ASSERT_TRUE(AICoachView::RootView::savedContentOffset());
     EXPECT_DOUBLE_EQ(AICoachView::RootView::savedContentOffset()->y, 200);
-    EXPECT_DOUBLE_EQ(barBottom(), 844 - UIKeyboard::height);
-    EXPECT_DOUBLE_EQ(root->scrollView->contentOffset().y, 200 + UIKeyboard::height - 85);
+    EXPECT_DOUBLE_EQ(barBottom(), 844 - UIKeyboard::height());
+    EXPECT_DOUBLE_EQ(root->scrollView->contentOffset().y, 200 + UIKeyboard::height() - 85);
     EXPECT_DOUBLE_EQ(bar->frame().size.height, root->sendMessageView->textInputBar()->frame().size.height + 16);
 
     (void)endEditing(*root, true);
     Foundation::RunLoop::main().advance(0.005);
-    EXPECT_DOUBLE_EQ(root->scrollView->contentOffset().y, 200 + UIKeyboard::height - 85);
+    EXPECT_DOUBLE_EQ(root->scrollView->contentOffset().y, 200 + UIKeyboard::height() - 85);
     settle();
     EXPECT_DOUBLE_EQ(root->scrollView->contentOffset().y, 200);
     EXPECT_DOUBLE_EQ(barBottom(), 844 - 85);

@@ -48,7 +48,7 @@ TEST_F(AddBloodPressureScreenTest, TheSaveButtonRidesAboveTheKeyboardAndComesBac
     show();
     EXPECT_GT(screen->additionalSafeAreaInsets().bottom, 0) << "the keyboard's overlap";
     const auto button = root->saveButton->convert(root->saveButton->bounds(), nullptr);
-    EXPECT_NEAR(button.maxY(), window->bounds().size.height - UIKeyboard::height - 20, 0.5);
+    EXPECT_NEAR(button.maxY(), window->bounds().size.height - UIKeyboard::height() - 20, 0.5);
 
     (void)endEditing(*root, true);
     advance(1);
@@ -67,7 +67,8 @@ TEST_F(AddBloodPressureScreenTest, TheSaveButtonRidesAboveTheKeyboardAndComesBac
     EXPECT_DOUBLE_EQ(move->duration(), 0.4);
     EXPECT_EQ(move->timingFunction(), CAMediaTimingFunction(CAMediaTimingFunctionName::easeOut));
     advance(1);
-    EXPECT_NEAR(screen->additionalSafeAreaInsets().bottom, UIKeyboard::height - window->safeAreaInsets().bottom, 0.5);
+    EXPECT_NEAR(screen->additionalSafeAreaInsets().bottom,
+                UIKeyboard::height() - window->safeAreaInsets().bottom, 0.5);
 }
 
 TEST_F(AddBloodPressureScreenTest, ASecondSaveTapStoresNothingMore) {
