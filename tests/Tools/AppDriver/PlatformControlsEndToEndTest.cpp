@@ -5,8 +5,10 @@
 // action apart, and a tap on the dimmed page cancels it; the comparison's age-range wheel draws
 // its ranges; readiness scrolled under its clear bar shows the bar's blur, and the countdown
 // sheet after it has rounded corners over a dimmed screen and closes under a finger's pull, as
-// the measurements-left sheet opened from the dashboard does. The gender control's test and the
-// readiness one measure the bundled sample first, so they take seconds of CPU.
+// the measurements-left sheet opened from the dashboard does. Pushed screens (the profile editor,
+// the quiz's second question) go back under a swipe from the screen's left edge. The gender
+// control's test and the readiness one measure the bundled sample first, so they take seconds
+// of CPU.
 
 #include "EndToEndSupport.hpp"
 #include "ScriptedScreens.hpp"
@@ -32,6 +34,7 @@
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UINavigationBar.hpp"
+#include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIPickerView.hpp"
 #include "UIKit/UIWindow.hpp"
 
@@ -291,6 +294,71 @@ TEST(PlatformControlsEndToEnd, TheMeasurementsLeftSheetFollowsAPullAndClosesPast
     EXPECT_TRUE(std::dynamic_pointer_cast<HeartAgeLeftMeasurementsViewController>(
         driver.topController()))
         << "the panel opens the sheet again";
+}
+
+// Where the top-left of a controller's view stands on screen.
+CGFloat screenX(const std::shared_ptr<UIViewController>& controller) {
+    return controller->view()->convert(CGPoint{}, nullptr).x;
+}
+
+// The profile editor follows a swipe from the screen's left edge, with the settings behind it; let
+// go short of half the width it slides back, past it (or flicked) it goes back to the settings.
+TEST(PlatformControlsEndToEnd, TheProfileEditorGoesBackUnderAnEdgeSwipe) {
+    const fs::path folder = testFolder("controls-edge-swipe-profile");
+    AppDriver driver(scriptOptions(folder, {{"startup_measurement", "none"}}));
+    run(driver, scriptUpTo("settings.steps", "tap \"Profile\""));
+    const auto editor = driver.topController();
+    ASSERT_TRUE(editor && editor->navigationController()) << driver.report();
+    const auto& stack = editor->navigationController()->viewControllers();
+    ASSERT_GE(stack.size(), 2u);
+    const auto settings = stack[stack.size() - 2];
+
+    run(driver, "drag right 150 edge\n");
+    shoot(driver, folder / "profile-half.png");
+    EXPECT_EQ(screenX(editor), 150) << "the editor under the finger";
+    EXPECT_LT(screenX(settings), 0) << "the settings behind it, a little to the left";
+    EXPECT_GT(screenX(settings), -150);
+    driver.lift();
+    EXPECT_EQ(driver.topController(), editor) << "let go short of half the width";
+    EXPECT_EQ(screenX(editor), 0);
+
+    run(driver, "drag right 250 edge\n");
+    driver.lift();
+    EXPECT_EQ(driver.topController(), settings) << driver.report();
+    EXPECT_EQ(screenX(settings), 0);
+
+    run(driver, "tap \"Profile\"\n");
+    ASSERT_NE(driver.topController(), settings);
+    run(driver, "swipe right edge\n");
+    EXPECT_EQ(driver.topController(), settings) << "a flick from the edge goes back too";
+}
+
+// The quiz's second question goes back to the first under a flick from the edge; the first lets
+// no swipe through.
+TEST(PlatformControlsEndToEnd, TheQuizGoesBackAQuestionUnderAnEdgeSwipe) {
+    const fs::path folder = testFolder("controls-edge-swipe-quiz");
+    AppDriver driver(scriptOptions(folder, {{"startup_measurement", "none"},
+                                            {"onboarding_version", "new7"},
+                                            {"new_onb_after_measurement", true}}));
+    run(driver, scriptUpTo("onboarding-quiz.steps", "tap \"Rarely\"") + "wait 1\n");
+    const std::string firstQuestion = "How often do you feel unusually tired";
+    const std::string secondQuestion = "Have you experienced sudden shortness";
+    const auto second = driver.topController();
+    ASSERT_NE(driver.report().find(secondQuestion), std::string::npos) << driver.report();
+
+    run(driver, "drag right 180 edge\n");
+    shoot(driver, folder / "quiz-half.png");
+    EXPECT_EQ(screenX(second), 180);
+    run(driver, "swipe right edge\nwait 1\n");
+    const auto first = driver.topController();
+    EXPECT_NE(first, second);
+    EXPECT_NE(driver.report().find(firstQuestion), std::string::npos) << driver.report();
+    EXPECT_EQ(driver.report().find(secondQuestion), std::string::npos) << driver.report();
+
+    run(driver, "drag right 200 edge\n");
+    EXPECT_EQ(screenX(first), 0) << "the first question stays put";
+    driver.lift();
+    EXPECT_EQ(driver.topController(), first);
 }
 
 } // namespace platform_controls_end_to_end
