@@ -6,9 +6,9 @@
 // its ranges; readiness scrolled under its clear bar shows the bar's blur, and the countdown
 // sheet after it has rounded corners over a dimmed screen and closes under a finger's pull, as
 // the measurements-left sheet opened from the dashboard does. Pushed screens (the profile editor,
-// the quiz's second question) go back under a swipe from the screen's left edge. The gender
-// control's test and the readiness one measure the bundled sample first, so they take seconds
-// of CPU.
+// the quiz's second question, the device name) go back under a swipe from the screen's left edge,
+// and the device name's field keeps its caret in view. The gender control's test and the
+// readiness one measure the bundled sample first, so they take seconds of CPU.
 
 #include "EndToEndSupport.hpp"
 #include "ScriptedScreens.hpp"
@@ -36,6 +36,7 @@
 #include "UIKit/UINavigationBar.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIPickerView.hpp"
+#include "UIKit/UITextField.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -359,6 +360,28 @@ TEST(PlatformControlsEndToEnd, TheQuizGoesBackAQuestionUnderAnEdgeSwipe) {
     EXPECT_EQ(screenX(first), 0) << "the first question stays put";
     driver.lift();
     EXPECT_EQ(driver.topController(), first);
+}
+
+// On the device-name screen of the wearable question, a long name typed keeps its end and the
+// caret in view; a swipe from the edge goes back to the grid of devices.
+TEST(PlatformControlsEndToEnd, TheDeviceNameKeepsItsCaretInViewAndTheScreenSwipesBack) {
+    const fs::path folder = testFolder("controls-edge-swipe-device");
+    AppDriver driver(scriptOptions(folder, {{"startup_measurement", "none"},
+                                            {"test_device_validation", true}}));
+    run(driver, scriptUpTo("device-interest-other.steps", "tap \"Another device\"") + "wait 1\n");
+    const auto nameScreen = driver.topController();
+    ASSERT_EQ(nameScreen->className(), "FakedoorEnterDeviceViewController") << driver.report();
+    const auto field = findView<UITextField>(nameScreen->view());
+    ASSERT_TRUE(field);
+    run(driver, "tap #fakedoor.deviceName\n"
+                "type \"someone.with.a.long.address@a-long-domain.example.com\"\n");
+    shoot(driver, folder / "device-name-long.png");
+    const auto area = field->textRect(field->bounds());
+    const auto caret = field->caretRect();
+    EXPECT_EQ(caret.maxX(), area.maxX()) << "the caret at the field's end, in view";
+    EXPECT_GT(caret.height(), 0);
+    run(driver, "swipe right edge\n");
+    EXPECT_EQ(driver.topController()->className(), "FakedoorStartViewController") << driver.report();
 }
 
 } // namespace platform_controls_end_to_end
