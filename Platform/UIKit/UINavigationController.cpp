@@ -9,6 +9,7 @@
 #include "UIKit/UINavigationBar.hpp"
 #include "UIKit/UINavigationItem.hpp"
 #include "UIKit/UIScreen.hpp"
+#include "UIKit/UIScreenEdgePanGestureRecognizer.hpp"
 #include "UIKit/UITabBarController.hpp"
 #include "UIKit/UIViewControllerTransitioning.hpp"
 #include "UIKit/detail/ControllerTransition.hpp"
@@ -28,17 +29,30 @@ bool contains(const std::vector<std::shared_ptr<UIViewController>>& list,
 
 } // namespace
 
-UINavigationController::UINavigationController()
-    : interactivePop_(Foundation::makeShared<UIGestureRecognizer>()) {}
+namespace {
+
+std::shared_ptr<UIGestureRecognizer> makeEdgeSwipe() {
+    auto swipe = Foundation::makeShared<UIScreenEdgePanGestureRecognizer>();
+    swipe->setEdges({UIRectEdge::left});
+    return swipe;
+}
+
+} // namespace
+
+UINavigationController::UINavigationController() : interactivePop_(makeEdgeSwipe()) {}
 
 UINavigationController::UINavigationController(std::shared_ptr<UIViewController> rootViewController)
-    : pendingRoot_(std::move(rootViewController)),
-      interactivePop_(Foundation::makeShared<UIGestureRecognizer>()) {}
+    : pendingRoot_(std::move(rootViewController)), interactivePop_(makeEdgeSwipe()) {}
 
 UINavigationController::~UINavigationController() = default;
 
 void UINavigationController::didConstruct() {
     UIViewController::didConstruct();
+    std::weak_ptr<UINavigationController> weak =
+        std::static_pointer_cast<UINavigationController>(shared_from_this());
+    interactivePop_->addTarget([weak](UIGestureRecognizer& recognizer) {
+        if (const auto navigation = weak.lock()) navigation->edgePanChanged(recognizer);
+    });
     if (pendingRoot_) changeStack({std::exchange(pendingRoot_, nullptr)}, false);
 }
 
@@ -50,6 +64,12 @@ void UINavigationController::loadView() {
     container->setLayout([weak] {
         if (auto navigation = weak.lock()) navigation->layoutContent();
     });
+    container->setShouldBegin([weak](UIGestureRecognizer& recognizer) {
+        const auto navigation = weak.lock();
+        return !navigation || &recognizer != navigation->interactivePop_.get() ||
+               navigation->canSwipeBack();
+    });
+    container->addGestureRecognizer(interactivePop_);
     setView(container);
     container->addSubview(navigationBar());
     installTopView();
@@ -229,7 +249,9 @@ void UINavigationController::changeStack(std::vector<std::shared_ptr<UIViewContr
     const auto delegate = delegate_.lock();
     std::shared_ptr<UIViewControllerAnimatedTransitioning> animator;
     std::shared_ptr<UIViewControllerInteractiveTransitioning> interaction;
-    if (animated && delegate && from && to) {
+    // The rest of an edge swipe slides the views itself: no animator is asked for.
+    const auto motion = animated ? std::exchange(pendingMotion_, nullptr) : Motion{};
+    if (animated && delegate && from && to && !motion) {
         const auto operation = contains(previous, to) ? UINavigationControllerOperation::pop
                                                       : UINavigationControllerOperation::push;
         animator = delegate->animationController(*this, operation, from, to);
@@ -299,7 +321,9 @@ void UINavigationController::changeStack(std::vector<std::shared_ptr<UIViewContr
                                 });
         return;
     }
-    if (animated)
+    if (motion)
+        motion(finish);
+    else if (animated)
         DispatchQueue::main().asyncAfter(defaultTransitionDuration, finish);
     else
         DispatchQueue::main().async(finish);

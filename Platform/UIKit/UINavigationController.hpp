@@ -11,6 +11,17 @@
 // that is not on screen changes at once, without appearance callbacks. A delegate may answer an
 // animator for an animated push or pop; the transition then ends when the animator completes its
 // context, and a cancelled one puts the stack back as it was.
+//
+// The edge swipe back (interactivePopGestureRecognizer, a pan from the screen's left edge on the
+// container's view) moves the top view with the finger, the view below showing under it, a
+// third of the way back, and the way the finger has gone shown by a shade over it. A release
+// past half the width, or a flick to the right, pops the top controller: the views slide the
+// rest of the way in what is left of defaultTransitionDuration, and the appearance callbacks
+// run as for an animated pop, from the release. Any other release (or a cancelled gesture)
+// slides the top view back and changes nothing: the controller below hears no appearance
+// callbacks for a swipe it was only glimpsed in, so what it does on appearing (say, switching
+// the swipe off under it) waits for the pop it is really shown by. While the finger drives the
+// swipe, stack changes wait for its end, as during any transition.
 
 #include "UIKit/UIViewController.hpp"
 
@@ -85,14 +96,16 @@ public:
     [[nodiscard]] bool hidesBarsOnSwipe() const { return hidesBarsOnSwipe_; }
     void setHidesBarsOnSwipe(bool hides) { hidesBarsOnSwipe_ = hides; }
 
-    // The swipe back from the screen's left edge. Its enabled flag and its delegate decide
-    // whether a swipe pops; it is not attached to a view, so it sees no touches of its own.
+    // The swipe back from the screen's left edge: a UIScreenEdgePanGestureRecognizer on the
+    // container's view (once it is loaded). Its enabled flag and its delegate decide whether a
+    // swipe begins; it begins only while a controller lies below the top one and no transition
+    // is running.
     [[nodiscard]] const std::shared_ptr<UIGestureRecognizer>& interactivePopGestureRecognizer() {
         return interactivePop_;
     }
-    // The user swipes back: pops the top controller, animated, when the gesture is enabled, its
-    // delegate lets it begin, a controller lies below the top one and no transition is running.
-    // Returns whether it pops.
+    // A swipe back finished at once: pops the top controller, animated, when the gesture is
+    // enabled, its delegate lets it begin, a controller lies below the top one and no transition
+    // is running. Returns whether it pops.
     bool swipeBack();
 
     // Whether a controller in the stack asks for the bottom bar to be hidden.
@@ -128,11 +141,25 @@ private:
     void updateBarItems();
     void whenIdle(std::function<void()> work);
 
+    // The edge swipe (UINavigationController+InteractivePop.cpp).
+    struct EdgePan;
+    using Motion = std::function<void(std::function<void()> finish)>;
+    [[nodiscard]] bool canSwipeBack() const;
+    void edgePanChanged(UIGestureRecognizer& recognizer);
+    void beginEdgePan(UIGestureRecognizer& recognizer);
+    void moveEdgePan(CGFloat translation);
+    void endEdgePan(bool pops);
+    void settleEdgePan();
+
     std::vector<std::shared_ptr<UIViewController>> stack_;
     std::shared_ptr<UIViewController> pendingRoot_;
     std::shared_ptr<UINavigationBar> bar_;
     std::shared_ptr<UIGestureRecognizer> interactivePop_;
     std::vector<std::function<void()>> queued_;
+    // While a finger drives the edge swipe, and while its views slide on after the release.
+    std::shared_ptr<EdgePan> edgePan_;
+    // The motion the next animated stack change runs in place of its own (the rest of a swipe).
+    Motion pendingMotion_;
     bool barHidden_ = false;
     bool hidesBarsOnSwipe_ = false;
     bool transitioning_ = false;

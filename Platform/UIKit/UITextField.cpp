@@ -1,7 +1,9 @@
 #include "UIKit/UITextField.hpp"
 
+#include "CoreGraphics/CGContext.hpp"
 #include "Foundation/NotificationCenter.hpp"
 #include "UIKit/NSStringDrawing.hpp"
+#include "UIKit/UIGraphics.hpp"
 #include "UIKit/UIKeyboard.hpp"
 #include "UIKit/UITouch.hpp"
 #include "UIKit/detail/KeyInput.hpp"
@@ -312,13 +314,88 @@ CGSize UITextField::intrinsicContentSize() const {
     return {width, std::ceil(font().lineHeight())};
 }
 
-void UITextField::draw(const CGRect&) {
-    const auto shown = displayedText();
-    if (!shown) return;
+namespace {
+
+// Where the caret of an empty field stands in its text line: where typing begins.
+CGFloat firstCaretX(const CGRect& line, NSTextAlignment alignment) {
+    switch (alignment) {
+    case NSTextAlignment::center: return line.midX() - UITextField::caretWidth / 2;
+    case NSTextAlignment::right: return line.maxX() - UITextField::caretWidth;
+    default: return line.minX();
+    }
+}
+
+} // namespace
+
+struct UITextField::Placement {
+    std::shared_ptr<NSAttributedString> shown;
+    // The text's line: the text area's width, one line high, vertically centred.
+    CGRect line;
+    // Whether the text fits the line as laid out there (aligned, indented); when it does not,
+    // it is drawn unwrapped from `start`, clipped to the line.
+    bool fits = true;
+    CGFloat start = 0;
+    CGFloat caretX = 0;
+};
+
+UITextField::Placement UITextField::place() const {
+    Placement placement;
+    placement.shown = displayedText();
     const auto area = textRect(bounds());
     const auto height = std::ceil(font().lineHeight());
-    shown->draw(CGRect{area.origin.x, area.origin.y + (area.size.height - height) / 2,
-                       area.size.width, height});
+    placement.line = {area.origin.x, area.origin.y + (area.size.height - height) / 2,
+                      area.size.width, height};
+    const auto& line = placement.line;
+    const CGFloat caret = editing_ ? caretWidth : 0;
+    if (text_.empty()) {
+        placement.caretX = firstCaretX(line, alignment_);
+        return placement;
+    }
+    NSTextLayoutOptions inLine;
+    inLine.size = line.size;
+    const NSTextLayout laidOut(*placement.shown, inLine);
+    if (laidOut.numberOfLines() == 1 && !laidOut.isTruncated()) {
+        const auto end = line.minX() + laidOut.lines().front().frame.maxX();
+        if (end + caret <= line.maxX() + 0.5) {
+            placement.caretX = end;
+            return placement;
+        }
+    }
+    NSTextLayoutOptions unwrapped;
+    unwrapped.wraps = false;
+    // Where the line ends, its indent included.
+    const NSTextLayout oneLine(*placement.shown, unwrapped);
+    const auto width = oneLine.lines().empty() ? 0 : oneLine.lines().front().frame.maxX();
+    placement.fits = false;
+    // Editing, the end stays in view with the caret after it; otherwise the start shows.
+    if (editing_) placement.start = line.minX() - std::max<CGFloat>(0, width + caret - line.width());
+    else placement.start = line.minX();
+    placement.caretX = placement.start + width;
+    return placement;
+}
+
+CGRect UITextField::caretRect() const {
+    if (!editing_) return CGRect::zero();
+    const auto placement = place();
+    return {placement.caretX, placement.line.minY(), caretWidth, placement.line.height()};
+}
+
+void UITextField::draw(const CGRect&) {
+    const auto placement = place();
+    const auto context = UIGraphicsGetCurrentContext();
+    if (placement.shown && placement.fits) placement.shown->draw(placement.line);
+    if (placement.shown && !placement.fits && context) {
+        NSTextLayoutOptions unwrapped;
+        unwrapped.wraps = false;
+        context->saveGState();
+        context->clip(placement.line);
+        NSTextLayout(*placement.shown, unwrapped)
+            .draw(*context, {placement.start, placement.line.minY()});
+        context->restoreGState();
+    }
+    if (!editing_ || !context) return;
+    context->setFillColor(tintColor().cgColor());
+    context->fill({placement.caretX, placement.line.minY(), caretWidth, placement.line.height()});
 }
 
 void UITextField::touchesEnded(const UITouchSet& touches, const UIEvent* event) {

@@ -8,7 +8,12 @@
 // (an icon) and a right view (an accessory such as a button) sit at their edges, vertically
 // centred, each shown as its mode says; the text is drawn between them. Typed text takes the
 // default text attributes (a paragraph style among them keeps its indents) with the field's font,
-// colour and alignment over them. Main queue only.
+// colour and alignment over them.
+//
+// The text stays on one line. While editing, a caret in the tint colour stands after its last
+// character, where typing goes; text too long for the field then scrolls so that the caret stays
+// in view at the field's right end, and back as characters are deleted. A field that is not
+// editing shows its text from the start, cut at its end. Main queue only.
 
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/NSParagraphStyle.hpp"
@@ -150,6 +155,11 @@ public:
     void deleteBackward() override;
     void returnKeyPressed() override;
 
+    // Points the caret is wide.
+    static constexpr CGFloat caretWidth = 2;
+    // Where the caret stands in the field's bounds while it is editing; empty otherwise.
+    [[nodiscard]] CGRect caretRect() const;
+
     [[nodiscard]] CGSize intrinsicContentSize() const override;
     void draw(const CGRect& rect) override;
 
@@ -160,6 +170,9 @@ private:
     void replace(NSRange range, std::size_t byteStart, std::size_t byteEnd,
                  const std::string& replacement);
     [[nodiscard]] std::shared_ptr<NSAttributedString> displayedText() const;
+    // Where the shown text and the caret go in the bounds.
+    struct Placement;
+    [[nodiscard]] Placement place() const;
     [[nodiscard]] bool showsRightView() const;
     [[nodiscard]] bool showsLeftView() const;
     [[nodiscard]] bool shows(const std::shared_ptr<UIView>& view, ViewMode mode) const;

@@ -710,15 +710,30 @@ std::shared_ptr<UIView> AppDriver::gestureTarget(const std::optional<AppSelector
     return view;
 }
 
+namespace {
+
+// Where a finger touches down to swipe in from the left edge of `view`'s window: its edge, half
+// way down.
+std::pair<std::shared_ptr<UIWindow>, CGPoint> leftEdge(const UIView& view) {
+    const auto window = view.window();
+    if (!window) throw AppStepError("nothing on screen to swipe from the edge");
+    return {window, CGPoint{0, window->bounds().midY()}};
+}
+
+} // namespace
+
 void AppDriver::drag(AppStep::Direction direction, double points,
-                     const std::optional<AppSelector>& on) {
+                     const std::optional<AppSelector>& on, bool fromEdge) {
     if (!heldFinger_) {
         waitOutTransitions();
-        const auto view = gestureTarget(on, "drag");
+        const auto view = gestureTarget(fromEdge ? std::nullopt : on, "drag");
         try {
             // The finger goes down where a person touches what `on` names: a segment's title,
             // not the middle of the control that holds it.
-            if (const auto target = on ? find(*on) : Target{}; target.window)
+            if (fromEdge) {
+                const auto [window, point] = leftEdge(*view);
+                heldFinger_.emplace(UIInput::touchDown(window, point));
+            } else if (const auto target = on ? find(*on) : Target{}; target.window)
                 heldFinger_.emplace(UIInput::touchDown(target.window, target.point));
             else
                 heldFinger_.emplace(UIInput::touchDown(view));
@@ -777,6 +792,17 @@ void AppDriver::swipe(AppStep::Direction direction, const std::optional<AppSelec
         } else {
             UIInput::swipe(view, code);
         }
+    } catch (const UIInputError& e) {
+        throw AppStepError(e.what());
+    }
+    settle();
+}
+
+void AppDriver::swipeFromEdge() {
+    waitOutTransitions();
+    const auto [window, point] = leftEdge(*gestureTarget(std::nullopt, "swipe"));
+    try {
+        UIInput::swipe(window, point, UISwipeGestureRecognizer::Direction::right);
     } catch (const UIInputError& e) {
         throw AppStepError(e.what());
     }
@@ -1185,11 +1211,16 @@ void AppDriver::run(const AppStep& step, std::ostream& out) {
     }
     switch (step.kind) {
     case AppStep::Kind::film: film(step.seconds, step.text); break;
-    case AppStep::Kind::drag: drag(step.direction, step.points, step.selector); break;
+    case AppStep::Kind::drag: drag(step.direction, step.points, step.selector, step.fromEdge); break;
     case AppStep::Kind::tap: tap(*step.selector); break;
     case AppStep::Kind::type: type(step.text, step.selector); break;
     case AppStep::Kind::paste: paste(step.text, step.selector); break;
-    case AppStep::Kind::swipe: swipe(step.direction, step.selector); break;
+    case AppStep::Kind::swipe:
+        if (step.fromEdge)
+            swipeFromEdge();
+        else
+            swipe(step.direction, step.selector);
+        break;
     case AppStep::Kind::perform: perform(step.text, *step.selector); break;
     case AppStep::Kind::pick: pick(step.text, step.selector); break;
     case AppStep::Kind::pickRow: pickRow(step.text, step.selector); break;

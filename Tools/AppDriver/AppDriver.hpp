@@ -116,12 +116,17 @@ public:
     // Pastes `text` as one change (as the edit menu's Paste does).
     void paste(const std::string& text, const std::optional<AppSelector>& into);
     void swipe(AppStep::Direction direction, const std::optional<AppSelector>& on);
+    // A quick flick to the right from the screen's left edge, half way down, as a person swipes
+    // back.
+    void swipeFromEdge();
     // Moves a finger `points` that way over half a second, from where a tap on what `on` names
     // lands (else the screen's middle), and keeps it down, so that a screenshot, print or wait
     // sees the screen held as a person holds it. Another drag moves the same finger on; any other
     // step lifts it first (and lets what it started settle). A finger still down when the
-    // driver goes is cancelled.
-    void drag(AppStep::Direction direction, double points, const std::optional<AppSelector>& on);
+    // driver goes is cancelled. `fromEdge`: a new finger goes down at the screen's left edge,
+    // half way down (`on` is then not used).
+    void drag(AppStep::Direction direction, double points, const std::optional<AppSelector>& on,
+              bool fromEdge = false);
     // Lifts the finger a drag keeps down, if any, and settles.
     void lift();
     // Turns the device, telling the screens on show.

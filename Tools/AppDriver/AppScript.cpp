@@ -153,7 +153,12 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
             step.points = requireNumber(step, rest, rest, "a number of points, more than 0");
             if (step.points <= 0) fail(step, "expected a number of points, more than 0");
         }
-        if (!rest.empty()) {
+        if (rest == "edge") {
+            // From the screen's left edge, as a person swipes back.
+            if (step.direction != Direction::right)
+                fail(step, "a swipe from the edge goes right, from the screen's left edge");
+            step.fromEdge = true;
+        } else if (!rest.empty()) {
             step.selector = requireSelector(step, rest, rest);
             requireEnd(step, rest);
         }

@@ -5,8 +5,10 @@
 //   type TEXT [into SELECTOR]        TEXT is one word or a "quoted text"
 //   paste TEXT [into SELECTOR]       the whole text offered as one change
 //   swipe left|right|up|down [SELECTOR]
+//   swipe right edge                 a flick from the screen's left edge (the swipe back)
 //   drag left|right|up|down POINTS [SELECTOR]   a finger that moves and stays down (see
 //                                               AppDriver::drag)
+//   drag right POINTS edge           the same from the screen's left edge
 //   scroll to SELECTOR               drags the scroll views that hold the view until it shows
 //   perform "NAME" on SELECTOR       the screen reader's action NAME of the view or of the
 //                                    nearest view above it that offers one
@@ -83,6 +85,7 @@ struct AppStep {
     std::optional<AppSelector> selector; // tap and scroll to (always); type, paste, swipe, pick (optional)
     std::string text; // type, paste: the text; screenshot: the file; film: the folder; pick: the date; pickRow: the row; perform: the action; route: the route
     Direction direction = Direction::left; // swipe, drag; press: up or down
+    bool fromEdge = false;                 // swipe, drag: from the screen's left edge
     double points = 0;                     // drag: how far
     double seconds = 0;
     Prompt prompt = Prompt::camera;

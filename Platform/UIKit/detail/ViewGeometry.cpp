@@ -44,9 +44,22 @@ CGRect safeRectInRoot(const UIView& view, CGRect& own) {
     own = view.convert(view.bounds(), nullptr);
     CGRect safe;
     if (const UIView* parent = view.superviewPointer()) {
+        // Only the parent's unsafe margins cover the view: past an edge of the parent where it
+        // has none (a screen pushed half off its side, say), the view is not inset.
         CGRect parentOwn;
-        safe = safeRectInRoot(*parent, parentOwn).intersection(own);
-        if (safe.isEmpty()) safe = CGRect(own.origin, CGSize::zero());
+        const CGRect parentSafe = safeRectInRoot(*parent, parentOwn);
+        const auto low = [](CGFloat viewEdge, CGFloat safeEdge, CGFloat parentEdge) {
+            return safeEdge > parentEdge ? std::max(viewEdge, safeEdge) : viewEdge;
+        };
+        const auto high = [](CGFloat viewEdge, CGFloat safeEdge, CGFloat parentEdge) {
+            return safeEdge < parentEdge ? std::min(viewEdge, safeEdge) : viewEdge;
+        };
+        const CGFloat minX = low(own.minX(), parentSafe.minX(), parentOwn.minX());
+        const CGFloat minY = low(own.minY(), parentSafe.minY(), parentOwn.minY());
+        const CGFloat maxX = high(own.maxX(), parentSafe.maxX(), parentOwn.maxX());
+        const CGFloat maxY = high(own.maxY(), parentSafe.maxY(), parentOwn.maxY());
+        safe = {minX, minY, maxX - minX, maxY - minY};
+        if (maxX <= minX || maxY <= minY) safe = CGRect(own.origin, CGSize::zero());
     } else if (const auto* window = dynamic_cast<const UIWindow*>(&view)) {
         safe = UIEdgeInsetsInsetRect(own, window->windowSafeAreaInsets());
     } else {

@@ -181,9 +181,13 @@ TEST(AppScriptTest, ADragNamesItsDirectionItsDistanceAndMayNameWhere) {
         AppStep::Direction direction;
         double points;
         std::optional<AppSelector> selector;
-    } cases[] = {{"drag down 100", AppStep::Direction::down, 100, std::nullopt},
+        bool fromEdge;
+    } cases[] = {{"drag down 100", AppStep::Direction::down, 100, std::nullopt, false},
                  {"drag left 40.5 #strip", AppStep::Direction::left, 40.5,
-                  AppSelector{AppSelector::Kind::identifier, "strip"}}};
+                  AppSelector{AppSelector::Kind::identifier, "strip"}, false},
+                 {"drag right 195 edge", AppStep::Direction::right, 195, std::nullopt, true},
+                 {"drag right 20 \"edge\"", AppStep::Direction::right, 20,
+                  AppSelector{AppSelector::Kind::text, "edge"}, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         const auto step = AppStep::parse(c.line);
@@ -192,7 +196,20 @@ TEST(AppScriptTest, ADragNamesItsDirectionItsDistanceAndMayNameWhere) {
         EXPECT_EQ(step->direction, c.direction);
         EXPECT_EQ(step->points, c.points);
         EXPECT_EQ(step->selector, c.selector);
+        EXPECT_EQ(step->fromEdge, c.fromEdge);
     }
+}
+
+TEST(AppScriptTest, ASwipeFromTheEdgeGoesRightAndNamesNoView) {
+    const auto edge = AppStep::parse("swipe right edge");
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->kind, AppStep::Kind::swipe);
+    EXPECT_TRUE(edge->fromEdge);
+    EXPECT_FALSE(edge->selector);
+    const auto onText = AppStep::parse("swipe right \"edge\"");
+    ASSERT_TRUE(onText);
+    EXPECT_FALSE(onText->fromEdge) << "a quoted word is a view's text";
+    EXPECT_FALSE(AppStep::parse("swipe right")->fromEdge);
 }
 
 TEST(AppScriptTest, AWaitOfUpToADayIsAccepted) {
@@ -226,6 +243,9 @@ TEST(AppScriptTest, ABadLineIsNamedWithItsNumberAndWhy) {
         {"drag down", "expected a number of points"},
         {"drag up 0", "expected a number of points, more than 0"},
         {"drag up far", "expected a number of points"},
+        {"swipe left edge", "a swipe from the edge goes right"},
+        {"drag up 50 edge", "a swipe from the edge goes right"},
+        {"swipe right edge #name", "expected a selector"},
         {"wait soon", "expected a number of seconds"},
         {"wait -1", "expected a number of seconds"},
         {"wait 1s", "expected a number of seconds"},

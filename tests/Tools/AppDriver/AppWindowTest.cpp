@@ -18,6 +18,7 @@
 #include "UIKit/UIDatePicker.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIKeyboard.hpp"
+#include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIScrollView.hpp"
 #include "UIKit/UITabBar.hpp"
 #include "UIKit/UITabBarController.hpp"
@@ -262,6 +263,29 @@ TEST_F(AppWindowTest, ADragOnTheYearWheelTurnsTheDatePicker) {
         << calendar.component(Foundation::Calendar::Component::year, picker->date());
     EXPECT_EQ(calendar.component(Foundation::Calendar::Component::month, picker->date()), 3);
     EXPECT_EQ(calendar.component(Foundation::Calendar::Component::day, picker->date()), 15);
+}
+
+// A drag from the window's left edge takes a pushed screen back, as a swipe from the phone's
+// edge does.
+TEST_F(AppWindowTest, ADragFromTheLeftEdgeTakesAPushedScreenBack) {
+    const auto first = make<UIViewController>();
+    const auto navigation = make<UINavigationController>(first);
+    ASSERT_TRUE(showInWindow(navigation));
+    navigation->pushViewController(make<UIViewController>(), false);
+    pumpUntil([] { return false; }, 0.3);
+    ASSERT_EQ(navigation->viewControllers().size(), 2u);
+
+    const auto [x, y] = onDisplay({1, 400});
+    const int toX = onDisplay({300, 400}).first;
+    std::string moves = "mousemove " + std::to_string(x) + ' ' + std::to_string(y) + " mousedown 1";
+    for (int step = 1; step <= 8; ++step)
+        moves += " sleep 0.03 mousemove " + std::to_string(x + (toX - x) * step / 8) + ' ' +
+                 std::to_string(y);
+    moves += " sleep 0.05 mouseup 1";
+    xdotool(moves);
+    EXPECT_TRUE(pumpUntil([&] {
+        return navigation->topViewController() == first && !navigation->isTransitioning();
+    })) << "still " << navigation->viewControllers().size() << " screens";
 }
 
 // The age field's number keyboard bar in the window: Return is its "Done", Escape its "Cancel",

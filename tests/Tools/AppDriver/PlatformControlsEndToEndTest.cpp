@@ -8,7 +8,9 @@
 // the measurements-left sheet opened from the dashboard does. The profile's wheels (the
 // personalised onboarding's age, height and weight, the profile editor's race) fade their rows
 // with the distance from the band and keep each in its column; the profile questions keep the age
-// row above the number keyboard's bar. The gender control's test, the readiness one and the
+// row above the number keyboard's bar. Pushed screens (the profile editor, the quiz's second
+// question, the device name) go back under a swipe from the screen's left edge, and the device
+// name's field keeps its caret in view. The gender control's test, the readiness one and the
 // keyboard one measure the bundled sample first, so they take seconds of CPU.
 
 #include "EndToEndSupport.hpp"
@@ -38,6 +40,7 @@
 #include "UIKit/UIKeyboard.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UINavigationBar.hpp"
+#include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIPickerView.hpp"
 #include "UIKit/UITextField.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -436,6 +439,93 @@ TEST(PlatformControlsEndToEnd, TheProfileQuestionsKeepTheAgeRowAboveTheKeyboards
     EXPECT_EQ(page->scrollView->contentInset().bottom, page->bottomInset());
     EXPECT_LE(page->scrollView->contentOffset().y, page->scrollView->maximumContentOffset().y)
         << "back within its content";
+}
+
+// Where the top-left of a controller's view stands on screen.
+CGFloat screenX(const std::shared_ptr<UIViewController>& controller) {
+    return controller->view()->convert(CGPoint{}, nullptr).x;
+}
+
+// The profile editor follows a swipe from the screen's left edge, with the settings behind it; let
+// go short of half the width it slides back, past it (or flicked) it goes back to the settings.
+TEST(PlatformControlsEndToEnd, TheProfileEditorGoesBackUnderAnEdgeSwipe) {
+    const fs::path folder = testFolder("controls-edge-swipe-profile");
+    AppDriver driver(scriptOptions(folder, {{"startup_measurement", "none"}}));
+    run(driver, scriptUpTo("settings.steps", "tap \"Profile\""));
+    const auto editor = driver.topController();
+    ASSERT_TRUE(editor && editor->navigationController()) << driver.report();
+    const auto& stack = editor->navigationController()->viewControllers();
+    ASSERT_GE(stack.size(), 2u);
+    const auto settings = stack[stack.size() - 2];
+
+    run(driver, "drag right 150 edge\n");
+    shoot(driver, folder / "profile-half.png");
+    EXPECT_EQ(screenX(editor), 150) << "the editor under the finger";
+    EXPECT_LT(screenX(settings), 0) << "the settings behind it, a little to the left";
+    EXPECT_GT(screenX(settings), -150);
+    driver.lift();
+    EXPECT_EQ(driver.topController(), editor) << "let go short of half the width";
+    EXPECT_EQ(screenX(editor), 0);
+
+    run(driver, "drag right 250 edge\n");
+    driver.lift();
+    EXPECT_EQ(driver.topController(), settings) << driver.report();
+    EXPECT_EQ(screenX(settings), 0);
+
+    run(driver, "tap \"Profile\"\n");
+    ASSERT_NE(driver.topController(), settings);
+    run(driver, "swipe right edge\n");
+    EXPECT_EQ(driver.topController(), settings) << "a flick from the edge goes back too";
+}
+
+// The quiz's second question goes back to the first under a flick from the edge; the first lets
+// no swipe through.
+TEST(PlatformControlsEndToEnd, TheQuizGoesBackAQuestionUnderAnEdgeSwipe) {
+    const fs::path folder = testFolder("controls-edge-swipe-quiz");
+    AppDriver driver(scriptOptions(folder, {{"startup_measurement", "none"},
+                                            {"onboarding_version", "new7"},
+                                            {"new_onb_after_measurement", true}}));
+    run(driver, scriptUpTo("onboarding-quiz.steps", "tap \"Rarely\"") + "wait 1\n");
+    const std::string firstQuestion = "How often do you feel unusually tired";
+    const std::string secondQuestion = "Have you experienced sudden shortness";
+    const auto second = driver.topController();
+    ASSERT_NE(driver.report().find(secondQuestion), std::string::npos) << driver.report();
+
+    run(driver, "drag right 180 edge\n");
+    shoot(driver, folder / "quiz-half.png");
+    EXPECT_EQ(screenX(second), 180);
+    run(driver, "swipe right edge\nwait 1\n");
+    const auto first = driver.topController();
+    EXPECT_NE(first, second);
+    EXPECT_NE(driver.report().find(firstQuestion), std::string::npos) << driver.report();
+    EXPECT_EQ(driver.report().find(secondQuestion), std::string::npos) << driver.report();
+
+    run(driver, "drag right 200 edge\n");
+    EXPECT_EQ(screenX(first), 0) << "the first question stays put";
+    driver.lift();
+    EXPECT_EQ(driver.topController(), first);
+}
+
+// On the device-name screen of the wearable question, a long name typed keeps its end and the
+// caret in view; a swipe from the edge goes back to the grid of devices.
+TEST(PlatformControlsEndToEnd, TheDeviceNameKeepsItsCaretInViewAndTheScreenSwipesBack) {
+    const fs::path folder = testFolder("controls-edge-swipe-device");
+    AppDriver driver(scriptOptions(folder, {{"startup_measurement", "none"},
+                                            {"test_device_validation", true}}));
+    run(driver, scriptUpTo("device-interest-other.steps", "tap \"Another device\"") + "wait 1\n");
+    const auto nameScreen = driver.topController();
+    ASSERT_EQ(nameScreen->className(), "FakedoorEnterDeviceViewController") << driver.report();
+    const auto field = findView<UITextField>(nameScreen->view());
+    ASSERT_TRUE(field);
+    run(driver, "tap #fakedoor.deviceName\n"
+                "type \"someone.with.a.long.address@a-long-domain.example.com\"\n");
+    shoot(driver, folder / "device-name-long.png");
+    const auto area = field->textRect(field->bounds());
+    const auto caret = field->caretRect();
+    EXPECT_EQ(caret.maxX(), area.maxX()) << "the caret at the field's end, in view";
+    EXPECT_GT(caret.height(), 0);
+    run(driver, "swipe right edge\n");
+    EXPECT_EQ(driver.topController()->className(), "FakedoorStartViewController") << driver.report();
 }
 
 } // namespace platform_controls_end_to_end

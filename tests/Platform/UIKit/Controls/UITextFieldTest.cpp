@@ -440,6 +440,90 @@ TEST_F(UITextFieldTest, TheKeyboardIsAsHighAsOnTheDeviceForItsKind) {
     }
 }
 
+// Typed past its end, a field scrolls its text so the caret stays in view at its right end, and
+// scrolls back as characters are deleted; once editing ends it shows its start again. The text is
+// dots followed by a run of W: from the start, only dots show. The text starts 12 points in.
+TEST_F(UITextFieldTest, TypingPastTheEndKeepsTheCaretInViewAndDeletingScrollsBack) {
+    field->setDelegate(std::weak_ptr<UITextFieldDelegate>());
+    const auto indented = NSMutableParagraphStyle::make();
+    indented->setFirstLineHeadIndent(12);
+    field->setDefaultTextAttributes(
+        {{NSAttributedString::Key::paragraphStyle, std::shared_ptr<NSParagraphStyle>(indented)}});
+    field->setTextColor(UIColor::blackColor());
+    field->setTintColor(UIColor(1, 0, 0, 1));
+    field->setBackgroundColor(UIColor::whiteColor());
+    const auto width = field->bounds().width();
+    // The columns with the text's (black) ink as tall as a W, and with the caret's (red) ink.
+    struct Ink {
+        CGFloat firstTall = -1, lastTall = -1, firstCaret = -1, lastCaret = -1;
+    };
+    const auto ink = [this, width] {
+        window->layoutIfNeeded();
+        const auto picture = UIViewRendering::image(*field);
+        const auto lineTop = field->bounds().midY() - field->font().lineHeight() / 2;
+        Ink found;
+        for (CGFloat x = 0; x < width; ++x) {
+            bool tall = false, caret = false;
+            for (CGFloat y = 0; y < field->bounds().height(); ++y) {
+                const auto c = picture->pixelColor({x + 0.5, y + 0.5});
+                if (!c || c->alpha() < 0.5) continue;
+                if (c->red() > 0.8 && c->green() < 0.3) caret = true;
+                // A W's ink reaches the top third of the line; a dot's does not.
+                if (c->red() < 0.4 && c->green() < 0.4 && y < lineTop + field->font().lineHeight() / 2)
+                    tall = true;
+            }
+            if (tall && found.firstTall < 0) found.firstTall = x;
+            if (tall) found.lastTall = x;
+            if (caret && found.firstCaret < 0) found.firstCaret = x;
+            if (caret) found.lastCaret = x;
+        }
+        return found;
+    };
+
+    UIInput::type(field, std::string(120, '.') + "WWWWW");
+    const auto scrolled = ink();
+    EXPECT_GT(scrolled.lastTall, width - 20) << "the W at the end shows at the right end";
+    EXPECT_GE(scrolled.firstCaret, width - UITextField::caretWidth - 1);
+    EXPECT_LE(scrolled.lastCaret, width - 1) << "the caret inside the field, after the text";
+    const auto widthOf = [this](const std::string& text) {
+        return NSAttributedString::make(text, {{NSAttributedString::Key::font, field->font()}})
+            ->boundingRect({1e6, 1e6}, NSStringDrawingOptions::usesLineFragmentOrigin)
+            .width();
+    };
+    EXPECT_NEAR(scrolled.firstCaret - scrolled.firstTall, widthOf("WWWWW"), 2)
+        << "the five W whole, the caret right after them";
+    EXPECT_EQ(field->caretRect(),
+              (CGRect{width - UITextField::caretWidth, field->caretRect().minY(),
+                      UITextField::caretWidth, field->caretRect().height()}));
+    EXPECT_GT(field->caretRect().height(), 0);
+
+    // Deleting the W and most dots: the text fits again and starts at the field's left.
+    UIInput::backspace(field, 5 + 100);
+    const auto back = ink();
+    EXPECT_EQ(back.firstTall, -1) << "no W left";
+    const auto textWidth = widthOf(field->text());
+    EXPECT_NEAR(field->caretRect().minX(), 12 + textWidth, 1)
+        << "right after twenty dots from the indent";
+    EXPECT_NEAR(back.firstCaret, 12 + textWidth, 1.5);
+
+    UIInput::type(field, "WWW");
+    EXPECT_LT(ink().firstTall, width / 2) << "short text is not scrolled";
+    UIInput::type(field, std::string(80, '.'));
+    ASSERT_TRUE(field->resignFirstResponder());
+    const auto ended = ink();
+    EXPECT_LT(ended.firstTall, width / 2) << "the start shows once editing ends";
+    EXPECT_EQ(ended.firstCaret, -1) << "no caret";
+    EXPECT_EQ(field->caretRect(), CGRect::zero());
+
+    // Centred, the long text scrolls just the same.
+    field->setText("");
+    field->setTextAlignment(NSTextAlignment::center);
+    UIInput::type(field, std::string(120, '.') + "WWWWW");
+    const auto centred = ink();
+    EXPECT_NEAR(centred.firstCaret - centred.firstTall, widthOf("WWWWW"), 2);
+    EXPECT_EQ(field->caretRect().maxX(), width);
+}
+
 TEST_F(UITextFieldTest, AFieldLeavingItsWindowWhileEditingTakesItsKeyboardAndBarAlong) {
     const auto screen = add<UIView>(CGRect{0, 0, 390, 844});
     const auto editing = add<UITextField>(CGRect{20, 300, 350, 44}, screen);

@@ -268,6 +268,19 @@ TEST_F(UIViewTest, SafeAreaComesFromTheWindowWhereAViewOverlapsIt) {
     EXPECT_EQ(top->safeAreaInsets(), (UIEdgeInsets{47, 0, 0, 0}));
     EXPECT_EQ(middle->safeAreaInsets(), (UIEdgeInsets{5, 6, 7, 8}));
     EXPECT_EQ(bottom->safeAreaInsets(), (UIEdgeInsets{0, 0, 34, 0}));
+
+    // Past the window's sides, which have no insets, a view is not inset; past its bottom,
+    // whose strip is unsafe, it is, as far as it reaches.
+    const auto pushed = Foundation::makeShared<UIView>(CGRect(200, 0, 390, 844));
+    const auto inside = Foundation::makeShared<UIView>(CGRect(300, 100, 200, 100));
+    const auto low = Foundation::makeShared<UIView>(CGRect(0, 780, 100, 100));
+    window->addSubview(pushed);
+    pushed->addSubview(inside);
+    window->addSubview(low);
+    pushed->setTransform(CGAffineTransform::translation(-20, 0));
+    EXPECT_EQ(pushed->safeAreaInsets(), (UIEdgeInsets{47, 0, 34, 0}));
+    EXPECT_EQ(inside->safeAreaInsets(), (UIEdgeInsets{0, 0, 0, 0}));
+    EXPECT_EQ(low->safeAreaInsets(), (UIEdgeInsets{0, 0, 70, 0}));
 }
 
 TEST_F(UIViewTest, TagsTintAndClassNames) {
