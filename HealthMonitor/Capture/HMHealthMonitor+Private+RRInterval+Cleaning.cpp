@@ -66,14 +66,15 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     };
     std::vector<bool> seen(n, false); // the capture's evidence, before widening
     for (std::size_t i = 0; i < n; ++i) seen[i] = capturedSpoiled(at(i));
-    // Two weaker signs of a shift, each of which alone a clean measurement shows now and then: a
-    // false period while the colour swings more than usual is a shift too weak for the colour
-    // alone to tell, and a beat lost as soon as the detectors have started again (after a shift
-    // or a lifted finger) shows that the finger had not settled yet.
+    // Weaker signs of a shift, each made of two that a clean measurement shows now and then
+    // alone: a false period or a lost beat while the colour swings more than usual is a shift
+    // too weak for the colour alone to tell, and a beat lost as soon as the detectors have
+    // started again (after a shift or a lifted finger) shows that the finger had not settled.
     const auto farBefore = farFromNeighbours(rrIntervals, widened(seen));
     for (std::size_t i = 0; i < n; ++i) {
         const auto e = at(i);
-        seen[i] = seen[i] || (farBefore[i] && e.swing > Properties::raisedSwing) ||
+        const bool raised = e.swing > Properties::raisedSwing;
+        seen[i] = seen[i] || ((farBefore[i] || e.dropped > 0) && raised) ||
                   (e.dropped > 0 && e.restarted);
     }
     const auto spoiled = widened(seen);

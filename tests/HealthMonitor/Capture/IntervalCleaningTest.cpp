@@ -29,6 +29,7 @@ IntervalEvidence dropped() { return {1.0, 1, 0, false}; }
 IntervalEvidence restart() { return {1.0, 0, 0, true}; }
 IntervalEvidence raised() { return {1.3, 0, 0, false}; } // more than usual, less than a shift
 IntervalEvidence lostAfterRestart() { return {1.0, 1, 0, true}; }
+IntervalEvidence lostInRaised() { return {1.3, 1, 0, false}; }
 
 struct CleaningCase {
     const char* name;
@@ -70,6 +71,7 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {"a false period in a raised swing", late, {{20, raised()}}, range(18, 29)},
         {"a false period in the usual swing", late, {}, {20}},
         {"a raised swing alone", steady(40), {{20, raised()}}, {}},
+        {"a beat lost in a raised swing", steady(40), {{20, lostInRaised()}}, range(18, 29)},
         // A beat lost as soon as the detectors started again: the shift had not ended.
         {"a beat lost right after a restart", steady(40), {{14, lostAfterRestart()}}, range(12, 23)},
     };
