@@ -51,18 +51,34 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     const auto at = [&](std::size_t i) {
         return i < evidence.size() ? evidence[i] : IntervalEvidence{};
     };
+    // The entries within shiftEdges of a marked one, and those the detector dropped a beat in.
+    const auto widened = [&](const std::vector<bool>& marked) {
+        std::vector<bool> spoiled(n, false);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto from = i - std::min(i, Properties::shiftEdges);
+            const auto to = std::min(n, i + Properties::shiftEdges + 1);
+            spoiled[i] = at(i).dropped > 0 ||
+                         std::any_of(marked.begin() + static_cast<std::ptrdiff_t>(from),
+                                     marked.begin() + static_cast<std::ptrdiff_t>(to),
+                                     [](bool b) { return b; });
+        }
+        return spoiled;
+    };
     std::vector<bool> seen(n, false); // the capture's evidence, before widening
     for (std::size_t i = 0; i < n; ++i) seen[i] = capturedSpoiled(at(i));
-
-    std::vector<bool> spoiled(n, false);
+    // Weaker signs of a shift, each made of two that a clean measurement shows now and then
+    // alone: a false period or a lost beat while the colour swings more than usual is a shift
+    // too weak for the colour alone to tell, and a beat lost as soon as the detectors have
+    // started again (after a shift or a lifted finger) shows that the finger had not settled.
+    const auto farBefore = farFromNeighbours(rrIntervals, widened(seen));
     for (std::size_t i = 0; i < n; ++i) {
-        const auto from = i - std::min(i, Properties::shiftEdges);
-        const auto to = std::min(n, i + Properties::shiftEdges + 1);
-        spoiled[i] = at(i).dropped > 0 ||
-                     std::any_of(seen.begin() + static_cast<std::ptrdiff_t>(from),
-                                 seen.begin() + static_cast<std::ptrdiff_t>(to),
-                                 [](bool b) { return b; });
+        const auto e = at(i);
+        const bool raised = e.swing > Properties::raisedSwing;
+        seen[i] = seen[i] || ((farBefore[i] || e.dropped > 0) && raised) ||
+                  (e.dropped > 0 && e.restarted);
     }
+    const auto spoiled = widened(seen);
+    // Judged again against their neighbours, with the shifts found now left out of the medians.
     const auto far = farFromNeighbours(rrIntervals, spoiled);
 
     CleanedIntervals result;

@@ -9,9 +9,14 @@
 // (and so are the shiftEdges entries either side of such an entry: a shift's edges reach the
 // periods that border it), when the detector dropped or bridged a beat since the entry before, or
 // when it lies further from the median of its unspoiled neighbours than their own spread allows
-// (a steady pulse's entries lie within a few ms of each other, a breathing rhythm's within tens). The entry of `rrBpmIntervals` beside it, the mean of the periods of the last
-// 10 s, is spoiled while such an entry lies less than meanReach entries before it, unless the
-// detectors were started again after it (their mean then holds nothing from before; a lifted
+// (a steady pulse's entries lie within a few ms of each other, a breathing rhythm's within tens).
+// An entry far from its neighbours or with a lost beat while the colour swings more than usual
+// (raisedSwing), or one with a lost beat right after the detectors started again, counts as one
+// the capture spoiled: a weak shift shows itself so, and it spoils its edges and the means after
+// it as well.
+// The entry of `rrBpmIntervals` beside it, the mean of the periods of the last 10 s, is spoiled
+// while such an entry lies less than meanReach entries before it, unless the detectors were
+// started again after it (their mean then holds nothing from before; a lifted
 // finger starts them again too, so the entries after it are judged on their own).
 //
 // Pure: the same lists and evidence give the same result.
@@ -45,6 +50,10 @@ struct IntervalPass {
         static constexpr double deviationScale = 1.4826;
         static constexpr double spreadFactor = 5;
         static constexpr double leastTolerance = 0.05;
+        // A colour swing above this times the usual movement is raised (about one entry in five
+        // of a clean fingertip's lies above it): an entry far from its neighbours there, or with
+        // a lost beat there, is taken for a shift, as one the colour watch saw is.
+        static constexpr double raisedSwing = 1.2;
         // A measurement is refused when more than this share of its entries is left out, or
         // fewer than leastKept remain.
         static constexpr double mostLeftOut = 0.4;

@@ -27,6 +27,9 @@ IntervalEvidence shift() { return {3.0, 0, 0, false}; }
 IntervalEvidence unseen() { return {1.0, 0, 4, false}; }
 IntervalEvidence dropped() { return {1.0, 1, 0, false}; }
 IntervalEvidence restart() { return {1.0, 0, 0, true}; }
+IntervalEvidence raised() { return {1.3, 0, 0, false}; } // more than usual, less than a shift
+IntervalEvidence lostAfterRestart() { return {1.0, 1, 0, true}; }
+IntervalEvidence lostInRaised() { return {1.3, 1, 0, false}; }
 
 struct CleaningCase {
     const char* name;
@@ -47,6 +50,8 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
     outlier[20] = 1000; // a missed beat's stretch
     auto early = steady(40);
     early[5] = 690; // an extra beat, 14 % early: far for a steady pulse
+    auto late = steady(40);
+    late[20] = 900; // a beat 100 ms late
     std::vector<double> breathing;
     for (int i = 0; i < 60; ++i) breathing.push_back(800 + 60 * std::sin(2 * std::numbers::pi * i / 5.0));
     const CleaningCase cases[] = {
@@ -61,6 +66,14 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {"a shift, then a restart", steady(40), {{10, shift()}, {14, restart()}}, range(8, 13)},
         {"a dropped beat", steady(40), {{7, dropped()}}, {7}},
         {"a shift at the end", steady(30), {{29, shift()}}, range(27, 29)},
+        // A weak shift: a false period while the colour swings more than usual counts as a shift
+        // (its edges and the means after it go too); either sign alone leaves out only itself.
+        {"a false period in a raised swing", late, {{20, raised()}}, range(18, 29)},
+        {"a false period in the usual swing", late, {}, {20}},
+        {"a raised swing alone", steady(40), {{20, raised()}}, {}},
+        {"a beat lost in a raised swing", steady(40), {{20, lostInRaised()}}, range(18, 29)},
+        // A beat lost as soon as the detectors started again: the shift had not ended.
+        {"a beat lost right after a restart", steady(40), {{14, lostAfterRestart()}}, range(12, 23)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
