@@ -334,6 +334,9 @@ struct UITextField::Placement {
     // Whether the text fits the line as laid out there (aligned, indented); when it does not,
     // it is drawn unwrapped from `start`, clipped to the line.
     bool fits = true;
+    // Fitting, how far the text is drawn left of where the line lays it (to make room for the
+    // caret after right-aligned text).
+    CGFloat shift = 0;
     CGFloat start = 0;
     CGFloat caretX = 0;
 };
@@ -355,9 +358,17 @@ UITextField::Placement UITextField::place() const {
     inLine.size = line.size;
     const NSTextLayout laidOut(*placement.shown, inLine);
     if (laidOut.numberOfLines() == 1 && !laidOut.isTruncated()) {
-        const auto end = line.minX() + laidOut.lines().front().frame.maxX();
+        const auto& frame = laidOut.lines().front().frame;
+        const auto end = line.minX() + frame.maxX();
         if (end + caret <= line.maxX() + 0.5) {
             placement.caretX = end;
+            return placement;
+        }
+        // Right-aligned (or centred on a full line), the text's end meets the line's: it moves
+        // left by the caret's width so that the caret stands after it, in the line.
+        if (frame.width() + caret <= line.width() + 0.5) {
+            placement.shift = line.maxX() - caret - end;
+            placement.caretX = end + placement.shift;
             return placement;
         }
     }
@@ -383,7 +394,11 @@ CGRect UITextField::caretRect() const {
 void UITextField::draw(const CGRect&) {
     const auto placement = place();
     const auto context = UIGraphicsGetCurrentContext();
-    if (placement.shown && placement.fits) placement.shown->draw(placement.line);
+    if (placement.shown && placement.fits) {
+        auto line = placement.line;
+        line.origin.x += placement.shift;
+        placement.shown->draw(line);
+    }
     if (placement.shown && !placement.fits && context) {
         NSTextLayoutOptions unwrapped;
         unwrapped.wraps = false;

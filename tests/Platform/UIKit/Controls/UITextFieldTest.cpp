@@ -522,6 +522,18 @@ TEST_F(UITextFieldTest, TypingPastTheEndKeepsTheCaretInViewAndDeletingScrollsBac
     const auto centred = ink();
     EXPECT_NEAR(centred.firstCaret - centred.firstTall, widthOf("WWWWW"), 2);
     EXPECT_EQ(field->caretRect().maxX(), width);
+
+    // Right-aligned, short text stands at the right end with the caret after it (an age typed
+    // into the profile questions), not at the left.
+    field->setText("");
+    field->setDefaultTextAttributes({});
+    field->setTextAlignment(NSTextAlignment::right);
+    UIInput::type(field, "WWW");
+    const auto right = ink();
+    EXPECT_NEAR(right.firstTall, width - UITextField::caretWidth - widthOf("WWW"), 2)
+        << "the text at the right end";
+    EXPECT_LT(right.lastTall, right.firstCaret) << "the caret after the text";
+    EXPECT_EQ(field->caretRect().maxX(), width);
 }
 
 TEST_F(UITextFieldTest, AFieldLeavingItsWindowWhileEditingTakesItsKeyboardAndBarAlong) {
