@@ -94,5 +94,10 @@ void OnboardingQuestionnaireCoordinator::finish(const OnboardingQuestionnaireVie
     const auto result = make<OnboardingQuestionnaireResultCoordinator>(
         navigation, container, answers.first, answers.second,
         NavigationProperties{.animated = false, .hidesBottomBarWhenPushed = false});
+    result->questionnaireCloseRequests()
+        .subscribe([weak = weakSelf<OnboardingQuestionnaireCoordinator>()](const Event&) {
+            if (const auto self = weak.lock()) self->closeFlow();
+        })
+        .disposed(disposeBag);
     coordinate(result).subscribe().disposed(disposeBag);
 }
