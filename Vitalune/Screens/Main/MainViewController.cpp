@@ -1,8 +1,8 @@
 #include "Vitalune/Screens/Main/MainViewController.hpp"
 
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/TabBarConfiguration/Appearance/TabBarView.hpp"
 #include "Vitalune/Screens/Main/ChildViews/HealthKitTutorial/HealthKitTutorialScreen1View.hpp"
 #include "Vitalune/Screens/Main/ChildViews/HealthKitTutorial/HealthKitTutorialScreen2View.hpp"

@@ -134,7 +134,8 @@ TEST_F(DependenciesTest, TheServerIsASettingAndWithoutOneTheAppIsOffline) {
             c.environment ? std::optional<std::string>(c.environment) : std::nullopt);
         const auto file = std::filesystem::path(Foundation::NSHomeDirectory()) / "server.json";
         if (c.file) std::ofstream(file) << c.file;
-        const Dependencies container(std::nullopt);
+        const auto made = makeDependencies(std::nullopt);
+        const auto& container = *made;
         const auto& url = container.networkService->settings().baseURL;
         EXPECT_EQ(url ? std::optional<std::string>(url->absoluteString()) : std::nullopt,
                   c.address ? std::optional<std::string>(c.address) : std::nullopt);

@@ -1,8 +1,9 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireCoordinator.hpp"
 
 #include "Foundation/Shared.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Services/Dependencies/AppSettings.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+GoalPageView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireResult/OnboardingQuestionnaireResultCoordinator.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"

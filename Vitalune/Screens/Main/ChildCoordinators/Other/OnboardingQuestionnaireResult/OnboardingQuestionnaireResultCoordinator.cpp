@@ -1,8 +1,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireResult/OnboardingQuestionnaireResultCoordinator.hpp"
 
 #include "Foundation/Shared.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireDailyReminder/OnboardingQuestionnaireDailyReminderCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"

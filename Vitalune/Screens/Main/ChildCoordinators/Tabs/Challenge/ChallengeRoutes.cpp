@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeRoutes.hpp"
 
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/ExplainerVideo/ExplainerVideo.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"

@@ -4,8 +4,8 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/Progress/ChallengeProgressCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"

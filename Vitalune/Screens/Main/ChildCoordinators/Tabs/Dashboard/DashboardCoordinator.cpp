@@ -1,7 +1,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Services/Dependencies/AppSettings.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/ExplainerVideo/ExplainerVideo.hpp"

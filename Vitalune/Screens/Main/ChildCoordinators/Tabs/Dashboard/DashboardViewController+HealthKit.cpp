@@ -6,9 +6,9 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
 
 #include "Foundation/Shared.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthInsights/Dashboard+HealthInsights.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Header/Dashboard+Header+SyncButton.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Header/Dashboard+Header.hpp"
