@@ -1,10 +1,8 @@
 #pragma once
-// The one service container of the process: every coordinator is handed it and reaches the
-// services through it. The application assembles it at launch (makeDependencies(), with the
-// services made in a fixed order, the deployment's settings and two factories) and keeps it for
-// the life of the process; nobody replaces a service afterwards. The engine and coach services
-// need the remote settings and come with setupServices(), which the app coordinator calls after
-// the start-up chain; the router is made on its first read. Main thread.
+// The one service container of the process, handed to every coordinator: the application
+// assembles it at launch from its services, the deployment's settings and the makers of the
+// later services and of the router, and nobody replaces a service afterwards. The engine and
+// coach services come with setupServices(), after the start-up chain; main thread.
 
 #include "Foundation/PropertyListValue.hpp"
 
