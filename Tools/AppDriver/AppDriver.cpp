@@ -8,7 +8,8 @@
 
 #include "Vitalune/Application/AppCoordinator.hpp"
 #include "Vitalune/Application/AppDelegate.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Application/Dependencies+Launch.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Services/Network/NetworkService.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsCoordinator.hpp"
@@ -381,11 +382,17 @@ AppDriver::AppDriver(AppDriverOptions options) : options_(std::move(options)) {
     Backend::Attribution::shared()->feedFailure({"not available"});
 
     delegate_ = Foundation::makeShared<AppDelegate>();
-    if (options_.serverURL) {
-        auto container = Foundation::makeShared<Dependencies>(std::nullopt);
-        container->networkService = Foundation::makeShared<NetworkService>(
-            container->userService, ServerSettings::make(*options_.serverURL, "com.vitalune"));
-        delegate_->setDependencies(std::move(container));
+    if (options_.serverURL || options_.adjustments.services ||
+        options_.adjustments.settingsServices) {
+        auto adjustments = options_.adjustments;
+        adjustments.services = [address = options_.serverURL, more = options_.adjustments.services](
+                                   Dependencies::Services& services) {
+            if (address)
+                services.networkService = Foundation::makeShared<NetworkService>(
+                    services.userService, ServerSettings::make(*address, "com.vitalune"));
+            if (more) more(services);
+        };
+        delegate_->setDependencies(makeDependencies(std::nullopt, std::move(adjustments)));
     }
     UIApplicationLifecycle::setDelegate(delegate_);
     UIApplicationLifecycle::launch();

@@ -18,6 +18,7 @@
 #include "Foundation/TimeZone.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIInput.hpp"
+#include "Vitalune/Application/Dependencies+Launch.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -57,6 +58,8 @@ struct AppDriverOptions {
     // The base address of the REST server the app talks to ("http://127.0.0.1:PORT/api/v1/");
     // none: the one of the bundle's settings.
     std::optional<std::string> serverURL;
+    // Fakes the service container is made with (after the server address's network service).
+    LaunchAdjustments adjustments;
     Foundation::ClockMode clockMode = Foundation::ClockMode::simulated;
     // Where the simulated dates start (seconds since 2001-01-01 00:00 UTC), and whether the
     // sandbox keeps its clock across launches (the dates then never go back: they start where

@@ -1,6 +1,7 @@
 #include "Vitalune/Application/AppCoordinator.hpp"
 
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Backend/ServiceKeys.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Core/Coordinators/Background/BackgroundCoordinator.hpp"
 #include "Vitalune/Extensions/Bundle+AppVersion.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Alert.hpp"

@@ -15,7 +15,9 @@
 #include "UIKit/UIWindow.hpp"
 #include "Vitalune/Application/AppCoordinator.hpp"
 #include "Vitalune/Application/DeepLinkAction.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Application/Dependencies+Launch.hpp"
+#include "Vitalune/Services/Dependencies/AppSettings.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Core/Ads/AdCoordinator.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
@@ -66,7 +68,7 @@ bool AppDelegate::didFinishLaunching(UIApplication& application, const Options& 
     Backend::Messaging::messaging()->setDelegate(shared_from_this());
     UIApplicationLifecycle::registerForRemoteNotifications();
     window_ = screenSizedWindow();
-    if (!dependencies_) dependencies_ = Foundation::makeShared<Dependencies>(launchOptions_);
+    if (!dependencies_) dependencies_ = makeDependencies(launchOptions_);
     AdCoordinator::shared()->setAdUnitID(dependencies_->appSettings().adUnitID);
     const auto cache = ImageCache::shared();
     cache->setTotalCostLimit(300ull * 1024 * 1024);

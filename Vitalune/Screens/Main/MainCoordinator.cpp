@@ -8,12 +8,13 @@
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/Foundation+Rx.hpp"
 #include "Rx/MainScheduler.hpp"
+#include "UIKit/UIStackView.hpp"
 #include "UIKit/UITabBarItem.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIWindow.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Core/Async.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeCoordinator.hpp"
@@ -47,6 +48,17 @@ int challengeDayNumber(Foundation::Date start) {
 
 MediaSourceSettings mediaSourceOf(const Dependencies& dependencies) {
     return dependencies.remoteConfigService->settings()->mediaSource();
+}
+
+// Sends a tap to the first item of `type` on the tab bar; nothing without one.
+void tapTabItem(const MainViewController& tabs, MainTabBarType type) {
+    if (!tabs.tabBarView) return;
+    for (const auto& view : tabs.tabBarView->stackView->arrangedSubviews()) {
+        const auto item = std::dynamic_pointer_cast<TabBarItemView>(view);
+        if (!item || item->type != type) continue;
+        item->button->sendActions(UIControlEvents::touchUpInside);
+        return;
+    }
 }
 
 } // namespace
@@ -152,6 +164,13 @@ std::shared_ptr<BaseCoordinator> MainCoordinator::makeChildCoordinator(
     switch (type) {
     case MainTabBarType::feed:
         dashboardCoordinator = make<DashboardCoordinator>(navigation, dependencies);
+        dashboardCoordinator->challengeTabRequestedSubject.asObservable()
+            .subscribe([weak = weakSelf()](const Event&) {
+                const auto self = weak.lock();
+                if (self && self->tabBarViewController)
+                    tapTabItem(*self->tabBarViewController, MainTabBarType::challenge);
+            })
+            .disposed(disposeBag);
         return dashboardCoordinator;
     case MainTabBarType::challenge: return make<ChallengeCoordinator>(navigation, dependencies);
     case MainTabBarType::aicoach: return make<AICoachCoordinator>(navigation, dependencies);

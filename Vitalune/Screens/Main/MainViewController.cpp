@@ -1,9 +1,8 @@
 #include "Vitalune/Screens/Main/MainViewController.hpp"
 
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
-#include "Vitalune/Screens/Main/MainCoordinator.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/TabBarConfiguration/Appearance/TabBarView.hpp"
 #include "Vitalune/Screens/Main/ChildViews/HealthKitTutorial/HealthKitTutorialScreen1View.hpp"
 #include "Vitalune/Screens/Main/ChildViews/HealthKitTutorial/HealthKitTutorialScreen2View.hpp"
@@ -21,8 +20,7 @@ constexpr const char* showingKey = "healthKitTutorialShowing";
 
 // The container of the screen's coordinator, while it exists.
 std::shared_ptr<Dependencies> containerOf(const std::shared_ptr<BaseCoordinator>& coordinator) {
-    const auto main = std::dynamic_pointer_cast<MainCoordinator>(coordinator);
-    return main ? main->container() : nullptr;
+    return coordinator ? coordinator->serviceContainer() : nullptr;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
 
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Foundation/Bundle.hpp"

@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Placeholder/ResultFlows.hpp"
 
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "UIKit/UINavigationController.hpp"
 
 #include <algorithm>

@@ -179,12 +179,15 @@ TEST(HeartHealthReportEndToEndTest,
 }
 
 TEST(HeartHealthReportEndToEndTest, AFailedWriteIsTrackedAsNoSuccessAndShowsTheAlert) {
-    AppDriver driver(seededDashboard(testFolder("report-unwritable")));
-    passTheHeartScoreReadyScreen(driver);
+    auto options = seededDashboard(testFolder("report-unwritable"));
     const auto unwritable = testFolder("report-unwritable") / "plain-file";
     std::ofstream(unwritable) << "not a folder";
-    driver.delegate()->dependencies()->heartHealthExportService =
-        Foundation::makeShared<HeartHealthExportService>(unwritable);
+    options.adjustments.services = [unwritable](Dependencies::Services& services) {
+        services.heartHealthExportService =
+            Foundation::makeShared<HeartHealthExportService>(unwritable);
+    };
+    AppDriver driver(options);
+    passTheHeartScoreReadyScreen(driver);
     openTheReport(driver);
 
     driver.tap(named("report.export"));

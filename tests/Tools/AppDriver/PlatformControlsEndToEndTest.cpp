@@ -22,7 +22,7 @@
 #include "Support/TestPaths.hpp"
 
 #include "Vitalune/Application/AppDelegate.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Reusable/QWFluidSegmentedControl.hpp"

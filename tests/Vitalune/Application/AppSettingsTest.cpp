@@ -1,7 +1,7 @@
 // The app's settings resource: the shipped one names the Instagram id and account the share screen
 // uses, a value of the wrong form is refused naming its key, and printing shows no value.
 
-#include "Vitalune/Application/AppSettings.hpp"
+#include "Vitalune/Services/Dependencies/AppSettings.hpp"
 
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Process.hpp"

@@ -1,5 +1,7 @@
 #include "LaunchHarness.hpp"
 
+#include "Backend/ServiceKeys.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
@@ -19,6 +21,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <type_traits>
 
 namespace dependencies_test {
 
@@ -110,6 +113,55 @@ TEST_F(DependenciesTest, TheNewOnboardingSwitchKeepsItsFirstReading) {
     EXPECT_FALSE(app.dependencies().isNewOnboardingFlow());
 }
 
+// Nobody outside the container replaces a service, the later ones included.
+static_assert(!std::is_assignable_v<decltype((std::declval<Dependencies&>().networkService)),
+                                    std::shared_ptr<NetworkService>>);
+static_assert(!std::is_assignable_v<decltype((std::declval<Dependencies&>().healthMonitorService)),
+                                    std::shared_ptr<HealthMonitor::Service>>);
+static_assert(!std::is_assignable_v<decltype((std::declval<Dependencies&>().aiCoachService)),
+                                    std::shared_ptr<AICoachService>>);
+
+// The router comes from the installed factory once, with the container; each setupServices()
+// takes new later services from the installed maker, and a reader keeps the ones it took.
+TEST_F(DependenciesTest, TheInstalledMakersBuildTheRouterOnceAndTheLaterServicesOnEachSetup) {
+    int routers = 0;
+    int setups = 0;
+    Dependencies::Installation installation{
+        .serviceKeys = std::make_shared<const Backend::ServiceKeys>(),
+        .appSettings = std::make_shared<const AppSettings>(),
+        .makeSettingsServices =
+            [&setups](const Dependencies&) {
+                ++setups;
+                return Dependencies::SettingsServices{};
+            },
+        .makeRouter =
+            [&routers](const std::shared_ptr<Dependencies>& container) {
+                ++routers;
+                return Router::forContainer(container);
+            },
+    };
+    auto container = Foundation::makeShared<Dependencies>(std::nullopt, Dependencies::Services{},
+                                                          std::move(installation));
+    EXPECT_EQ(routers, 0) << "made on first read";
+    auto& router = container->_router();
+    EXPECT_EQ(&container->_router(), &router);
+    EXPECT_EQ(routers, 1);
+    EXPECT_EQ(router.navigator.dependencies(), container);
+    container->setupServices();
+    container->setupServices();
+    EXPECT_EQ(setups, 2);
+
+    const auto made = makeDependencies(std::nullopt);
+    made->setupServices();
+    const auto engine = made->healthMonitorService;
+    const auto coach = made->aiCoachService;
+    ASSERT_TRUE(engine && coach);
+    made->setupServices();
+    EXPECT_NE(made->healthMonitorService, engine);
+    EXPECT_NE(made->aiCoachService, coach);
+    EXPECT_EQ(made->_router().navigator.dependencies(), made);
+}
+
 TEST_F(DependenciesTest, TheServerIsASettingAndWithoutOneTheAppIsOffline) {
     struct Case {
         const char* name;
@@ -134,7 +186,8 @@ TEST_F(DependenciesTest, TheServerIsASettingAndWithoutOneTheAppIsOffline) {
             c.environment ? std::optional<std::string>(c.environment) : std::nullopt);
         const auto file = std::filesystem::path(Foundation::NSHomeDirectory()) / "server.json";
         if (c.file) std::ofstream(file) << c.file;
-        const Dependencies container(std::nullopt);
+        const auto made = makeDependencies(std::nullopt);
+        const auto& container = *made;
         const auto& url = container.networkService->settings().baseURL;
         EXPECT_EQ(url ? std::optional<std::string>(url->absoluteString()) : std::nullopt,
                   c.address ? std::optional<std::string>(c.address) : std::nullopt);

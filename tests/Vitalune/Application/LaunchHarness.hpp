@@ -15,7 +15,9 @@
 #include "UIKit/UIWindow.hpp"
 #include "Vitalune/Application/AppCoordinator.hpp"
 #include "Vitalune/Application/AppDelegate.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Application/Dependencies+Launch.hpp"
+#include "Vitalune/Services/Dependencies/AppSettings.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
@@ -52,6 +54,8 @@ struct LaunchOptions {
     // Remote values served by the settings fetch; none: the fetch fails.
     std::optional<std::string> remoteDocument;
     UIApplicationDelegate::Options launchOptions;
+    // The fakes the prepared container is made with.
+    LaunchAdjustments adjustments;
 };
 
 class Launch {
@@ -70,7 +74,7 @@ public:
         if (options.prepareContainer) {
             std::optional<Dependencies::LaunchOptions> launchOptions;
             if (!options.launchOptions.empty()) launchOptions = options.launchOptions;
-            auto container = Foundation::makeShared<Dependencies>(launchOptions);
+            auto container = makeDependencies(launchOptions, options.adjustments);
             container->videoService->videoPreloaderService->setReadyDelay(options.videoReadyDelay);
             delegate->setDependencies(std::move(container));
         }

@@ -6,7 +6,7 @@
 
 #include "LaunchHarness.hpp"
 
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Extensions/Bundle+AppVersion.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthMethod/AuthMethodViewController.hpp"
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"

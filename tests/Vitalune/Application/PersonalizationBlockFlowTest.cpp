@@ -10,7 +10,7 @@
 #include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "UserNotifications/UNUserNotificationCenter.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/PersonalizationBlockViewModel.hpp"
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"

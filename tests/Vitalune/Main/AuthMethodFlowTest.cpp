@@ -42,13 +42,15 @@ protected:
     void start(const std::string& machine = "iPhone14,2") {
         MainOptions options;
         options.machineIdentifier = machine;
+        options.adjustments.services = [this](Dependencies::Services& services) {
+            services.networkService = Foundation::makeShared<NetworkService>(
+                services.userService,
+                ServerSettings::make(server.baseURL(), "com.vitalune.test", {}, 2));
+            services.connectionService = ConnectionService::make("reachability.test");
+        };
         app = std::make_unique<MainApp>(options);
         auto& container = app->app->dependencies();
-        container.networkService = Foundation::makeShared<NetworkService>(
-            container.userService,
-            ServerSettings::make(server.baseURL(), "com.vitalune.test", {}, 2));
         container.setupServices();
-        container.connectionService = ConnectionService::make("reachability.test");
         container.connectionService->reachability->setStatus(
             Network::NetworkReachabilityManager::NetworkReachabilityStatus::reachableEthernetOrWiFi);
         container._router().observers.symptoms.finishedAllFlowSubject.asObservable()

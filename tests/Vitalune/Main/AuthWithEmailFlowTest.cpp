@@ -42,15 +42,24 @@ using Reachability = Network::NetworkReachabilityManager::NetworkReachabilitySta
 // method flow does), the services talking to a local server.
 class AuthWithEmailFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        app = std::make_unique<MainApp>();
+    void SetUp() override { launch(server.baseURL(), 2); }
+    // A fresh app whose network service talks to `address` (none: no server set) with a time-out
+    // of `timeout` seconds.
+    void launch(const std::optional<std::string>& address, int timeout) {
+        flow.reset();
+        bag = Rx::DisposeBag();
+        app.reset();
+        main_harness::MainOptions options;
+        options.adjustments.services = [address, timeout](Dependencies::Services& services) {
+            services.networkService = Foundation::makeShared<NetworkService>(
+                services.userService,
+                ServerSettings::make(address, "com.vitalune.test", {}, timeout));
+            if (!services.connectionService || !services.connectionService->reachability)
+                services.connectionService = ConnectionService::make("reachability.test");
+        };
+        app = std::make_unique<MainApp>(options);
         auto& container = app->app->dependencies();
-        container.networkService = Foundation::makeShared<NetworkService>(
-            container.userService,
-            ServerSettings::make(server.baseURL(), "com.vitalune.test", {}, 2));
         container.setupServices();
-        if (!container.connectionService || !container.connectionService->reachability)
-            container.connectionService = ConnectionService::make("reachability.test");
         setConnection(Reachability::reachableEthernetOrWiFi);
         auto closes = container._router().observers.authentification.closeAuthFlowSubject;
         closes.asObservable().subscribe([this](const auto&) { ++closed; }).disposed(bag);
@@ -250,11 +259,9 @@ TEST_F(AuthWithEmailFlowTest, ARequestThatFindsNoServerShowsTheNoConnectionAlert
         const char* name;
         std::optional<std::string> server;
     } cases[] = {{"no server set", std::nullopt}, {"nothing listening", goneURL}};
-    auto& container = app->app->dependencies();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        container.networkService = Foundation::makeShared<NetworkService>(
-            container.userService, ServerSettings::make(c.server, "com.vitalune.test", {}, 2));
+        launch(c.server, 2);
         open(AuthType::signIn);
         setConnection(Reachability::reachableEthernetOrWiFi);
         fill("old@example.com", "Password1");
@@ -277,9 +284,7 @@ TEST_F(AuthWithEmailFlowTest, ARequestThatFindsNoServerShowsTheNoConnectionAlert
 // mid-body as broken off, in the alert of the request that was made, not as a wrong password, a
 // taken address or no connection.
 TEST_F(AuthWithEmailFlowTest, AStalledOrCutReplySaysWhatHappenedInTheAlertOfTheRequest) {
-    auto& container = app->app->dependencies();
-    container.networkService = Foundation::makeShared<NetworkService>(
-        container.userService, ServerSettings::make(server.baseURL(), "com.vitalune.test", {}, 1));
+    launch(server.baseURL(), 1);
     using Kind = FakeRESTServer::Fault::Kind;
     const char* unreachable = "The server could not be reached. Please try again later.";
     const char* cut = "The server's answer broke off before it was complete. Please try again.";

@@ -141,14 +141,24 @@ TEST(HeartAgeScreensTest, WithoutTheEngineServiceNoMeasurementsLeftScreenOpens) 
 }
 
 TEST(HeartAgeScreensTest, WithoutTheEngineServiceNoTutorialOpens) {
-    const MainApp app(options());
+    // The app starts with its engine; the container's later services are then made again
+    // without it, and once more with it after the tap.
+    auto withoutEngine = std::make_shared<bool>(false);
+    auto launch = options();
+    launch.adjustments.settingsServices = [withoutEngine](Dependencies::SettingsServices& made) {
+        if (*withoutEngine) made.healthMonitorService = nullptr;
+    };
+    const MainApp app(launch);
     auto& container = app.app->dependencies();
-    const auto service = std::exchange(container.healthMonitorService, nullptr);
+    *withoutEngine = true;
+    container.setupServices();
+    ASSERT_FALSE(container.healthMonitorService);
     app.router().observers.heartAgeAds.completedSubject.onNext({});
     MainApp::settle();
     Launch::advance(1);
     MainApp::settle();
-    container.healthMonitorService = service;
+    *withoutEngine = false;
+    container.setupServices();
     EXPECT_TRUE(children<HeartAgeTutorialCoordinator>(app).empty());
     EXPECT_EQ(MainApp::topTitle(), "Dashboard");
     const auto lines = Launch::lines();

@@ -17,7 +17,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/Progress/ChallengeProgressViewController.hpp"
 #include "../Application/LaunchHarness.hpp"
 
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
@@ -67,6 +67,8 @@ struct MainOptions {
     std::string locale = "en_US";
     // Live: real threads for the background queues, and waits take real time.
     Foundation::ClockMode clockMode = Foundation::ClockMode::simulated;
+    // The fakes the container is made with.
+    LaunchAdjustments adjustments;
 };
 
 // The options of a launch that opens no measurement at start-up.
@@ -101,6 +103,7 @@ public:
         standard->set(true, "passedOnboarding");
         launch_harness::LaunchOptions launch;
         launch.remoteDocument = remoteDocument(options.organic, options.remote);
+        launch.adjustments = options.adjustments;
         app = std::make_unique<Launch>(launch);
         if (options.acceptedConsent)
             app->dependencies().sessionService->consentConfig->storeConsent(true);

@@ -23,10 +23,13 @@ TEST(MainProfileSyncTest, AProfileWithAServerIdIsPatchedAsAnUpdateRecord) {
     FakeRESTServer server;
     MainOptions options;
     options.organic = {{"startup_measurement", "none"}};
+    options.adjustments.services = [&server](Dependencies::Services& services) {
+        services.networkService = Foundation::makeShared<NetworkService>(
+            services.userService,
+            ServerSettings::make(server.baseURL(), "com.vitalune.test", {}, 2));
+    };
     const MainApp app(options);
     auto& container = app.app->dependencies();
-    container.networkService = Foundation::makeShared<NetworkService>(
-        container.userService, ServerSettings::make(server.baseURL(), "com.vitalune.test", {}, 2));
     VitaluneUser user;
     user.userId = "u42";
     user.token = "secret-token";

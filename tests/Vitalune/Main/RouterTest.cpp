@@ -21,7 +21,7 @@ MainOptions quiet() {
 
 TEST(RouterTest, TheContainerHasOneRouterAndDoesNotKeepItselfAlive) {
     Foundation::Process::launch();
-    auto container = Foundation::makeShared<Dependencies>(std::nullopt);
+    auto container = makeDependencies(std::nullopt);
     auto& first = container->_router();
     auto& second = container->_router();
     EXPECT_EQ(&first, &second);

@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Entry/Consent/ConsentFlowCoordinator.hpp"
 
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Entry/Consent/NewUser/ConsentViewModel.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"

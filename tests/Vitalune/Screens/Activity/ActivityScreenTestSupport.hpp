@@ -12,7 +12,8 @@
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Application/Dependencies+Launch.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
         UIDevice::current()->setProfile(profile);
         Foundation::Locale::setCurrent(Foundation::Locale("en_US"));
         Foundation::TimeZone::setCurrent(Foundation::TimeZone::utc());
-        container = Foundation::makeShared<Dependencies>(std::nullopt);
+        container = makeDependencies(std::nullopt);
         window = Foundation::makeShared<UIWindow>();
         base = Foundation::makeShared<UIViewController>();
         window->setRootViewController(base);

@@ -2,7 +2,7 @@
 
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIInput.hpp"
-#include "Vitalune/Application/AppSettings.hpp"
+#include "Vitalune/Services/Dependencies/AppSettings.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/TotalMeasurements/Dashboard+TotalMeasurements.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"
 

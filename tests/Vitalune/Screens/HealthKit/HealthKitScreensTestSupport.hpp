@@ -7,7 +7,8 @@
 #include "Foundation/Shared.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Application/Dependencies+Launch.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        container = Foundation::makeShared<Dependencies>(std::nullopt);
+        container = makeDependencies(std::nullopt);
         window = Foundation::makeShared<UIWindow>();
         base = Foundation::makeShared<UIViewController>();
         window->setRootViewController(base);

@@ -1,9 +1,9 @@
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingCoordinator.hpp"
 
 #include "Foundation/Shared.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Core/Async.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Models/OnboardingBehavior.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthMethod/AuthMethodCoordinator.hpp"

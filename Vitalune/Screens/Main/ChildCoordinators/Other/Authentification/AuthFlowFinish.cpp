@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthFlowFinish.hpp"
 
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/SetBirthday/SetBirthdayCoordinator.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "Foundation/Shared.hpp"
 #include "UIKit/UINavigationController.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "Rx/Foundation+Rx.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsContentEvents.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"

@@ -33,7 +33,11 @@ void FakedoorEnterDeviceCoordinator::interactions() {
             if (!self) return;
             AnalyticsService::shared()->track(
                 AnalyticsEvent::fakedoor(AnalyticsFakedoorEvent::deviceSelected(name)));
-            make<FakedoorThanksCoordinator>(self->dependencies, self)->push(true);
+            const auto thanks = make<FakedoorThanksCoordinator>(self->dependencies, self);
+            thanks->flowCloseRequests()
+                .bind(self->flowCloseRequests_.asObserver())
+                .disposed(self->disposeBag);
+            thanks->push(true);
         })
         .disposed(disposeBag);
     // A swipe back pops the screen without this coordinator: once it is off the stack, leave.

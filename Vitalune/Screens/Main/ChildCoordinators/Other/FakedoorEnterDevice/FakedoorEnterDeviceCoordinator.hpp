@@ -2,7 +2,8 @@
 // The device-name step of the device-interest flow, a child of the device-choice coordinator whose
 // stack it is pushed onto. A send reports the name ("test_device_selected") and pushes the thanks
 // screen; the back arrow pops the screen and leaves the parent, and so does a swipe back once
-// the pop has ended. Nothing is stored. Main queue only.
+// the pop has ended. Nothing is stored. The thanks screen's request to close the whole flow is
+// passed on through flowCloseRequests(). Main queue only.
 
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 
@@ -19,7 +20,15 @@ public:
     const std::shared_ptr<FakedoorEnterDeviceViewController> viewController;
     const std::shared_ptr<FakedoorEnterDeviceViewModel> viewModel;
 
+    // Emits each time the thanks screen pushed from here asks for the whole flow to close.
+    [[nodiscard]] Rx::Observable<Event> flowCloseRequests() const {
+        return flowCloseRequests_.asObservable();
+    }
+
 protected:
     void interactions() override;
     std::shared_ptr<UIViewController> createViewController() override;
+
+private:
+    Rx::PublishSubject<Event> flowCloseRequests_;
 };

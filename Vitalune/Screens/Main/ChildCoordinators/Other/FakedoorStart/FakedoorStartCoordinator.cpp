@@ -4,8 +4,8 @@
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/UINavigationController.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorEnterDevice/FakedoorEnterDeviceCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorStart/FakedoorStartViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorThanks/FakedoorThanksCoordinator.hpp"
@@ -53,7 +53,7 @@ void FakedoorStartCoordinator::interactions() {
             if (!self) return;
             trackSelected(std::string(rawValue(type)));
             if (type != DeviceCellType::apple) {
-                make<FakedoorThanksCoordinator>(self->dependencies, self)->push(true);
+                self->pushThanks();
                 return;
             }
             Foundation::UserDefaults::standard()->set(true, FakedoorThanksCoordinator::hiddenKey);
@@ -71,11 +71,27 @@ void FakedoorStartCoordinator::interactions() {
             const auto self = weak.lock();
             if (!self) return;
             if (type == AnotherOptionCellType::otherDevice) {
-                make<FakedoorEnterDeviceCoordinator>(self->dependencies, self)->push(true);
+                const auto enter = make<FakedoorEnterDeviceCoordinator>(self->dependencies, self);
+                self->closeOnRequest(enter->flowCloseRequests());
+                enter->push(true);
                 return;
             }
             trackSelected("none");
-            make<FakedoorThanksCoordinator>(self->dependencies, self)->push(true);
+            self->pushThanks();
+        })
+        .disposed(disposeBag);
+}
+
+void FakedoorStartCoordinator::pushThanks() {
+    const auto thanks = make<FakedoorThanksCoordinator>(dependencies, shared_from_this());
+    closeOnRequest(thanks->flowCloseRequests());
+    thanks->push(true);
+}
+
+void FakedoorStartCoordinator::closeOnRequest(const Rx::Observable<Event>& requests) {
+    requests
+        .subscribe([weak = weakSelf<FakedoorStartCoordinator>()](const Event&) {
+            if (const auto self = weak.lock()) self->dismiss(true, {});
         })
         .disposed(disposeBag);
 }

@@ -41,4 +41,10 @@ public:
 protected:
     void interactions() override;
     std::shared_ptr<UIViewController> createViewController() override;
+
+private:
+    // Pushes the thanks screen as this coordinator's child.
+    void pushThanks();
+    // Each request of `requests` closes the whole flow.
+    void closeOnRequest(const Rx::Observable<Event>& requests);
 };

@@ -3,7 +3,6 @@
 #include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/Rx.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorStart/FakedoorStartCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorThanks/FakedoorThanksViewController.hpp"
 
 FakedoorThanksCoordinator::FakedoorThanksCoordinator(std::shared_ptr<Dependencies> dependencies,
@@ -21,15 +20,6 @@ std::shared_ptr<UIViewController> FakedoorThanksCoordinator::createViewControlle
     return viewController;
 }
 
-void FakedoorThanksCoordinator::interactions() {
-    const auto weak = weakSelf<FakedoorThanksCoordinator>();
-    viewModel->closeSubject.asObservable()
-        .subscribe([weak](const std::monostate&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            for (auto up = self->parentCoordinator(); up; up = up->parentCoordinator())
-                if (const auto start = std::dynamic_pointer_cast<FakedoorStartCoordinator>(up))
-                    return start->dismiss(true, {});
-        })
-        .disposed(disposeBag);
+Rx::Observable<BaseCoordinator::Event> FakedoorThanksCoordinator::flowCloseRequests() const {
+    return viewModel->closeSubject.asObservable();
 }

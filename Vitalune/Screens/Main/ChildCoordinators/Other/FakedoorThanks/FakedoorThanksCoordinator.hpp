@@ -1,8 +1,8 @@
 #pragma once
 // The thanks step of the device-interest flow, pushed by the coordinator of the screen before it
 // (its parent). Made, it stores true under "isFakedoorHidden", on which the dashboard hides its
-// card for good. Its button closes the whole flow through the device-choice coordinator's
-// dismiss(). Main queue only.
+// card for good. Its button asks for the whole flow to close: the device-choice coordinator
+// hears flowCloseRequests() and dismisses itself. Main queue only.
 
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 
@@ -22,7 +22,9 @@ public:
     const std::shared_ptr<FakedoorThanksViewController> viewController;
     const std::shared_ptr<FakedoorThanksViewModel> viewModel;
 
+    // Emits each time the thanks button asks for the whole flow to close.
+    [[nodiscard]] Rx::Observable<Event> flowCloseRequests() const;
+
 protected:
-    void interactions() override;
     std::shared_ptr<UIViewController> createViewController() override;
 };

@@ -6,7 +6,7 @@
 #include "Foundation/RandomSource.hpp"
 #include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"

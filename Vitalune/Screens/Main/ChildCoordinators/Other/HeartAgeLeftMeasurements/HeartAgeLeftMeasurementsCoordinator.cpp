@@ -3,7 +3,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/Session/SessionHeartAgeConfig.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"

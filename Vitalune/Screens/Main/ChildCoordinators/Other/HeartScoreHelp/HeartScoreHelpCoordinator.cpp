@@ -3,7 +3,8 @@
 #include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/UINavigationController.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Dependencies/AppSettings.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 
 HeartScoreHelpCoordinator::HeartScoreHelpCoordinator(
     const std::shared_ptr<UIViewController>& parentViewController,

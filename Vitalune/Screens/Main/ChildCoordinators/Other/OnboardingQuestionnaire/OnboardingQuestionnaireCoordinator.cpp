@@ -1,8 +1,9 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireCoordinator.hpp"
 
 #include "Foundation/Shared.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Services/Dependencies/AppSettings.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+GoalPageView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireResult/OnboardingQuestionnaireResultCoordinator.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
@@ -94,5 +95,10 @@ void OnboardingQuestionnaireCoordinator::finish(const OnboardingQuestionnaireVie
     const auto result = make<OnboardingQuestionnaireResultCoordinator>(
         navigation, container, answers.first, answers.second,
         NavigationProperties{.animated = false, .hidesBottomBarWhenPushed = false});
+    result->questionnaireCloseRequests()
+        .subscribe([weak = weakSelf<OnboardingQuestionnaireCoordinator>()](const Event&) {
+            if (const auto self = weak.lock()) self->closeFlow();
+        })
+        .disposed(disposeBag);
     coordinate(result).subscribe().disposed(disposeBag);
 }

@@ -1,8 +1,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireCalculating/OnboardingQuestionnaireCalculatingCoordinator.hpp"
 
 #include "Foundation/Shared.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 
 OnboardingQuestionnaireCalculatingCoordinator::OnboardingQuestionnaireCalculatingCoordinator(
     const std::shared_ptr<UIViewController>& parentViewController,

@@ -1,9 +1,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireResult/OnboardingQuestionnaireResultCoordinator.hpp"
 
 #include "Foundation/Shared.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireCoordinator.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireDailyReminder/OnboardingQuestionnaireDailyReminderCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
@@ -103,11 +102,7 @@ void OnboardingQuestionnaireResultCoordinator::openDailyReminder() {
     reminder->dismissed()
         .take(1)
         .subscribe([weak](const Event&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            if (const auto questionnaire =
-                    std::dynamic_pointer_cast<OnboardingQuestionnaireCoordinator>(self->parentCoordinator()))
-                questionnaire->closeFlow();
+            if (const auto self = weak.lock()) self->questionnaireCloseRequests_.onNext({});
         })
         .disposed(disposeBag);
     coordinate(reminder).subscribe().disposed(disposeBag);

@@ -2,8 +2,8 @@
 
 #include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
-#include "Vitalune/Application/AppSettings.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Dependencies/AppSettings.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareViewController.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Models/RemoteConfig/MediaSourceSettings.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"

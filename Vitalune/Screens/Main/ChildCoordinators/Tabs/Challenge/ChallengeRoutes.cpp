@@ -1,12 +1,12 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeRoutes.hpp"
 
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/ExplainerVideo/ExplainerVideo.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestRoute.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeViewModel.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 #include "Vitalune/Services/Session/SessionHeartRiskTestResultConfig.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 
@@ -40,7 +40,7 @@ void bindChallengeRoutes(const std::shared_ptr<BaseCoordinator>& coordinator, Ch
     const auto& container = coordinator->serviceContainer();
     auto& observers = container->_router().observers;
     model.openHowHrvWorksScreen.asObservable()
-        .subscribe([](const std::monostate&) { DashboardCoordinator::playExplainerVideo(); })
+        .subscribe([](const std::monostate&) { ExplainerVideo::play(); })
         .disposed(bag);
     model.openMeasurementScreen.asObservable()
         .bind(observers.dashboard.takeMeasurementSubject.asObserver())

@@ -4,18 +4,15 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/Progress/ChallengeProgressCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
-#include "Vitalune/Screens/Main/MainViewController.hpp"
-#include "Vitalune/Screens/Main/TabBarConfiguration/Appearance/TabBarView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Foundation/UserDefaults.hpp"
-#include "UIKit/UIStackView.hpp"
 
 namespace {
 
@@ -80,14 +77,7 @@ void DashboardCoordinator::openChallengeFromInsightCard() {
 }
 
 void DashboardCoordinator::selectChallengeTab() {
-    const auto tabs = std::dynamic_pointer_cast<MainViewController>(viewController->tabBarController());
-    if (!tabs || !tabs->tabBarView) return;
-    for (const auto& view : tabs->tabBarView->stackView->arrangedSubviews()) {
-        const auto item = std::dynamic_pointer_cast<TabBarItemView>(view);
-        if (!item || item->type != MainTabBarType::challenge) continue;
-        item->button->sendActions(UIControlEvents::touchUpInside);
-        return;
-    }
+    challengeTabRequestedSubject.onNext({});
 }
 
 void DashboardCoordinator::openChallengeStart() {

@@ -1,11 +1,11 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 
-#include "Vitalune/Extensions/UIKit/AVAudioSession+Playback.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/UI/AppWindows.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Services/Dependencies/AppSettings.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/ExplainerVideo/ExplainerVideo.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
@@ -17,14 +17,12 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareCoordinator.hpp"
-#include "Vitalune/Reusable/MediaPlayer/MediaPlayer.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/Storage/UserStorageObject.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
-#include "Foundation/Bundle.hpp"
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/UserDefaults.hpp"
@@ -32,7 +30,6 @@
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UINavigationController.hpp"
 
-#include <cmath>
 
 namespace {
 
@@ -206,28 +203,12 @@ Rx::Observable<BaseCoordinator::Event> DashboardCoordinator::openHeartRisk() {
 }
 
 void DashboardCoordinator::playExplainerVideo() {
-    if (!setPlaybackAudioCategory()) return;
-    const auto url = Foundation::Bundle::main()->url("video_about_vitalune.mp4", "");
-    if (!url) return;
-    const auto windows = AppWindows::ofApplication();
-    const auto window = windows ? windows->mediaPlayerWindow() : nullptr;
-    if (!window) return;
-    const auto player =
-        make<MediaPlayer>(*url, std::nullopt, UIStatusBarStyle::lightContent, nullptr);
-    player->dismissCallback = [](std::optional<float> duration, std::optional<float> currentTime,
-                                 bool) { trackExplainerDismissed(duration, currentTime); };
-    track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::explainerTapped()));
-    player->present(window);
+    ExplainerVideo::play();
 }
 
 void DashboardCoordinator::trackExplainerDismissed(std::optional<double> duration,
                                                    std::optional<double> currentTime) {
-    if (!duration || !currentTime) return;
-    // A video that cannot play has no meaningful share watched.
-    if (!std::isfinite(*duration) || *duration <= 0) return;
-    const bool seen = *currentTime / *duration >= 0.8;
-    track(AnalyticsEvent::dashboard(seen ? AnalyticsDashboardEvent::explainerSeen()
-                                         : AnalyticsDashboardEvent::explainerClosed()));
+    ExplainerVideo::trackDismissed(duration, currentTime);
 }
 
 void DashboardCoordinator::showReadinessFromNotification() {

@@ -36,6 +36,9 @@ public:
     std::atomic<bool> isFetchingNextPageHeartbeats{false};
     // True once the first measurement screen has closed or the app first went to the background.
     Rx::BehaviorSubject<bool> measureDisappearedOnceSubject{false};
+    // Emits when a challenge card asks for the challenge tab; the flow that owns the tab bar
+    // selects it as a tap on its item would.
+    Rx::PublishSubject<Event> challengeTabRequestedSubject;
 
     // The dashboard screen (the same as `viewController`, once made).
     [[nodiscard]] std::shared_ptr<DashboardViewController> dashboardViewController();

@@ -6,13 +6,12 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
 
 #include "Foundation/Shared.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthInsights/Dashboard+HealthInsights.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Header/Dashboard+Header+SyncButton.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Header/Dashboard+Header.hpp"
-#include "Vitalune/Screens/Main/MainCoordinator.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 
 #include "Foundation/UserDefaults.hpp"
@@ -38,12 +37,10 @@ bool acceptedPermission(const HealthKitService& service) {
         .value_or(false);
 }
 
-// The app's router, reached through the coordinator chain above `coordinator`; none without one.
-Router* routerAbove(std::shared_ptr<BaseCoordinator> coordinator) {
-    for (; coordinator; coordinator = coordinator->parentCoordinator())
-        if (const auto main = std::dynamic_pointer_cast<MainCoordinator>(coordinator))
-            return main->container() ? &main->container()->_router() : nullptr;
-    return nullptr;
+// The app's router, through the container of the screen's coordinator; none without one.
+Router* routerOf(const std::shared_ptr<BaseCoordinator>& coordinator) {
+    if (!coordinator || !coordinator->serviceContainer()) return nullptr;
+    return &coordinator->serviceContainer()->_router();
 }
 
 } // namespace
@@ -181,7 +178,7 @@ void DashboardViewController::bindHealthKit() {
             .subscribe([weak, tutorial](const bool&) {
                 const auto self = weak.lock();
                 if (!self || !tutorial->isTutorialActive) return;
-                if (const auto router = routerAbove(self->coordinator()))
+                if (const auto router = routerOf(self->coordinator()))
                     router->observers.healthKit.showTutorial2Subject.onNext({});
             })
             .disposed(disposeBag);

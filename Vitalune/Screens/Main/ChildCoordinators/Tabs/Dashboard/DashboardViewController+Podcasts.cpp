@@ -5,7 +5,7 @@
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastListController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Podcasts/Dashboard+PodcastCollection.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
+#include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
@@ -51,13 +51,13 @@ void DashboardViewController::bindPodcastRoute() {
 }
 
 void DashboardViewController::openPodcastPlaylist(const PodcastPlaylist& playlist) {
-    const auto owner = std::dynamic_pointer_cast<DashboardCoordinator>(coordinator());
+    const auto owner = coordinator();
     if (!owner) return;
     const auto navigation = navigationController();
     if (!navigation) return;
     const auto list = make<PodcastListController>();
     list->setViewModel(
-        Foundation::makeShared<PodcastListViewModel>(playlist, owner->screenDependencies()));
+        Foundation::makeShared<PodcastListViewModel>(playlist, owner->serviceContainer()));
     list->bind();
     navigation->pushViewController(list, true);
 }

@@ -1,9 +1,9 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"
 
 #include "Foundation/Shared.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Core/Async.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenCoordinator.hpp"

@@ -2,7 +2,7 @@
 
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/Rx.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 
 HeartAgeTutorialCoordinator::HeartAgeTutorialCoordinator(

@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/Progress/ChallengeProgressCoordinator.hpp"
 
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeRoutes.hpp"
 #include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"

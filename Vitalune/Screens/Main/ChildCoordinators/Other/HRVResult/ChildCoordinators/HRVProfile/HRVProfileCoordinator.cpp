@@ -2,8 +2,8 @@
 
 #include "Foundation/Shared.hpp"
 #include "UIKit/UINavigationController.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileViewController.hpp"
 
 HRVProfileCoordinator::HRVProfileCoordinator(

@@ -5,7 +5,7 @@
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIImage.hpp"
-#include "Vitalune/Application/AppSettings.hpp"
+#include "Vitalune/Services/Dependencies/AppSettings.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 
 namespace DashboardView {

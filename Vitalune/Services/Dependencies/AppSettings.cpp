@@ -1,4 +1,4 @@
-#include "Vitalune/Application/AppSettings.hpp"
+#include "Vitalune/Services/Dependencies/AppSettings.hpp"
 
 #include "Foundation/ProcessInfo.hpp"
 

@@ -1,6 +1,6 @@
 // The routes of the health questionnaire.
 
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireCalculating/OnboardingQuestionnaireCalculatingCoordinator.hpp"
 

@@ -1,8 +1,8 @@
-#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Shared.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/Tutorial/HeartAgeTutorialCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionCoordinator.hpp"
@@ -10,9 +10,8 @@
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
-Router& Dependencies::_router() {
-    if (!router_) router_ = Foundation::makeShared<Router>(Router::Navigator(shared_from_this()));
-    return *router_;
+std::shared_ptr<Router> Router::forContainer(const std::shared_ptr<Dependencies>& dependencies) {
+    return Foundation::makeShared<Router>(Navigator(dependencies));
 }
 
 Rx::Observable<Router::Event> Router::Navigator::openCameraPermission(

@@ -1,21 +1,20 @@
-#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Application/Dependencies+Launch.hpp"
 
 #include "AppTrackingTransparency/ATTrackingManager.hpp"
 #include "Backend/Messaging.hpp"
+#include "Backend/ServiceKeys.hpp"
 #include "Backend/ProductAnalytics.hpp"
-#include "Backend/PushService.hpp"
 #include "Foundation/Bundle.hpp"
-#include "Foundation/Calendar.hpp"
 #include "Foundation/Console.hpp"
-#include "Foundation/Date.hpp"
 #include "Foundation/FileManager.hpp"
 #include "Foundation/ProcessInfo.hpp"
 #include "Foundation/Shared.hpp"
 #include "SocialKits/SocialKits.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
-#include "Vitalune/Extensions/Bundle+AppVersion.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Services/AICoach/AICoachService.hpp"
+#include "Vitalune/Services/Dependencies/AppSettings.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/Connection/ConnectionService.hpp"
 #include "Vitalune/Services/Course/CourseService.hpp"
@@ -153,6 +152,17 @@ ServerSettings loadServerSettings() {
     return settings;
 }
 
+// The engine and coach services, over the container's services as they stand.
+Dependencies::SettingsServices makeSettingsServices(const Dependencies& container) {
+    return {
+        .healthMonitorService =
+            HealthMonitor::Service::make(container.userService, container.networkService,
+                                         container.sessionService, container.remoteConfigService),
+        .aiCoachService = AICoachService::make(container.userService, container.remoteConfigService,
+                                               coachFunctionAddress()),
+    };
+}
+
 void trackTrackingTapped(const std::string& tapped) {
     AnalyticsService::shared()->track(AnalyticsEvent::appTrackingTransparency(
         AnalyticsAppTrackingTransparencyEvent::tapped(tapped)));
@@ -160,109 +170,67 @@ void trackTrackingTapped(const std::string& tapped) {
 
 } // namespace
 
-Dependencies::Dependencies(std::optional<LaunchOptions> options) {
+std::shared_ptr<Dependencies>
+makeDependencies(std::optional<Dependencies::LaunchOptions> launchOptions,
+                 LaunchAdjustments adjustments) {
     auto& console = Console::shared();
     console.print("Project directory: " + Foundation::NSHomeDirectory());
     console.print("Device info: " + Device::modelDescription() + ", iOS" +
                   UIDevice::current()->systemVersion() +
                   ", idfv:" + Device::vendorIdentifier().value_or("unknown") +
                   ", wideCamera: " + (Device::isWideCameraActive() ? "true" : "false"));
-    serviceKeys_ = loadSettings<Backend::ServiceKeys>("ServiceKeys.json", [] {
-        return Backend::ServiceKeys::load(settingsResource("ServiceKeys.json"), secretsFile());
-    });
-    appSettings_ = loadSettings<AppSettings>("App.json", [] {
-        return AppSettings::load(settingsResource("App.json"), secretsFile());
-    });
+    const auto serviceKeys = std::make_shared<const Backend::ServiceKeys>(
+        loadSettings<Backend::ServiceKeys>("ServiceKeys.json", [] {
+            return Backend::ServiceKeys::load(settingsResource("ServiceKeys.json"), secretsFile());
+        }));
+    const auto appSettings = std::make_shared<const AppSettings>(loadSettings<AppSettings>(
+        "App.json", [] { return AppSettings::load(settingsResource("App.json"), secretsFile()); }));
     const auto serverSettings = loadServerSettings();
 
     const auto productAnalytics = AnalyticsService::shared()->productAnalytics;
     productAnalytics->setMinTimeBetweenSessionsMillis(600000);
-    productAnalytics->initializeApiKey(serviceKeys_.productAnalyticsAPIKey);
-    connectionService = ConnectionService::make(serverSettings.reachabilityHost);
-    launchOptions = std::move(options);
+    productAnalytics->initializeApiKey(serviceKeys->productAnalyticsAPIKey);
+    Dependencies::Services services;
+    services.connectionService = ConnectionService::make(serverSettings.reachabilityHost);
     if (!Backend::App::isConfigured()) Backend::App::configure();
-    userService = Foundation::makeShared<UserService>([](bool registered) {
+    services.userService = Foundation::makeShared<UserService>([](bool registered) {
         AnalyticsService::shared()->setUserProperty(AnalyticsUserProperty::registeredUser(registered));
     });
-    networkService = Foundation::makeShared<NetworkService>(userService, serverSettings);
-    sessionService = Foundation::makeShared<SessionService>(
+    const auto& userService = services.userService;
+    services.networkService = Foundation::makeShared<NetworkService>(userService, serverSettings);
+    services.sessionService = Foundation::makeShared<SessionService>(
         Foundation::makeShared<SessionAppTrackingTransparencyConfig>(
             Foundation::makeShared<SystemTrackingAuthorization>(), trackTrackingTapped));
-    firebaseLoginService = Foundation::makeShared<FirebaseLoginService>();
-    remoteConfigService = RemoteConfigService::make(
+    services.firebaseLoginService = Foundation::makeShared<FirebaseLoginService>();
+    services.remoteConfigService = RemoteConfigService::make(
         Foundation::makeShared<StandardRemoteConfigSession>(), analyticsUserPropertySink());
-    rateUsService = Foundation::makeShared<RateUsService>(remoteConfigService, sessionService);
+    const auto& remoteConfigService = services.remoteConfigService;
+    services.rateUsService =
+        Foundation::makeShared<RateUsService>(remoteConfigService, services.sessionService);
     SocialKits::SocialNetworkKit::shared()->setDataProcessingOptions({""}, 0, 0);
-    instaContentService = InstaContentService::make(remoteConfigService, userService);
-    instaContentService->downloadService->queueNamePrefix = appSettings_.reverseDomainPrefix;
-    heartHealthExportService = Foundation::makeShared<HeartHealthExportService>();
-    videoService =
+    services.instaContentService = InstaContentService::make(remoteConfigService, userService);
+    services.instaContentService->downloadService->queueNamePrefix =
+        appSettings->reverseDomainPrefix;
+    services.heartHealthExportService = Foundation::makeShared<HeartHealthExportService>();
+    services.videoService =
         Foundation::makeShared<VideoService>(Foundation::makeShared<VideoPreloaderService>());
-    courseService = Foundation::makeShared<CourseService>();
-    notificationService = NotificationService::make(remoteConfigService, userService, serviceKeys_);
-    healthKitService = HealthKitService::make(userService);
-}
+    services.courseService = Foundation::makeShared<CourseService>();
+    services.notificationService =
+        NotificationService::make(remoteConfigService, userService, *serviceKeys);
+    services.healthKitService = HealthKitService::make(userService);
+    if (adjustments.services) adjustments.services(services);
 
-Dependencies::~Dependencies() = default;
-
-bool Dependencies::isNewOnboardingFlow() {
-    if (!isNewOnboardingFlow_) {
-        isNewOnboardingFlow_ =
-            remoteConfigService->settings()->mediaSource()._newOnbAfterMeasurement.value_or(false);
-    }
-    return *isNewOnboardingFlow_;
-}
-
-void Dependencies::setupServices() {
-    healthMonitorService = HealthMonitor::Service::make(userService, networkService, sessionService,
-                                                        remoteConfigService);
-    aiCoachService = AICoachService::make(userService, remoteConfigService, coachFunctionAddress());
-}
-
-void Dependencies::identifyUser() {
-    const auto& [userId, deviceId] = userService->authentication;
-    Console::shared().print("Identify user with UserId:" + userId + " && DeviceId:" + deviceId);
-    AnalyticsService::shared()->setUser(userId, deviceId);
-    Backend::PushService::shared()->login(userId);
-    updateUserProperties();
-    AnalyticsService::shared()->setUserProperty(AnalyticsUserProperty::abBundleVideo("hrv_light"));
-}
-
-void Dependencies::updateUserProperties() {
-    const auto analytics = AnalyticsService::shared();
-    const auto set = [&](const AnalyticsUserProperty& property) {
-        analytics->setUserProperty(property);
+    Dependencies::Installation installation{
+        .serviceKeys = serviceKeys,
+        .appSettings = appSettings,
+        .makeSettingsServices =
+            [adjust = std::move(adjustments.settingsServices)](const Dependencies& container) {
+                auto made = makeSettingsServices(container);
+                if (adjust) adjust(made);
+                return made;
+            },
+        .makeRouter = Router::forContainer,
     };
-    const auto profile = [&]() -> std::optional<VitaluneUser> {
-        if (const auto stored = userService->storedUserObject()) return VitaluneUser(*stored);
-        return std::nullopt;
-    };
-    if (const auto user = profile(); user && user->age) set(AnalyticsUserProperty::userAge(*user->age));
-    if (const auto user = profile(); user && user->gender) {
-        set(AnalyticsUserProperty::userGender(*user->gender == Gender::male ? "male" : "female"));
-    }
-    const auto calendar = Foundation::Calendar::current();
-    const auto today = calendar.startOfDay(Foundation::Date::now());
-    const auto days = calendar.dateComponents({Foundation::Calendar::Component::day},
-                                              sessionService->installDate(), today);
-    if (days.day) set(AnalyticsUserProperty::lifecycleCohort(*days.day));
-    set(AnalyticsUserProperty::version(appVersion()));
-    const auto settings = [&] { return remoteConfigService->settings()->mediaSource(); };
-    set(AnalyticsUserProperty::chatsTesting(settings().isAIChatEnabled() ? "ai" : "off"));
-    if (const auto typeView = settings()._typeView) set(AnalyticsUserProperty::typeView(*typeView));
-    const auto flag = [](const std::optional<bool>& value) { return value.value_or(false); };
-    set(AnalyticsUserProperty::isAttDuringOnboardingEnabled(flag(settings()._isAttDuringOnboardingEnabled)));
-    set(AnalyticsUserProperty::isWelcomeOnboardingEnabled(flag(settings()._isWelcomeOnboardingEnabled)));
-    set(AnalyticsUserProperty::isDashboardCalendarEnabled(flag(settings()._isDashboardCalendarEnabled)));
-    set(AnalyticsUserProperty::dashChartsClose(flag(settings()._dashChartsClose)));
-    set(AnalyticsUserProperty::isSymptomsOnb(flag(settings()._isSymptomsOnb)));
-    set(AnalyticsUserProperty::isSignupOnb(flag(settings()._isSignupOnb)));
-    set(AnalyticsUserProperty::isSymptomsMeasure(flag(settings()._isSymptomsMeasure)));
-    set(AnalyticsUserProperty::isSignupMeasure(flag(settings()._isSignupMeasure)));
-    set(AnalyticsUserProperty::dashboardNewActivityMeasurementStyle(
-        flag(settings()._dashboardNewActivityMeasurementStyle)));
-    set(AnalyticsUserProperty::resultTutor(flag(settings()._resultTutor)));
-    set(AnalyticsUserProperty::newResultCard(flag(settings()._newResultCard)));
-    set(AnalyticsUserProperty::newResultCardTutor(flag(settings()._newResultCardTutor)));
-    set(AnalyticsUserProperty::adsShown(flag(settings()._adsShown)));
+    return Foundation::makeShared<Dependencies>(std::move(launchOptions), std::move(services),
+                                                std::move(installation));
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The router: one long-lived object of the service container (Dependencies::_router()). Its
+// The router: one long-lived object of the service container (Dependencies::_router(), which
+// makes it with the factory the application installs, forContainer()). Its
 // navigator builds the shared routes (each a new child coordinator presented over a given
 // controller) and hands flows the container; its observers are the long-lived subjects through
 // which flows tell each other that a screen appeared, closed, saved something or asks for
@@ -171,6 +172,9 @@ public:
     };
 
     explicit Router(Navigator navigator) : navigator(std::move(navigator)) {}
+    // A new router whose navigator refers to `dependencies` (weakly).
+    [[nodiscard]] static std::shared_ptr<Router>
+    forContainer(const std::shared_ptr<Dependencies>& dependencies);
     Router(const Router&) = delete;
     Router& operator=(const Router&) = delete;
 
