@@ -1,5 +1,6 @@
 // Details of screens as a person meets them, driven through the app scripts: the same
-// measurement's time of day written alike on the result and its share card.
+// measurement's time of day written alike on the result and its share card; the clips of the
+// readiness card and the onboarding cards meet what is around them without an edge.
 
 #include "AppDriver/AppDriver.hpp"
 #include "ScriptedScreens.hpp"
@@ -7,12 +8,16 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Banner/HRVResult+Banner.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/ShareView+InfoView+CardView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Readiness/Dashboard+ReadinessCard.hpp"
+
+#include "CoreGraphics/CGImage.hpp"
 
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -21,6 +26,7 @@ namespace screen_details_end_to_end {
 namespace fs = std::filesystem;
 
 using scripted_screens::findView;
+using scripted_screens::pixelAt;
 using scripted_screens::run;
 using scripted_screens::scriptOptions;
 using scripted_screens::scriptUpTo;
@@ -41,6 +47,63 @@ TEST(ScreenDetailsEndToEnd, TheShareCardWritesTheResultsDateLine) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->dateLabel->text(), resultLine);
     EXPECT_NE(resultLine.find(" pm"), std::string::npos) << resultLine;
+}
+
+// How far apart two pixels are: the largest difference of a channel, 0..1.
+double apart(const scripted_screens::Pixel& a, const scripted_screens::Pixel& b) {
+    return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+}
+
+// The readiness card's clip, a square along the card's top, ends inside the card: the rows just
+// above and just below its bottom edge are alike, with no light band cut off there (a
+// measurement of the bundled sample first, so seconds of CPU).
+TEST(ScreenDetailsEndToEnd, TheReadinessCardsClipEndsWithoutAnEdge) {
+    const fs::path folder = testFolder("details-readiness-clip");
+    const auto options =
+        scriptOptions(folder, {{"startup_measurement", "none"}, {"readiness_feature", "full"}});
+    AppDriver driver(options);
+    run(driver, scriptUpTo("heart-age.steps", "wait 3") +
+                    "tap \"Continue\"\ntap #readiness.close\nwait 2\n");
+    const auto card = findView<DashboardView::ReadinessCardBase>(UIWindow::keyWindow());
+    ASSERT_TRUE(card) << driver.report();
+    const auto body = card->contentView->convert(card->contentView->bounds(), nullptr);
+    const auto image = shoot(driver, folder / "dashboard.png");
+    ASSERT_TRUE(image);
+    const CGFloat edge = body.minY() + body.width();
+    ASSERT_LT(edge + 4, body.maxY()) << "the clip ends inside the card";
+    for (const CGFloat x : {body.minX() + 6, body.maxX() - 6}) {
+        SCOPED_TRACE(x);
+        EXPECT_LT(apart(pixelAt(*image, options.device.scale, {x, edge - 3}),
+                        pixelAt(*image, options.device.scale, {x, edge + 3})),
+                  0.03)
+            << folder / "dashboard.png";
+    }
+}
+
+// The welcome card's clip starts 15 points down and the other cards' clips end at 0.9 of the
+// screen's height: above and below them the onboarding's background shows, alike with the clips'
+// edge rows.
+TEST(ScreenDetailsEndToEnd, TheOnboardingCardsClipsMeetTheBackgroundWithoutABand) {
+    const fs::path folder = testFolder("details-onboarding-clips");
+    const auto options = scriptOptions(folder, {{"startup_measurement", "none"},
+                                                {"onboarding_version", "new4"},
+                                                {"is_welcome_onboarding_enabled", true},
+                                                {"att_during_onboarding", true}});
+    AppDriver driver(options);
+    const CGFloat scale = options.device.scale;
+    run(driver, "answer tracking allow\nwait 1\n");
+    const auto welcome = shoot(driver, folder / "welcome.png");
+    ASSERT_TRUE(welcome);
+    EXPECT_LT(apart(pixelAt(*welcome, scale, {20, 8}), pixelAt(*welcome, scale, {20, 22})), 0.03)
+        << "above the welcome card's clip: " << folder / "welcome.png";
+    run(driver, "tap \"Continue\"\nwait 1\ntap \"Continue\"\nwait 1\n");
+    const auto card = shoot(driver, folder / "card.png");
+    ASSERT_TRUE(card);
+    const CGFloat clipBottom = 0.9 * UIWindow::keyWindow()->bounds().height();
+    EXPECT_LT(apart(pixelAt(*card, scale, {20, clipBottom - 4}),
+                    pixelAt(*card, scale, {20, clipBottom + 4})),
+              0.03)
+        << "under the card's clip: " << folder / "card.png";
 }
 
 } // namespace screen_details_end_to_end
