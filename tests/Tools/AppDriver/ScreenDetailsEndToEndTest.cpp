@@ -1,6 +1,7 @@
 // Details of screens as a person meets them, driven through the app scripts: the same
 // measurement's time of day written alike on the result and its share card; the clips of the
-// readiness card and the onboarding cards meet what is around them without an edge.
+// readiness card and the onboarding cards meet what is around them without an edge; the camera
+// trace draws no heartbeat while no pulse is found.
 
 #include "AppDriver/AppDriver.hpp"
 #include "ScriptedScreens.hpp"
@@ -9,6 +10,9 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Banner/HRVResult+Banner.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/ShareView+InfoView+CardView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Readiness/Dashboard+ReadinessCard.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/Progress/MeasureProgressEcgView.hpp"
+
+#include "RecordingGenerator/FingertipRecording.hpp"
 
 #include "CoreGraphics/CGImage.hpp"
 
@@ -104,6 +108,40 @@ TEST(ScreenDetailsEndToEnd, TheOnboardingCardsClipsMeetTheBackgroundWithoutABand
                     pixelAt(*card, scale, {20, clipBottom + 4})),
               0.03)
         << "under the card's clip: " << folder / "card.png";
+}
+
+// A fingertip on the lens whose colour does not beat: the measure screen calibrates at 0 % and
+// its trace is the flat line alone, with no heartbeat's spike above it.
+TEST(ScreenDetailsEndToEnd, TheTraceIsFlatWhileNoPulseIsFound) {
+    const fs::path folder = testFolder("details-flat-trace");
+    auto options = scriptOptions(folder, nlohmann::json::object());
+    RecordingGenerator::Options still;
+    still.width = 48;
+    still.height = 36;
+    still.seconds = 30;
+    still.amplitude = 0;
+    still.drift = 0;
+    still.noise = 0;
+    options.cameraSource = RecordingGenerator::FingertipRecording(still).makeFrameSource();
+    AppDriver driver(options);
+    run(driver, scriptUpTo("measure.steps", "answer camera allow") + "wait 4\n");
+    const auto ecg = findView<MeasureProgress::EcgView>(UIWindow::keyWindow());
+    ASSERT_TRUE(ecg) << driver.report();
+    const auto trace = ecg->lineView->convert(ecg->lineView->bounds(), nullptr);
+    for (const double seconds : {0.0, 0.4, 0.7}) {
+        SCOPED_TRACE(seconds);
+        run(driver, "wait " + std::to_string(seconds + 0.05) + "\n");
+        const auto image = shoot(driver, folder / "calibrating.png");
+        ASSERT_TRUE(image);
+        // The beat rises to about half the trace's height above its line at 0.6 of the height.
+        std::size_t red = 0;
+        for (CGFloat y = trace.minY() + 0.1 * trace.height(); y < trace.minY() + 0.45 * trace.height(); ++y)
+            for (CGFloat x = trace.minX(); x < trace.maxX(); ++x) {
+                const auto p = pixelAt(*image, options.device.scale, {x, y});
+                if (p.red > 0.7 && p.green < 0.55) ++red;
+            }
+        EXPECT_EQ(red, 0u) << "no spike above the flat line: " << folder / "calibrating.png";
+    }
 }
 
 } // namespace screen_details_end_to_end
