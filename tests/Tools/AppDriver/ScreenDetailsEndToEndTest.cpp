@@ -1,13 +1,15 @@
 // Details of screens as a person meets them, driven through the app scripts: the same
 // measurement's time of day written alike on the result and its share card; the clips of the
 // readiness card and the onboarding cards meet what is around them without an edge; the camera
-// trace draws no heartbeat while no pulse is found.
+// trace draws no heartbeat while no pulse is found; the comparison's age wheel stands clear of
+// the tab bar, which takes no touch while the wheel is up.
 
 #include "AppDriver/AppDriver.hpp"
 #include "ScriptedScreens.hpp"
 #include "TestFolder.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Banner/HRVResult+Banner.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ChildViews/ComparisonPickerView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/ShareView+InfoView+CardView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Readiness/Dashboard+ReadinessCard.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/Progress/MeasureProgressEcgView.hpp"
@@ -142,6 +144,32 @@ TEST(ScreenDetailsEndToEnd, TheTraceIsFlatWhileNoPulseIsFound) {
             }
         EXPECT_EQ(red, 0u) << "no spike above the flat line: " << folder / "calibrating.png";
     }
+}
+
+// The comparison's age wheel, opened from its age button, shows whole above the screen's foot
+// and covers the tab bar: a finger on "Measure" or "Insights" lands on the wheel, not on the tab;
+// once the comparison is closed the tabs take touches again (a measurement of the bundled sample
+// first, so seconds of CPU).
+TEST(ScreenDetailsEndToEnd, TheComparisonsAgeWheelCoversTheTabBar) {
+    const fs::path folder = testFolder("details-comparison-wheel");
+    const auto options =
+        scriptOptions(folder, {{"startup_measurement", "none"}, {"readiness_feature", "full"}});
+    AppDriver driver(options);
+    run(driver, scriptUpTo("comparison.steps", "tap \"HEART SCORE COMPARISON\"") +
+                    "wait 2\ntap \"25-29\"\nwait 1\n");
+    const auto window = UIWindow::keyWindow();
+    const auto picker = findView<ComparisonView::ComparisonPickerView>(window);
+    ASSERT_TRUE(picker) << driver.report();
+    const auto wheel = picker->pickerView->convert(picker->pickerView->bounds(), nullptr);
+    EXPECT_LE(wheel.maxY(), window->bounds().maxY() + 0.5);
+    shoot(driver, folder / "wheel.png");
+    for (const CGFloat x : {window->bounds().midX(), window->bounds().maxX() - 40}) {
+        SCOPED_TRACE(x);
+        const auto hit = window->hitTest({x, window->bounds().maxY() - 50}, nullptr);
+        ASSERT_TRUE(hit);
+        EXPECT_TRUE(hit->isDescendant(*picker)) << hit->className() << ": " << folder / "wheel.png";
+    }
+    run(driver, "tap \"Done\"\nwait 1\ntap #comparison.close\nwait 1\ntap #tab.measure\n");
 }
 
 } // namespace screen_details_end_to_end
