@@ -22,10 +22,24 @@ constexpr CGFloat boxWidth = 270;
 constexpr CGFloat padding = 16;
 constexpr CGFloat buttonHeight = 44;
 
+constexpr CGFloat boxCornerRadius = 14;
+constexpr CGFloat titleMessageGap = 4;
+
 std::shared_ptr<NSAttributedString> alertText(const std::string& string, const UIFont& font,
                                               const UIColor& color) {
     return NSAttributedString::make(string, {{NSAttributedString::Key::font, font},
                                              {NSAttributedString::Key::foregroundColor, color}});
+}
+
+// A title or message line of an alert or action sheet: centred on its box, as a phone shows them.
+std::shared_ptr<NSAttributedString> headerText(const std::string& string, const UIFont& font,
+                                               const UIColor& color) {
+    const auto centred = NSMutableParagraphStyle::make();
+    centred->setAlignment(NSTextAlignment::center);
+    return NSAttributedString::make(string, {{NSAttributedString::Key::font, font},
+                                             {NSAttributedString::Key::foregroundColor, color},
+                                             {NSAttributedString::Key::paragraphStyle,
+                                              std::shared_ptr<NSParagraphStyle>(centred)}});
 }
 
 // The height of `string` laid out in `box`; 0 for none.
@@ -50,18 +64,19 @@ struct AlertLayout {
             return textHeight(string, textBox);
         };
         if (alert.title())
-            title = alertText(*alert.title(), UIFont::systemFont(17, UIFont::Weight::semibold),
-                              UIColor(0, 0, 0, 1));
+            title = headerText(*alert.title(), UIFont::systemFont(17, UIFont::Weight::semibold),
+                               UIColor(0, 0, 0, 1));
         if (alert.message())
-            message = alertText(*alert.message(), UIFont::systemFont(13), UIColor(0, 0, 0, 1));
+            message = headerText(*alert.message(), UIFont::systemFont(13), UIColor(0, 0, 0, 1));
         const CGFloat titleHeight = measure(title);
         const CGFloat messageHeight = measure(message);
-        const CGFloat height = padding * 2 + titleHeight + messageHeight +
+        const CGFloat gap = title && message ? titleMessageGap : 0;
+        const CGFloat height = padding * 2 + titleHeight + gap + messageHeight +
                                buttonHeight * static_cast<CGFloat>(alert.actions().size());
         box = {bounds.midX() - boxWidth / 2, bounds.midY() - height / 2, boxWidth, height};
         CGFloat y = box.origin.y + padding;
         titleFrame = {box.origin.x + padding, y, textBox.width, titleHeight};
-        y += titleHeight;
+        y += titleHeight + gap;
         messageFrame = {box.origin.x + padding, y, textBox.width, messageHeight};
         y += messageHeight + padding;
         for (std::size_t i = 0; i < alert.actions().size(); ++i) {
@@ -174,8 +189,8 @@ public:
         context->fill(b);
 
         const AlertLayout layout(*alert, b);
-        context->setFillColor(UIColor(0.96, 0.96, 0.96, 1).cgColor());
-        context->fill(layout.box);
+        UIColor(0.96, 0.96, 0.96, 1).setFill();
+        UIBezierPath::make(layout.box, boxCornerRadius)->fill();
         if (layout.title) layout.title->draw(layout.titleFrame, *context);
         if (layout.message) layout.message->draw(layout.messageFrame, *context);
         for (std::size_t i = 0; i < alert->actions().size(); ++i) {
@@ -229,24 +244,15 @@ struct ActionSheetLayout {
             return textHeight(string, textBox);
         };
         const UIColor grey(0.56, 0.56, 0.58, 1);
-        const auto centred = NSMutableParagraphStyle::make();
-        centred->setAlignment(NSTextAlignment::center);
-        const auto headerText = [&](const std::string& text, const UIFont& font) {
-            return NSAttributedString::make(
-                text, {{NSAttributedString::Key::font, font},
-                       {NSAttributedString::Key::foregroundColor, grey},
-                       {NSAttributedString::Key::paragraphStyle,
-                        std::shared_ptr<NSParagraphStyle>(centred)}});
-        };
         if (alert.title())
-            title = headerText(*alert.title(), UIFont::systemFont(13, UIFont::Weight::semibold));
-        if (alert.message()) message = headerText(*alert.message(), UIFont::systemFont(13));
+            title =
+                headerText(*alert.title(), UIFont::systemFont(13, UIFont::Weight::semibold), grey);
+        if (alert.message()) message = headerText(*alert.message(), UIFont::systemFont(13), grey);
         const CGFloat titleHeight = measure(title);
         const CGFloat messageHeight = measure(message);
-        const CGFloat header =
-            title || message
-                ? 2 * headerPadding + titleHeight + messageHeight + (title && message ? 4 : 0)
-                : 0;
+        const CGFloat header = title || message ? 2 * headerPadding + titleHeight + messageHeight +
+                                                      (title && message ? titleMessageGap : 0)
+                                                : 0;
         const auto& actions = alert.actions();
         const auto cancel = std::find_if(actions.begin(), actions.end(), [](const auto& action) {
             return action->style() == UIAlertActionStyle::cancel;
@@ -262,7 +268,8 @@ struct ActionSheetLayout {
         if (groupHeight > 0) group = CGRect{0, 0, width, groupHeight};
         if (cancelHeight > 0) cancelGroup = CGRect{0, groupHeight + gap, width, cancelHeight};
         titleFrame = {padding, headerPadding, textBox.width, titleHeight};
-        messageFrame = {padding, headerPadding + titleHeight + (title && message ? 4 : 0),
+        messageFrame = {padding,
+                        headerPadding + titleHeight + (title && message ? titleMessageGap : 0),
                         textBox.width, messageHeight};
         CGFloat y = header;
         for (auto action = actions.begin(); action != actions.end(); ++action) {

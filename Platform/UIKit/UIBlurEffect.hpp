@@ -4,6 +4,7 @@
 // type.
 
 #include "UIKit/UIColor.hpp"
+#include "UIKit/UIUserInterfaceStyle.hpp"
 
 #include <optional>
 
@@ -17,8 +18,10 @@ struct UIBlurEffect {
     CGFloat blurRadius = 20;
     CGFloat scale = 1;
 
-    // The tint drawn over the blurred backdrop: the set tint at its alpha, else the style's.
-    [[nodiscard]] UIColor effectiveTint() const;
+    // The tint drawn over the blurred backdrop: the set tint at its alpha, else the style's; the
+    // regular and prominent styles follow the interface style they are shown in (a dark veil in
+    // the dark one, as the dark style's).
+    [[nodiscard]] UIColor effectiveTint(UIUserInterfaceStyle shownIn = UIUserInterfaceStyle::light) const;
 
     bool operator==(const UIBlurEffect&) const = default;
 };

@@ -285,7 +285,8 @@ void UINavigationBar::draw(const CGRect& rect) {
     // A colour of its own lies over the effect, which shows as an effect view shows it: its veil
     // over what is below (so a clear colour leaves the veil alone).
     if (appearance.backgroundColor && appearance.backgroundEffect) {
-        context->setFillColor(appearance.backgroundEffect->effectiveTint().cgColor());
+        context->setFillColor(
+            appearance.backgroundEffect->effectiveTint(effectiveUserInterfaceStyle()).cgColor());
         context->fill(bounds);
     }
     if (background) {

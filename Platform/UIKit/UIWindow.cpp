@@ -173,12 +173,16 @@ std::shared_ptr<CGImage> UIWindow::screenImage(CGFloat scale) {
         if (window->isHidden()) continue;
         window->runPasses();
         const auto image = CARenderer::makeImage(*window->layer(), scale);
-        const auto frame = window->frame();
-        context->draw(*image, {(frame.origin.x - screen.origin.x) * scale,
-                               (frame.origin.y - screen.origin.y) * scale, frame.size.width * scale,
-                               frame.size.height * scale});
+        context->draw(*image, pictureFrameOnScreen(window->frame(), scale));
     }
     return context->makeImage();
+}
+
+CGRect UIWindow::pictureFrameOnScreen(const CGRect& windowFrame, CGFloat scale) {
+    const auto screen = UIScreen::mainScreen()->bounds();
+    return {std::round((windowFrame.origin.x - screen.origin.x) * scale),
+            std::round((windowFrame.origin.y - screen.origin.y) * scale),
+            std::ceil(windowFrame.size.width * scale), std::ceil(windowFrame.size.height * scale)};
 }
 
 void UIWindow::writeScreenPNG(const std::filesystem::path& path, CGFloat scale) {

@@ -60,6 +60,10 @@ public:
     // The main screen as the user sees it: every window of windows() that is not hidden, drawn
     // by level at its frame, `scale` pixels per point.
     [[nodiscard]] static std::shared_ptr<CGImage> screenImage(CGFloat scale = 1);
+    // Where a window's picture at `scale` lands on the screen's picture: whole pixels, as many as
+    // the picture has (the whole pixels its points cover), so it is copied pixel for pixel at any
+    // scale rather than resampled a fraction of a pixel smaller.
+    [[nodiscard]] static CGRect pictureFrameOnScreen(const CGRect& windowFrame, CGFloat scale);
     // screenImage written as a PNG file. Throws CARenderError naming the path when it cannot be
     // written.
     static void writeScreenPNG(const std::filesystem::path& path, CGFloat scale = 1);

@@ -197,10 +197,9 @@ ScreenFrames::Snapshot ScreenFrames::snapshot() const {
         shown.window = window.get();
         shown.alive = window;
         shown.frame = CAFrameRenderer::snapshot(*window->layer());
-        const CGRect frame = window->frame();
-        shown.destination = {(frame.origin.x - bounds.origin.x) * scale,
-                             (frame.origin.y - bounds.origin.y) * scale, frame.size.width * scale,
-                             frame.size.height * scale};
+        // Pixel for pixel: a destination a fraction of a pixel smaller than the picture would
+        // resample it, smearing a column of letters where the shift reaches half a pixel.
+        shown.destination = UIWindow::pictureFrameOnScreen(window->frame(), scale);
         snapshot.windows.push_back(std::move(shown));
     }
     return snapshot;

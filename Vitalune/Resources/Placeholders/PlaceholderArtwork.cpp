@@ -365,6 +365,42 @@ void drawWash(cairo_t* cr, const IconFont& font, const Picture& p) {
     drawGlyph(cr, font, p, w / 2, h / 2, side * 0.9);
 }
 
+// A world map of dots in the colour on a clear ground: dots on a grid where a few soft
+// continent shapes lie, fading out toward the picture's edges, so the map melts into whatever
+// is behind it, with a few brighter dots where measurements were taken.
+void drawMap(cairo_t* cr, const IconFont&, const Picture& p) {
+    const double w = p.width, h = p.height;
+    struct Land {
+        double x, y, rx, ry; // centre and radii, as parts of the width and height
+    };
+    static constexpr Land lands[] = {{0.2, 0.32, 0.13, 0.2},  {0.28, 0.7, 0.06, 0.18},
+                                     {0.5, 0.3, 0.07, 0.13},  {0.53, 0.62, 0.08, 0.2},
+                                     {0.7, 0.33, 0.17, 0.19}, {0.83, 0.75, 0.07, 0.09}};
+    const double step = std::max(3.0, std::min(w, h) / 26);
+    for (double y = step / 2; y < h; y += step)
+        for (double x = step / 2; x < w; x += step) {
+            double land = 0;
+            for (const auto& l : lands) {
+                const double dx = (x / w - l.x) / l.rx, dy = (y / h - l.y) / l.ry;
+                land = std::max(land, 1 - (dx * dx + dy * dy));
+            }
+            if (land <= 0) continue;
+            // Clear at the edges: full strength from a fifth of the way in.
+            const double edge = std::min({x / w, 1 - x / w, y / h, 1 - y / h}) * 5;
+            const double alpha = std::min(1.0, land * 3) * std::clamp(edge, 0.0, 1.0);
+            if (alpha <= 0.01) continue;
+            setColour(cr, p.colour, alpha);
+            cairo_arc(cr, x, y, step * 0.3, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+    const std::pair<double, double> spots[] = {{0.22, 0.3}, {0.52, 0.28}, {0.72, 0.36}, {0.55, 0.6}};
+    for (const auto& [x, y] : spots) {
+        setColour(cr, p.colour.darker(0.35));
+        cairo_arc(cr, x * w, y * h, step * 0.45, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
 // The front of a phone: a dark gradient body, a screen of the colour with the icon on it.
 void drawPhoneFront(cairo_t* cr, const IconFont& font, const Picture& p) {
     const double w = p.width, h = p.height, side = std::min(w, h);
@@ -602,7 +638,8 @@ constexpr ShapeEntry shapes[] = {
     {"icon", drawIcon, true},        {"badge", drawBadge, true},       {"row", drawRow, true},
     {"wordmark", drawWordmark, true}, {"scene", drawScene, true},
     {"poster", drawPoster, true},
-    {"cover", drawCover, false},     {"lens", drawLens, true},        {"wash", drawWash, false},     {"phone", drawPhoneFront, true},
+    {"cover", drawCover, false},     {"lens", drawLens, true},        {"wash", drawWash, false},     {"map", drawMap, false},
+    {"phone", drawPhoneFront, true},
     {"heart", drawHeart, false},     {"backdrop", drawBackdrop, false}, {"finger", drawFinger, false},
     {"shutter", drawShutter, false}, {"grid", drawGrid, false},       {"line", drawTrace, false},
     {"peak", drawTrace, false},     {"chart", drawChart, false},      {"shade_top", drawShadeTop, false},

@@ -17,6 +17,7 @@ extern "C" {
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,8 +27,8 @@ struct Clip {
     int height = 0;
     double seconds = 0;
     int rate = 0;
-    unsigned top = 0;
-    unsigned bottom = 0;
+    // The gradient's colours from the top row to the bottom one, evenly spaced; two or more.
+    std::vector<unsigned> colours;
 };
 
 void check(int code, const char* step) {
@@ -39,14 +40,20 @@ void check(int code, const char* step) {
 
 double channel(unsigned colour, int shift) { return ((colour >> shift) & 0xFF) / 255.0; }
 
-// The frame's RGB at (x, y): the gradient with a drifting light band.
+// The frame's RGB at (x, y): the gradient with a drifting light band. The band fades out toward
+// the top and bottom rows, which keep the first and last colours in every frame, so a clip whose
+// edge colour is its surroundings' shows no edge.
 void pixel(const Clip& clip, int index, int frames, int y, double rgb[3]) {
     const double t = static_cast<double>(y) / std::max(1, clip.height - 1);
     const double band = static_cast<double>(index) / std::max(1, frames);
-    const double glow = 0.25 * std::exp(-std::pow((t - band) * 6, 2));
+    const double glow = 0.25 * 4 * t * (1 - t) * std::exp(-std::pow((t - band) * 6, 2));
+    const auto spans = static_cast<double>(clip.colours.size() - 1);
+    const auto span = std::min(clip.colours.size() - 2, static_cast<std::size_t>(t * spans));
+    const double within = t * spans - static_cast<double>(span);
     for (int c = 0; c < 3; ++c) {
         const int shift = 16 - 8 * c;
-        const double v = channel(clip.top, shift) * (1 - t) + channel(clip.bottom, shift) * t;
+        const double v = channel(clip.colours[span], shift) * (1 - within) +
+                         channel(clip.colours[span + 1], shift) * within;
         rgb[c] = std::min(1.0, v + glow);
     }
 }
@@ -120,13 +127,14 @@ void writeClip(const Clip& clip, const std::filesystem::path& path) {
 
 bool parse(const std::string& line, Clip& clip) {
     std::istringstream in(line);
-    std::string top, bottom;
-    if (!(in >> clip.name >> clip.width >> clip.height >> clip.seconds >> clip.rate >> top >> bottom))
-        return false;
-    if (top.size() != 7 || bottom.size() != 7 || top[0] != '#' || bottom[0] != '#') return false;
-    clip.top = static_cast<unsigned>(std::stoul(top.substr(1), nullptr, 16));
-    clip.bottom = static_cast<unsigned>(std::stoul(bottom.substr(1), nullptr, 16));
-    return clip.width > 0 && clip.height > 0 && clip.width % 2 == 0 && clip.height % 2 == 0 &&
+    if (!(in >> clip.name >> clip.width >> clip.height >> clip.seconds >> clip.rate)) return false;
+    for (std::string colour; in >> colour;) {
+        if (colour.size() != 7 || colour[0] != '#' ||
+            colour.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+            return false;
+        clip.colours.push_back(static_cast<unsigned>(std::stoul(colour.substr(1), nullptr, 16)));
+    }
+    return clip.colours.size() >= 2 && clip.width > 0 && clip.height > 0 && clip.width % 2 == 0 && clip.height % 2 == 0 &&
            clip.seconds > 0 && clip.rate > 0;
 }
 
@@ -152,7 +160,7 @@ int main(int argc, char** argv) {
         Clip clip;
         if (!parse(line, clip)) {
             std::cerr << argv[1] << ":" << number
-                      << ": not <file> <width> <height> <seconds> <fps> <#top> <#bottom>\n";
+                      << ": not <file> <width> <height> <seconds> <fps> <#top> [<#...>] <#bottom>\n";
             return 1;
         }
         try {

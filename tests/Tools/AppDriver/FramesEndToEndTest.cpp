@@ -1,7 +1,8 @@
 // The screens of the app as a window shows them, from frames kept between renders (drawn again
 // only where they changed), against the same screens drawn afresh: pixel for pixel the same
 // after every step of a measurement from a fresh install to its result, and after every step of
-// a scroll through the populated dashboard; and drawn on the frames' own thread while the main
+// a scroll through the populated dashboard; at a window's scale of a fraction the screen's
+// picture is the window's pixel for pixel; and drawn on the frames' own thread while the main
 // queue goes on, each frame as the screen was when it began.
 
 #include "AppDriver/AppScript.hpp"
@@ -14,6 +15,8 @@
 
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Bundle.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "QuartzCore/CARenderer.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIWindow.hpp"
 
@@ -113,6 +116,31 @@ TEST(FramesEndToEnd, ThePopulatedDashboardScrolledThroughLooksAsDrawnAfresh) {
         scroll->setContentOffset({0, y});
         driver.settle();
         expectAsDrawnAfresh(frames, scale, "scrolling to " + std::to_string(y));
+    }
+}
+
+// A window shrunk to fit a display draws the phone at a scale of a fraction (437 pixels for 390
+// points on a display 1024 pixels high): the screen's picture, kept between frames or drawn
+// afresh, holds the window's own picture pixel for pixel, with no column resampled.
+TEST(FramesEndToEnd, AtAScaleOfAFractionTheScreenHoldsTheWindowsPicturePixelForPixel) {
+    DashboardFrames launched("frames-fraction");
+    auto& driver = launched.driver;
+    const double scale = (1024.0 - 80) / 844;
+    ScreenFrames frames(scale);
+    frames.render();
+    const auto kept = frames.makeImage();
+    const auto fresh = UIWindow::screenImage(scale);
+    const auto window = CARenderer::makeImage(*UIWindow::keyWindow()->layer(), scale);
+    ASSERT_TRUE(kept && fresh && window) << driver.report();
+    EXPECT_EQ(window->width(), 437u);
+    {
+        const auto png = kept->pngData();
+        std::ofstream(testFolder("frames-fraction") / "screen.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    for (const auto* screen : {kept.get(), fresh.get()}) {
+        const auto [different, where] = differingPixels(*screen, *window);
+        EXPECT_EQ(different, 0u) << "pixels of the screen unlike the window's, in " << where;
     }
 }
 

@@ -218,8 +218,13 @@ TEST(PlatformControlsEndToEnd, ReadinessShowsItsBarOverScrolledTilesAndTheCountd
     const auto scrolled = shoot(driver, folder / "readiness-scrolled.png");
     ASSERT_TRUE(scrolled);
     std::printf("readiness scrolled: %s\n", (folder / "readiness-scrolled.png").c_str());
-    EXPECT_GT(pixelAt(*scrolled, scale, besideTitle).brightness(), 0.4)
-        << "the blur's veil over the scrolled tiles";
+    // The bar is of the dark interface style: its veil over the scrolled tiles is a dark grey,
+    // neutral where the page at rest shows navy, and not lightened.
+    const auto atRest = pixelAt(*rest, scale, besideTitle);
+    const auto veiled = pixelAt(*scrolled, scale, besideTitle);
+    EXPECT_GT(atRest.blue - atRest.red, 0.15) << "the navy page at rest";
+    EXPECT_LT(veiled.blue - veiled.red, 0.06) << "the blur's grey veil over the scrolled tiles";
+    EXPECT_LT(veiled.brightness(), 0.3) << "a dark veil on the dark bar";
 
     run(driver, "tap #readiness.close\nwait 3\n");
     const auto countdown =

@@ -1,6 +1,7 @@
 // The artwork generator: a recipe line it cannot draw stops it with a message naming the line
 // and the image (an icon name the icon font lacks among them); a line it can draw becomes a PNG
-// of the line's size, and the pictures that lie under controls leave them a plain ground. The
+// of the line's size, and the pictures that lie under controls leave them a plain ground (the
+// footer's map a clear one). The
 // clip recipe gives each onboarding clip the shape of the layer that shows it.
 
 #include "PlaceholderArtwork.hpp"
@@ -190,6 +191,35 @@ TEST(PlaceholderClipRecipe, EveryOnboardingClipHasTheShapeOfItsCardsLayer) {
         ASSERT_EQ(aspects.count(name), 1u);
         EXPECT_NEAR(aspects[name] / layer, 1.0, 0.01) << "the video is fitted with bands";
     }
+}
+
+// The dashboard footer's map lies over the screen's ground above the app's name and the social
+// buttons: drawn from the app's own recipe line, it leaves its edges clear (no seam where it
+// ends) and holds its dots within on a clear ground.
+TEST_F(PlaceholderArtworkTest, TheFootersMapLeavesItsEdgesClear) {
+    std::ifstream recipe(TestPaths::fromBuildFolder(VITALUNE_IMAGE_RECIPE));
+    std::string line, map;
+    while (std::getline(recipe, line))
+        if (line.rfind("Dashboard/TotalMeasurements/img_map ", 0) == 0) map = line;
+    ASSERT_FALSE(map.empty());
+    ASSERT_EQ(draw(map + "\n").first, placeholder::Outcome::drawn);
+    const auto image = picture("Dashboard/TotalMeasurements/img_map");
+    ASSERT_TRUE(image);
+    const std::size_t w = image->width(), h = image->height();
+    double edgeInk = 0, inner = 0;
+    std::size_t dotted = 0;
+    for (std::size_t y = 0; y < h; ++y)
+        for (std::size_t x = 0; x < w; ++x) {
+            const double alpha = image->colorAt(x, y)->alpha;
+            const bool edge = x < 3 || y < 3 || x + 3 >= w || y + 3 >= h;
+            if (edge) edgeInk = std::max(edgeInk, alpha);
+            else if (alpha > 0.3) ++dotted;
+            if (!edge) inner = std::max(inner, alpha);
+        }
+    EXPECT_LT(edgeInk, 0.02) << "the edges are clear";
+    EXPECT_GT(dotted, w * h / 50) << "the map holds its dots";
+    EXPECT_LT(static_cast<double>(dotted), 0.5 * static_cast<double>(w * h)) << "on a clear ground";
+    EXPECT_GT(inner, 0.9);
 }
 
 // The challenge's target picture is laid 147 pt square over the progress card's top right corner,

@@ -253,27 +253,65 @@ TEST_F(BarDrawingTest, AClearBarShowsItsBlurOnceTheContentScrollsUnderIt) {
     }
 }
 
-// Scrolling back to the top edge takes the veil away again.
-TEST_F(BarDrawingTest, ABarLosesItsBlurWhenTheContentIsBackAtItsTop) {
-    const auto window = Foundation::makeShared<UIWindow>();
-    window->makeKeyAndVisible();
-    const auto screen = make<UIViewController>();
-    const auto scroll = Foundation::makeShared<UIScrollView>(screen->view()->bounds());
-    scroll->setContentSize({scroll->bounds().width(), 3000});
-    screen->view()->addSubview(scroll);
-    const auto navigation = make<UINavigationController>(screen);
-    window->setRootViewController(navigation);
-    const auto& bar = navigation->navigationBar();
-    UINavigationBarAppearance appearance;
-    appearance.backgroundColor = UIColor::clearColor();
-    bar->setStandardAppearance(appearance);
-    window->runPasses();
-    const CGFloat y = window->windowSafeAreaInsets().top + 22;
-    // Offsets from where the content rests below the bar.
-    for (const auto& [offset, alpha] : {std::pair{300.0, 0.5}, {0.0, 0.0}, {50.0, 0.5}}) {
+// A window showing a navigation controller whose screen holds a scroll view 3000 points tall,
+// its bar drawing `appearance`.
+struct BarOverScroll {
+    explicit BarOverScroll(const UINavigationBarAppearance& appearance) {
+        window->makeKeyAndVisible();
+        scroll->setContentSize({scroll->bounds().width(), 3000});
+        screen->view()->addSubview(scroll);
+        window->setRootViewController(navigation);
+        bar->setStandardAppearance(appearance);
+        window->runPasses();
+    }
+    // Scrolled `offset` points from where the content rests below the bar.
+    void scrollTo(CGFloat offset) {
         scroll->setContentOffset({0, scroll->minimumContentOffset().y + offset});
         window->runPasses();
-        const auto pixel = render(*bar)->pixelColor({30, y});
+    }
+    // The bar's pixel beside its title.
+    [[nodiscard]] std::optional<UIColor> besideTheTitle() const {
+        return render(*bar)->pixelColor({30, window->windowSafeAreaInsets().top + 22});
+    }
+
+    const std::shared_ptr<UIWindow> window = Foundation::makeShared<UIWindow>();
+    const std::shared_ptr<UIViewController> screen = make<UIViewController>();
+    const std::shared_ptr<UIScrollView> scroll =
+        Foundation::makeShared<UIScrollView>(screen->view()->bounds());
+    const std::shared_ptr<UINavigationController> navigation = make<UINavigationController>(screen);
+    const std::shared_ptr<UINavigationBar> bar = navigation->navigationBar();
+};
+
+// A bar of clear colour over its background effect shows the effect's veil in the interface
+// style it is drawn in: light over a light bar, dark over a dark one (so white content scrolled
+// under a dark bar is dimmed, not lightened into grey next to the bar's white title).
+TEST_F(BarDrawingTest, ABarsVeilFollowsItsInterfaceStyle) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        UINavigationBarAppearance appearance;
+        appearance.configureWithDefaultBackground();
+        appearance.backgroundColor = UIColor::clearColor();
+        BarOverScroll shown(appearance);
+        shown.bar->setOverrideUserInterfaceStyle(dark ? UIUserInterfaceStyle::dark
+                                                      : UIUserInterfaceStyle::light);
+        shown.scrollTo(300);
+        const auto veil = shown.besideTheTitle();
+        ASSERT_TRUE(veil);
+        if (dark) EXPECT_LT(veil->red(), 0.2);
+        else EXPECT_GT(veil->red(), 0.9);
+        EXPECT_GT(veil->alpha(), 0.4);
+    }
+}
+
+// Scrolling back to the top edge takes the veil away again.
+TEST_F(BarDrawingTest, ABarLosesItsBlurWhenTheContentIsBackAtItsTop) {
+    UINavigationBarAppearance appearance;
+    appearance.backgroundColor = UIColor::clearColor();
+    BarOverScroll shown(appearance);
+    // Offsets from where the content rests below the bar.
+    for (const auto& [offset, alpha] : {std::pair{300.0, 0.5}, {0.0, 0.0}, {50.0, 0.5}}) {
+        shown.scrollTo(offset);
+        const auto pixel = shown.besideTheTitle();
         ASSERT_TRUE(pixel);
         EXPECT_NEAR(pixel->alpha(), alpha, 0.02) << "offset " << offset;
     }

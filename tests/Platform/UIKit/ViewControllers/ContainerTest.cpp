@@ -533,6 +533,48 @@ TEST_F(ContainerTest, AFingerOnAnAlertButtonTapsThatButtonOnly) {
     }
 }
 
+// An alert's box is drawn as a phone draws it: rounded (its corners show the dimmed screen) and
+// its title and message centred on the box.
+TEST_F(ContainerTest, AnAlertsBoxIsRoundedWithItsTextsCentred) {
+    const auto root = screen("root");
+    root->view()->setBackgroundColor(UIColor::whiteColor());
+    show(root);
+    const auto alert = make<UIAlertController>("No connection", "Try again.",
+                                               UIAlertControllerStyle::alert);
+    alert->addAction(Foundation::makeShared<UIAlertAction>("OK", UIAlertActionStyle::default_,
+                                                           [](UIAlertAction&) {}));
+    root->present(alert, true);
+    RunLoop::main().advance(1);
+    window->layoutIfNeeded();
+    std::optional<CGRect> row;
+    for (const auto& subview : alert->view()->subviews())
+        if (std::dynamic_pointer_cast<UIControl>(subview))
+            row = subview->convert(subview->bounds(), nullptr);
+    ASSERT_TRUE(row);
+    const auto path = TestPaths::picture("alert-box.png");
+    CARenderer::writePNG(*window->layer(), path, 1);
+    const auto image = UIImage::make(path);
+    ASSERT_NE(image, nullptr);
+    const auto red = [&](CGFloat x, CGFloat y) {
+        const auto colour = image->pixelColor({x + 0.5, y + 0.5});
+        return colour ? colour->red() : -1.0;
+    };
+    EXPECT_NEAR(red(row->midX(), row->maxY() - 2), 0.96, 0.03) << "the box";
+    EXPECT_NEAR(red(row->minX() + 1, row->maxY() - 1), 0.6, 0.05) << "the dimmed screen at a corner";
+    EXPECT_NEAR(red(row->maxX() - 2, row->maxY() - 1), 0.6, 0.05) << "and at the other";
+    // The ink of the texts above the button: as far in from the box's left as from its right.
+    CGFloat first = -1, last = -1;
+    for (CGFloat x = row->minX(); x < row->maxX(); ++x)
+        for (CGFloat y = row->minY() - 80; y < row->minY() - 4; ++y)
+            if (red(x, y) < 0.4) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    ASSERT_GT(first, 0) << "the texts are drawn";
+    EXPECT_NEAR(first - row->minX(), row->maxX() - last, 3) << "centred: " << path;
+}
+
 // The buttons of an action sheet in window coordinates, in the order of its actions.
 std::vector<CGRect> sheetButtonFrames(UIView& view) {
     std::vector<CGRect> frames;

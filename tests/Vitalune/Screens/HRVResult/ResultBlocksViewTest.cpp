@@ -457,14 +457,14 @@ TEST_F(ResultBlocksViewTest, DateLinesInTheLocalesShortTimeKeepTimeSeparators) {
     Foundation::TimeZone::setCurrent(Foundation::TimeZone::utc());
     // 14 December 2026, 09:41 UTC.
     const auto date = Foundation::Date::fromTimeIntervalSince1970(1797241260);
-    // The locale's own short time: a narrow no-break space before the day period in English;
+    // The locale's own short time, a plain space before the day period in English;
     // "a.m." loses its dots, the Finnish month its dot, the Finnish time keeps its separator.
     struct Case {
         const char* locale;
         const char* line;
     };
-    const Case cases[] = {{"en_US", "14 DEC, 9:41\u202Fam"},
-                          {"en_CA", "14 DEC, 9:41\u202Fam"},
+    const Case cases[] = {{"en_US", "14 DEC, 9:41 am"},
+                          {"en_CA", "14 DEC, 9:41 am"},
                           {"fi", "14 JOULUK, 9.41"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);

@@ -4,6 +4,7 @@
 
 #include "ShareScreenTestSupport.hpp"
 
+#include "Foundation/Locale.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIImage.hpp"
@@ -14,6 +15,7 @@
 #include "UIKit/UIStackView.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Tiles/HRVResult+SummaryTile.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/Cells/ShareView+InfoView+Cells.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/ShareView+InfoView+CardView.hpp"
@@ -75,11 +77,26 @@ TEST(ShareCardTablesTest, RoundedHealthPicksTheBannerAndTheSentenceOfItsBand) {
     }
 }
 
-TEST(ShareCardTablesTest, TheCardDateIsDayMonthAndTimeUpperCasedWithoutLeadingZeros) {
+// The card's day and month are upper-cased; its hour follows the phone's clock setting, as the
+// result's date line does, so the two never disagree about one measurement.
+TEST(ShareCardTablesTest, TheCardDateIsDayMonthUpperCasedAndTheHourOfThePhonesClock) {
     Foundation::Process::launch();
-    EXPECT_EQ(CardView::cardDateText(marchFifth()), "5 MAR, 14:07");
-    EXPECT_EQ(CardView::cardDateText(marchFifth().addingTimeInterval(-5 * 3600 - 2 * 60)),
-              "5 MAR, 9:05");
+    const auto morning = marchFifth().addingTimeInterval(-5 * 3600 - 2 * 60);
+    const struct {
+        bool uses24Hours;
+        Foundation::Date date;
+        const char* text;
+    } cases[] = {{true, marchFifth(), "5 MAR, 14:07"},
+                 {true, morning, "5 MAR, 09:05"},
+                 {false, marchFifth(), "5 MAR, 2:07 pm"},
+                 {false, morning, "5 MAR, 9:05 am"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Foundation::Locale::setUses24HourClock(c.uses24Hours);
+        EXPECT_EQ(CardView::cardDateText(c.date), c.text);
+        EXPECT_EQ(CardView::cardDateText(c.date), HRVResult::measurementDateLine(c.date));
+    }
+    Foundation::Locale::setUses24HourClock(std::nullopt);
     Foundation::Process::terminate();
 }
 
@@ -264,7 +281,7 @@ TEST_F(ShareSheetTest, EachShareButtonEmitsAtOnce) {
 TEST_F(ShareSheetTest, TheMeasurementCardShowsFrameZeroOfItsBandAndTheRoundedValues) {
     const auto card = place(make<CardView>(), {0, 0, 326, 311});
     card->configure(shared(24.5));
-    EXPECT_EQ(card->dateLabel->text(), "5 MAR, 14:07");
+    EXPECT_EQ(card->dateLabel->text(), "5 MAR, 2:07 pm") << "the hour of the phone's 12-hour clock";
     EXPECT_EQ(card->pulseView->valueLabel->text(), "72");
     EXPECT_EQ(card->scoreView->valueLabel->text(), "25%");
     EXPECT_EQ(card->hrvView->valueLabel->text(), "44");

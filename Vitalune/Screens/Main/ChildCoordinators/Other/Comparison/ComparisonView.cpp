@@ -3,6 +3,7 @@
 #include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "Rx/Observable.hpp"
+#include "UIKit/UIWindow.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIControl+Rx.hpp"
@@ -94,6 +95,24 @@ void ComparisonView::setupViews() {
     setBackgroundColor(PanelText::namedColor("secondary_bg_gray"));
 }
 
+void ComparisonView::placePicker(UIView& parent) {
+    if (pickerView->superviewPointer() != &parent) parent.addSubview(pickerView);
+    pickerView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+}
+
+void ComparisonView::showPicker() {
+    if (const auto shownIn = window()) placePicker(*shownIn);
+    pickerView->show();
+}
+
+void ComparisonView::didMoveToWindow() {
+    AppView::didMoveToWindow();
+    if (!window() && pickerView->superviewPointer() != this) {
+        pickerView->hide(false);
+        placePicker(*this);
+    }
+}
+
 void ComparisonView::setup() {
     AppView::setup();
     const auto hairline = Foundation::makeShared<UIView>();
@@ -122,13 +141,13 @@ void ComparisonView::setup() {
         make.top().equalTo(headerView->bottomAnchor());
         make.left().right().bottom().equalToSuperview();
     });
-    pickerView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    placePicker(*this);
 
     const auto weak =
         std::weak_ptr<ComparisonView>(std::static_pointer_cast<ComparisonView>(shared_from_this()));
     tap(ageButton)
         .subscribe([weak](const std::monostate&) {
-            if (const auto self = weak.lock()) self->pickerView->show();
+            if (const auto self = weak.lock()) self->showPicker();
         })
         .disposed(disposeBag);
     selectedSegmentIndexValue(segmentedControl)

@@ -68,8 +68,18 @@ public:
     void didSelectSegment(int index);
     // Stores the range, titles the age button with it, refreshes and reports the choice.
     void didSelectAgeRange(const AgeRange& range);
+    // Shows the age picker over the whole window, the tab bar included, so its wheel stands
+    // clear of the bar and nothing below takes a touch while it is up.
+    void showPicker();
+
+    // Leaving the window, the view takes its picker back from it.
+    void didMoveToWindow() override;
 
 protected:
     void setupViews() override;
     void setup() override;
+
+private:
+    // The picker in `parent`, filling it.
+    void placePicker(UIView& parent);
 };

@@ -1,7 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
 
 #include "Foundation/Characters.hpp"
-#include "Foundation/DateFormatter+Style.hpp"
 #include "Foundation/DateFormatter.hpp"
 #include "Foundation/Shared.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
@@ -67,9 +66,10 @@ std::string removingFullStops(std::string_view text) {
 }
 
 std::string shortTimeText(Foundation::Date date) {
+    // The formatter's own time style follows the phone's 12- or 24-hour setting.
     Foundation::DateFormatter formatter;
-    Foundation::setStyles(formatter, Foundation::DateFormatterStyle::none,
-                          Foundation::DateFormatterStyle::short_);
+    formatter.setDateStyle(Foundation::DateFormatter::Style::none);
+    formatter.setTimeStyle(Foundation::DateFormatter::Style::shortStyle);
     return formatter.string(date);
 }
 

@@ -1,7 +1,5 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/ShareView+InfoView+CardView.hpp"
 
-#include "Foundation/DateFormatter.hpp"
-#include "Foundation/Locale.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -37,10 +35,8 @@ CardView::ShareBand CardView::shareBand(std::int64_t health) {
 }
 
 std::string CardView::cardDateText(Foundation::Date date) {
-    Foundation::DateFormatter formatter;
-    formatter.setDateFormat("d MMM, H:mm");
-    formatter.setLocale(Foundation::Locale::current());
-    return uppercased(formatter.string(date));
+    // The result's own line, so the card and the result read the same hour in the phone's clock.
+    return HRVResult::measurementDateLine(date);
 }
 
 CardView::CardView() : CardView(CGRect{}) {}

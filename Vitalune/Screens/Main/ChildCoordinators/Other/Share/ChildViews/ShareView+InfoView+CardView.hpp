@@ -35,7 +35,8 @@ public:
     [[nodiscard]] static ShareBand shareBand(std::int64_t health);
     // The banner's frames: the band's prefix with 0 ... 39, then frame 0 again.
     static constexpr int bannerFrameCount = 40;
-    // "d MMM, H:mm" in the current locale, upper-cased.
+    // Day and month upper-cased, then the time of day as the phone's clock writes it ("5 MAR,
+    // 14:07" on a 24-hour clock, "5 MAR, 2:07 pm" on a 12-hour one), as the result writes it.
     [[nodiscard]] static std::string cardDateText(Foundation::Date date);
 
     CardView();

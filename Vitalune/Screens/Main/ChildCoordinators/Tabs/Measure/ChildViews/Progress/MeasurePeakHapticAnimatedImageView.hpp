@@ -37,6 +37,12 @@ public:
     void play(std::int64_t bpm);
     void playHaptic(std::int64_t bpm);
 
+    // Between beats the view shows no beat of its own, only what lies under it (the flat line):
+    // a beat is drawn while one runs, not while no pulse is found.
+    void clearUnlessRunning() {
+        if (isCompleted_) setImage(nullptr);
+    }
+
     [[nodiscard]] std::size_t animframe() const { return animframe_; }
     [[nodiscard]] bool isCompleted() const { return isCompleted_; }
     void setCompleted(bool completed) { isCompleted_ = completed; }

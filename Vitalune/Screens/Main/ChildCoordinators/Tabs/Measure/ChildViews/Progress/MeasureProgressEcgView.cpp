@@ -41,6 +41,8 @@ void EcgView::lineImages(UIImageView& view) {
 
 void EcgView::peakImages(UIImageView& view) {
     frames(view, "Measure/EKG/Peak/img_peak_", traceFrameCount);
+    // No beat before the first one runs.
+    view.setImage(nullptr);
 }
 
 void EcgView::styleValueLabel(UILabel& label) {
@@ -142,6 +144,7 @@ void EcgView::configure(const MeasuringEkgState& state) {
         return;
     }
     if (holdsBack(peakView->isCompleted(), peakView->animframe())) return;
+    peakView->clearUnlessRunning();
     if (!lineView->animationImages().empty() && (lineView->isCompleted || !lineView->isPlaying))
         lineView->startAnimating();
     animateIntervalLabel(false);

@@ -64,6 +64,7 @@ void StressTestMeasureEkgView::configure(const MeasuringEkgState& ekgState) {
     setHidden(false);
     if (ekgState.kind() == MeasuringEkgState::Case::line) {
         if (holdsBack(peakView->isCompleted(), peakView->animframe())) return;
+        peakView->clearUnlessRunning();
         if (isIdle(*lineView)) lineView->startAnimating();
         return;
     }
