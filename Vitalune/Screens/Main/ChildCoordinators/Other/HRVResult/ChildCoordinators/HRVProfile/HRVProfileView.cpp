@@ -5,6 +5,7 @@
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIControl+Rx.hpp"
+#include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
