@@ -103,6 +103,9 @@ struct Column {
 struct SchemaPlan {
     std::vector<std::string> statements; // DDL, in order
     bool stampVersion = false;
+    bool createsTable = false;
+    // The properties whose columns the statements add, by class name.
+    std::map<std::string, std::vector<Property>> addedColumns;
 };
 
 std::map<std::string, Column> columnsOf(Connection& connection, const std::string& table) {
@@ -155,6 +158,7 @@ SchemaPlan planSchema(Connection& connection, const Configuration& configuration
                           Detail::columnDefinition(property, key);
             }
             plan.statements.push_back(create + ")");
+            plan.createsTable = true;
         }
         for (std::size_t i = 0; i < type->properties().size(); ++i) {
             const auto& property = type->properties()[i];
@@ -171,6 +175,7 @@ SchemaPlan planSchema(Connection& connection, const Configuration& configuration
                 plan.statements.push_back("ALTER TABLE " + table + " ADD COLUMN " +
                                           quoted(property.name) + " " +
                                           Detail::columnDefinition(property, false));
+                plan.addedColumns[type->className()].push_back(property);
                 continue;
             }
             const auto& column = found->second;
@@ -246,6 +251,11 @@ void ensureSchema(Connection& connection, const Configuration& configuration) {
 
 } // namespace
 
+std::string Database::Impl::sourceOf(const ObjectSchema& type) const {
+    const auto found = sources.find(type.className());
+    return found != sources.end() ? found->second : quoted(type.className());
+}
+
 void Database::Impl::checkThread() const {
     assert(thread == std::this_thread::get_id() && "a store handle is used off its own thread");
 }
@@ -277,8 +287,8 @@ void Database::Impl::select(const Query& query, bool firstOnly,
     declared(query.schema());
     const auto clause = Detail::clauseFor(query);
     Statement statement(*connection, "SELECT " + Detail::columnList(query.schema()) + " FROM " +
-                                         quoted(query.schema().className()) + clause.where +
-                                         clause.order + (firstOnly ? " LIMIT 1" : ""));
+                                         sourceOf(query.schema()) + clause.where + clause.order +
+                                         (firstOnly ? " LIMIT 1" : ""));
     for (std::size_t i = 0; i < clause.parameters.size(); ++i) {
         statement.bind(static_cast<int>(i + 1), clause.parameters[i].first,
                        clause.parameters[i].second);
@@ -362,15 +372,22 @@ void Database::openForReading(const std::filesystem::path& file) {
     if (mode == Mode::memory) {
         for (const auto& statement : plan.statements)
             connection.execute(statement);
-    } else if (std::any_of(plan.statements.begin(), plan.statements.end(),
-                           [](const std::string& statement) {
-                               return statement.rfind("CREATE INDEX", 0) != 0;
-                           })) {
-        throw OpenError("store " + name + " at " + file.string() +
-                            " needs bringing up to schema version " +
-                            std::to_string(configuration.schemaVersion) +
-                            ", which reading alone cannot do",
-                        name, file);
+    } else if (plan.createsTable) {
+        throw OpenError(
+            "store " + name + " at " + file.string() + " needs bringing up to schema version " +
+                std::to_string(configuration.schemaVersion) + ", which reading alone cannot do",
+            name, file);
+    } else {
+        // An older file is read as it stands: the columns an upgrade would add read as the
+        // values it would give them; an index it lacks only speeds reading up.
+        for (const auto& [className, added] : plan.addedColumns) {
+            std::string source = "(SELECT rowid AS rowid, *";
+            for (const auto& property : added)
+                source +=
+                    ", " + Detail::addedColumnValue(property) + " AS " + quoted(property.name);
+            impl_->sources[className] =
+                source + " FROM " + quoted(className) + ") AS " + quoted(className);
+        }
     }
     connection.finishOpening();
     impl_->readOnly = true;

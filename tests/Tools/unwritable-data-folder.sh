@@ -6,11 +6,14 @@
 # writable again. A folder made read-only: `history` still lists, in every form; every command that
 # writes exits 2 naming the folder and "permission denied", none stops with a schema message. A
 # store that refuses a write once opened (here a trigger): no command says it stored or removed
-# what it did not, and the sync's anchor stays before the series it could not store.
-# Arguments: the program, an RR file.
+# what it did not, and the sync's anchor stays before the series it could not store. A read-only
+# folder holding a measurement store of an earlier schema: `history` and `report` read it as it
+# stands, and its file is left byte for byte.
+# Arguments: the program, an RR file, a measurement store of schema version 6 with two measurements.
 set -u
 program=$1
 rr=$2
+olderStore=$3
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2> /dev/null; rm -rf "$work"' EXIT
 chmod 0755 "$work"
@@ -86,6 +89,23 @@ noSchemaStop report
 # A report only reads the data folder: it is composed outside it and written to OUT.
 [ $status -eq 0 ] || fail "report from a read-only folder: status $status: $(cat err.txt)"
 test -s report.pdf || fail "report from a read-only folder wrote no PDF"
+
+# A read-only folder whose measurement store is of an earlier schema.
+mkdir -p older/Documents
+cp "$olderStore" older/Documents/HRVHealthVariability.sqlite
+chmod -R a+rX,a-w older
+for form in "" --json --csv; do
+    run --sandbox older history $form
+    [ $status -eq 0 ] || fail "history $form of an older read-only store: status $status: $(cat err.txt)"
+    for measurement in 1746D22D-BD0A-4DAF-8E97-0CB76DC8188C F0908112-FE64-4EF9-A89A-8E59958F0764; do
+        grep -q "$measurement" out.txt || fail "history $form of an older store does not list $measurement"
+    done
+done
+run --sandbox older report --from 2000-01-01 --to 2099-12-31 older-report.pdf
+[ $status -eq 0 ] || fail "report from an older read-only store: status $status: $(cat err.txt)"
+grep -q "(2 measurements)" out.txt || fail "report from an older store: $(cat out.txt)"
+cmp -s "$olderStore" older/Documents/HRVHealthVariability.sqlite || fail "the older store was changed"
+[ "$(ls -A older/Documents)" = HRVHealthVariability.sqlite ] || fail "files made: $(ls -A older/Documents)"
 
 # Stores that open but refuse the write.
 command -v sqlite3 > /dev/null || { echo "SKIP: no sqlite3 for the refused writes"; exit 0; }

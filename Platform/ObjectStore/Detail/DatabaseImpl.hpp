@@ -23,8 +23,14 @@ struct Database::Impl {
     bool writing = false;
     bool readOnly = false; // every write fails
     std::set<std::string> changedTypes; // of the transaction in progress
+    // What a type's objects are selected from, by class name, where it is not the type's own
+    // table: a file of an older version read as it stands lacks columns added since, which read
+    // as the values an upgrade would give them.
+    std::map<std::string, std::string> sources;
 
     void checkThread() const;
+    // SQL text for what `type`'s objects are selected from.
+    [[nodiscard]] std::string sourceOf(const ObjectSchema& type) const;
     // The declared schema of `type`'s class; throws UnknownProperty for a type the configuration
     // does not declare and std::invalid_argument for a schema that differs from the declared one.
     const ObjectSchema& declared(const ObjectSchema& type) const;

@@ -377,7 +377,11 @@ std::string columnDefinition(const Property& property, bool primaryKey) {
     std::string definition = declaredType(property, primaryKey);
     if (primaryKey) return definition + " NOT NULL PRIMARY KEY";
     if (!property.optional) definition += " NOT NULL";
-    return definition + " DEFAULT " + sqlLiteral(ObjectSchema::zeroValue(property), property.type);
+    return definition + " DEFAULT " + addedColumnValue(property);
+}
+
+std::string addedColumnValue(const Property& property) {
+    return sqlLiteral(ObjectSchema::zeroValue(property), property.type);
 }
 
 std::string affinityOf(const std::string& declaredType) {

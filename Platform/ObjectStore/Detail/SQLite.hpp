@@ -95,6 +95,8 @@ private:
 [[nodiscard]] std::string quoted(const std::string& identifier);
 // The declared column type and constraints of a property, without its name.
 [[nodiscard]] std::string columnDefinition(const Property& property, bool primaryKey);
+// SQL text for the value a column added to an older file holds for the rows already there.
+[[nodiscard]] std::string addedColumnValue(const Property& property);
 // The type affinity SQLite gives a declared type: "INTEGER", "TEXT", "BLOB", "REAL" or "NUMERIC".
 [[nodiscard]] std::string affinityOf(const std::string& declaredType);
 // The affinity a property's column must have.

@@ -439,6 +439,61 @@ TEST_F(DatabaseTest, AnOlderFileGainsTheNewColumnsAndKeepsItsObjects) {
     EXPECT_EQ(rawText(db->path(), "PRAGMA user_version"), "6");
 }
 
+// An older file opened for reading is read as it stands: the columns added since read as an
+// upgrade would fill them (a required one its default, an optional one absent), they can be
+// filtered and sorted on, nothing is written, and a later read-write open still upgrades it.
+TEST_F(DatabaseTest, AnOlderFileOpenedForReadingReadsTheNewColumnsWithoutChangingIt) {
+    auto older = configuration("Samples", 5);
+    older.objectTypes = {Foundation::makeShared<const ObjectSchema>(
+        "Other", std::vector<Property>{{"id", PropertyType::text}}, "id")};
+    {
+        auto db = Database::open(older);
+        db->write([&](Transaction& transaction) {
+            for (const auto* id : {"b", "a", "c"})
+                transaction.add(Record(older.objectTypes[0]).set("id", id));
+        });
+    }
+    auto reading = configuration("Samples", 6);
+    const auto type = Foundation::makeShared<const ObjectSchema>(
+        "Other",
+        std::vector<Property>{{"id", PropertyType::text},
+                              {"value", PropertyType::integer, false, true, Value(-1)},
+                              {"note", PropertyType::text, true}},
+        "id");
+    reading.objectTypes = {type};
+    reading.readOnly = true;
+    const auto path = directory / "Samples.sqlite";
+    const auto bytes = fileBytes(path);
+    {
+        const auto db = Database::open(reading);
+        const auto records = db->objects(type);
+        EXPECT_EQ(ids(records), (std::vector<std::string>{"b", "a", "c"}));
+        for (const auto& record : records) {
+            EXPECT_EQ(record["value"], Value(-1));
+            EXPECT_TRUE(record["note"].isNull());
+        }
+        EXPECT_EQ(ids(db->objects(Query(type).where("value", Comparison::equal, -1).sorted("id"))),
+                  (std::vector<std::string>{"a", "b", "c"}));
+        EXPECT_TRUE(db->objects(Query(type).where("value", Comparison::greater, 0)).empty());
+        EXPECT_EQ((*db->object(type, Value("c")))["value"], Value(-1));
+        EXPECT_THROW(db->write([&](Transaction& t) { t.add(Record(type).set("id", "d")); }),
+                     StatementError);
+    }
+    EXPECT_EQ(fileBytes(path), bytes);
+    EXPECT_EQ(rawText(path, "PRAGMA user_version"), "5");
+
+    reading.readOnly = false;
+    {
+        const auto db = Database::open(reading);
+        db->write([&](Transaction& t) { t.add(Record(type).set("id", "d").set("note", "new")); });
+    }
+    EXPECT_EQ(rawText(path, "PRAGMA user_version"), "6");
+    reading.readOnly = true;
+    const auto db = Database::open(reading);
+    EXPECT_EQ(ids(db->objects(Query(type).where("note", Comparison::equal, "new"))),
+              std::vector<std::string>{"d"});
+}
+
 TEST_F(DatabaseTest, AMalformedStoredTextListIsReportedNotGuessed) {
     auto db = open();
     db->write([&](Transaction& transaction) { transaction.add(sampleRecord("a")); });

@@ -3,9 +3,13 @@
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Services/Storage/HealthVariabilityDB.hpp"
 
+#include "ObjectStore/Database.hpp"
+
 #include "Support/TestPaths.hpp"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -102,6 +106,33 @@ TEST_F(MeasurementStoreUpgradeTest, AVersionSixStoreKeepsEveryMeasurementWithIts
         EXPECT_EQ(item.source.monitor, HMHealthVariability::Source::Monitor::ppg);
         EXPECT_FALSE(item.intervalCount) << "stored before the count was kept";
     }
+}
+
+TEST_F(MeasurementStoreUpgradeTest, AVersionSixStoreOpenedForReadingListsAsItStands) {
+    // As a listing opens a store it may not write.
+    auto configuration = StorageService().configuration(Kind::hrvHealthVariability);
+    configuration.readOnly = true;
+    std::ifstream original(store, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(original), {}};
+
+    std::vector<HealthVariability> items;
+    {
+        const auto db = ObjectStore::Database::open(configuration);
+        const auto& type = HealthVariabilityDB::objectType();
+        type.forEach(*db, type.query().sorted("date", false),
+                     [&](HealthVariabilityDB&& object) { items.emplace_back(object); });
+    }
+
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].id, "1746D22D-BD0A-4DAF-8E97-0CB76DC8188C");
+    EXPECT_EQ(items[1].id, "F0908112-FE64-4EF9-A89A-8E59958F0764");
+    EXPECT_DOUBLE_EQ(items[1].statistical.rmssd, 2.9525814794459375);
+    for (const auto& item : items)
+        EXPECT_FALSE(item.intervalCount) << item.id;
+    std::ifstream after(store, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), bytes);
+    EXPECT_EQ(userVersion(store), 6);
+    EXPECT_FALSE(columns(store).count("intervalsCollected"));
 }
 
 TEST_F(MeasurementStoreUpgradeTest, MeasurementsStoredAfterTheUpgradeKeepTheirCounts) {
