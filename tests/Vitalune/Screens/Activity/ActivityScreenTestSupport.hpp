@@ -1,6 +1,6 @@
 #pragma once
 // A phone of a given profile with a base controller to present the activity screens over, on the
-// simulated clock.
+// simulated clock. The activity screens read no service: their container holds none.
 
 #include "Foundation/Locale.hpp"
 #include "Foundation/Process.hpp"
@@ -12,8 +12,9 @@
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
-#include "Vitalune/Application/Dependencies+Launch.hpp"
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
+
+#include "../ScreenContainerTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
         UIDevice::current()->setProfile(profile);
         Foundation::Locale::setCurrent(Foundation::Locale("en_US"));
         Foundation::TimeZone::setCurrent(Foundation::TimeZone::utc());
-        container = makeDependencies(std::nullopt);
+        container = makeScreenContainer();
         window = Foundation::makeShared<UIWindow>();
         base = Foundation::makeShared<UIViewController>();
         window->setRootViewController(base);
