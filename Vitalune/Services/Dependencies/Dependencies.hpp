@@ -73,7 +73,8 @@ public:
         std::function<std::shared_ptr<Router>(const std::shared_ptr<Dependencies>&)> makeRouter;
     };
 
-    // A container holding `services` (each present) and `installation` (settings present).
+    // A container holding `services` and `installation` (settings present). The app gives every
+    // service; a screen's test gives only those its screens read, the rest left empty.
     Dependencies(std::optional<LaunchOptions> launchOptions, Services services,
                  Installation installation);
     Dependencies(const Dependencies&) = delete;
