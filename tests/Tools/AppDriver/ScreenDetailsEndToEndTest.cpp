@@ -1,12 +1,16 @@
 // Details of screens as a person meets them, driven through the app scripts: the same
 // measurement's time of day written alike on the result and its share card; the clips of the
-// readiness card and the onboarding cards meet what is around them without an edge; the camera
-// trace draws no heartbeat while no pulse is found; the comparison's age wheel stands clear of
-// the tab bar, which takes no touch while the wheel is up.
+// readiness card and the onboarding cards meet what is around them without an edge; the readiness
+// card's accuracy line stands out of the dark card; the camera trace draws no heartbeat while no
+// pulse is found; the comparison's age wheel stands clear of the tab bar, which takes no touch
+// while the wheel is up.
 
 #include "AppDriver/AppDriver.hpp"
 #include "ScriptedScreens.hpp"
+#include "SeededDashboard.hpp"
 #include "TestFolder.hpp"
+
+#include "Support/Contrast.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Banner/HRVResult+Banner.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ChildViews/ComparisonPickerView.hpp"
@@ -17,15 +21,18 @@
 #include "RecordingGenerator/FingertipRecording.hpp"
 
 #include "CoreGraphics/CGImage.hpp"
+#include "Foundation/TimeZone.hpp"
 
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace screen_details_end_to_end {
 
@@ -83,6 +90,50 @@ TEST(ScreenDetailsEndToEnd, TheReadinessCardsClipEndsWithoutAnEdge) {
                         pixelAt(*image, options.device.scale, {x, edge + 3})),
                   0.03)
             << folder / "dashboard.png";
+    }
+}
+
+// On the populated dashboard the readiness card's accuracy line, over the dark card and the foot
+// of the video of each time of day, stands out as the card's other texts do: its title and its
+// percent against the ground between their letters by the 4.5:1 of small text. The newest seeded
+// reading is an hour before the launch, which each zone sees at another hour.
+TEST(ScreenDetailsEndToEnd, TheReadinessCardsAccuracyLineStandsOutOfTheDarkCard) {
+    const fs::path folder = testFolder("details-readiness-accuracy");
+    auto options = seededDashboard(folder);
+    const std::pair<const char*, ReadinessVideoType> zones[] = {
+        {"UTC", ReadinessVideoType::night},
+        {"Asia/Shanghai", ReadinessVideoType::morning},
+        {"Pacific/Auckland", ReadinessVideoType::day},
+        {"America/New_York", ReadinessVideoType::evening}};
+    for (const auto& [zone, period] : zones) {
+        SCOPED_TRACE(rawValue(period));
+        options.timeZone = Foundation::TimeZone::make(zone);
+        ASSERT_TRUE(options.timeZone);
+        AppDriver driver(options);
+        driver.settle();
+        const auto card = findView<DashboardView::ReadinessBlackCardView>(UIWindow::keyWindow());
+        ASSERT_TRUE(card) << driver.report();
+        ASSERT_EQ(card->currentVideoType, period);
+        const auto& strip = *card->accuracyView;
+        ASSERT_FALSE(strip.isHidden());
+        const auto png = folder / (rawValue(period) + ".png");
+        const auto image = shoot(driver, png);
+        ASSERT_TRUE(image);
+        const double scale = options.device.scale;
+        for (const auto& label : {strip.titleLabel, strip.percentView->titleLabel}) {
+            SCOPED_TRACE(label->text());
+            const auto frame = label->convert(label->bounds(), nullptr);
+            ASSERT_GT(frame.width(), 10);
+            double lightest = 0, darkest = 1;
+            for (CGFloat x = frame.minX(); x < frame.maxX(); x += 1 / scale)
+                for (CGFloat y = frame.minY(); y < frame.maxY(); y += 1 / scale) {
+                    const auto pixel = pixelAt(*image, scale, {x, y});
+                    const double lightness = Contrast::luminance(pixel.red, pixel.green, pixel.blue);
+                    lightest = std::max(lightest, lightness);
+                    darkest = std::min(darkest, lightness);
+                }
+            EXPECT_GE(Contrast::ratio(lightest, darkest), 4.5) << png;
+        }
     }
 }
 

@@ -5,29 +5,18 @@
 
 #include "StressTestWindowTest.hpp"
 
+#include "Support/Contrast.hpp"
+
 #include "CoreGraphics/CGImage.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The relative luminance of a colour (channels 0..1), and the contrast ratio of two luminances.
-double luminance(double red, double green, double blue) {
-    const auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
-}
-
-double contrast(double a, double b) {
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 class StressTestStartViewTest : public StressTestWindowTest {};
 
@@ -56,20 +45,20 @@ TEST_F(StressTestStartViewTest, TheTitleAndTheDescriptionStandOnAnEvenLightPartO
             const auto frame = label->convert(label->bounds(), nullptr);
             ASSERT_GT(frame.height(), 0);
             const auto ink = label->textColor();
-            const double text = luminance(ink.red(), ink.green(), ink.blue());
+            const double text = Contrast::luminance(ink.red(), ink.green(), ink.blue());
             double lightest = 0, darkest = 1;
             for (auto x = std::size_t(frame.minX() * scale); x < std::size_t(frame.maxX() * scale); ++x)
                 for (auto y = std::size_t(frame.minY() * scale); y < std::size_t(frame.maxY() * scale); ++y) {
                     const auto c = picture->cgImage()->colorAt(x, y);
                     ASSERT_TRUE(c);
-                    const double ground = luminance(c->red, c->green, c->blue);
+                    const double ground = Contrast::luminance(c->red, c->green, c->blue);
                     lightest = std::max(lightest, ground);
                     darkest = std::min(darkest, ground);
                 }
             // Against its darkest point the text keeps the 3:1 of large text; the ground under
             // one text changes by no more than a faint shade.
-            EXPECT_GE(contrast(text, darkest), 3.0);
-            EXPECT_LE(contrast(lightest, darkest), 1.15) << "the ground under the text is uneven";
+            EXPECT_GE(Contrast::ratio(text, darkest), 3.0);
+            EXPECT_LE(Contrast::ratio(lightest, darkest), 1.15) << "the ground under the text is uneven";
         }
         for (const auto& label : labels) label->setHidden(false);
         UIViewRendering::writePNG(*window, std::string("StressTestStart-") + name + ".png", 1);

@@ -78,11 +78,19 @@ void ReadinessAccuracyView::updateDots(long long percentage) {
     for (const auto& dot : old) dot->removeFromSuperview();
     for (int i = 0; i < 5; ++i) {
         auto dot = Foundation::makeShared<UIView>();
-        dot->setBackgroundColor(accuracyColor("primary_gray"));
+        dot->setBackgroundColor(dotColor_.value_or(accuracyColor("primary_gray")));
         dot->layer()->setCornerRadius(3.5);
         dot->layer()->setMasksToBounds(true);
         dot->setAlpha(20.0 * i < static_cast<double>(percentage) ? 1 : 0.25);
         dot->makeConstraints([](ConstraintMaker& make) { make.size().equalTo(7); });
         dotsStackView->addArrangedSubview(dot);
     }
+}
+
+void ReadinessAccuracyView::setContentColor(const UIColor& color) {
+    titleLabel->setTextColor(color);
+    percentView->titleLabel->setTextColor(color);
+    percentView->imageView->setTintColor(color);
+    dotColor_ = color;
+    for (const auto& dot : dotsStackView->arrangedSubviews()) dot->setBackgroundColor(color);
 }

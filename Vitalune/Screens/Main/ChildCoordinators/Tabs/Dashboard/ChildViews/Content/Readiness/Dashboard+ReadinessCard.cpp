@@ -61,6 +61,9 @@ void ReadinessCardBase::setup() {
     mainContentStackView->setAlignment(UIStackView::Alignment::center);
     mainContentStackView->setSpacing(24);
     accuracyView->setHidden(true);
+    // The strip's greys are made for light screens; over the dark body it reads in the light
+    // colour of the gauge's hours-ago line just above it.
+    accuracyView->setContentColor(PanelText::namedColor("secondary_white").withAlphaComponent(0.75));
     styleDescriptionView(*descriptionView);
 
     addSubview(contentView);
