@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 UIColor placeholderGray() {
@@ -339,6 +340,8 @@ struct UITextField::Placement {
     CGFloat shift = 0;
     CGFloat start = 0;
     CGFloat caretX = 0;
+    // Not fitting, the text laid out on one unwrapped line, as it is drawn.
+    std::optional<NSTextLayout> oneLine;
 };
 
 UITextField::Placement UITextField::place() const {
@@ -375,7 +378,7 @@ UITextField::Placement UITextField::place() const {
     NSTextLayoutOptions unwrapped;
     unwrapped.wraps = false;
     // Where the line ends, its indent included.
-    const NSTextLayout oneLine(*placement.shown, unwrapped);
+    const auto& oneLine = placement.oneLine.emplace(*placement.shown, unwrapped);
     const auto width = oneLine.lines().empty() ? 0 : oneLine.lines().front().frame.maxX();
     placement.fits = false;
     // Editing, the end stays in view with the caret after it; otherwise the start shows.
@@ -399,13 +402,10 @@ void UITextField::draw(const CGRect&) {
         line.origin.x += placement.shift;
         placement.shown->draw(line);
     }
-    if (placement.shown && !placement.fits && context) {
-        NSTextLayoutOptions unwrapped;
-        unwrapped.wraps = false;
+    if (placement.oneLine && context) {
         context->saveGState();
         context->clip(placement.line);
-        NSTextLayout(*placement.shown, unwrapped)
-            .draw(*context, {placement.start, placement.line.minY()});
+        placement.oneLine->draw(*context, {placement.start, placement.line.minY()});
         context->restoreGState();
     }
     if (!editing_ || !context) return;
