@@ -75,8 +75,10 @@ void Collector::feed(double value, bool isHue, double time) {
         if (shiftEnded) restarted_ = true;
     }
     if (shiftEnded) {
-        short_->reset(false);
-        large_->reset(false);
+        // The filters ran through the shift and the span of usual movement that ended it: the
+        // detectors search again at once, with nothing of the shift in their rings.
+        short_->restart();
+        large_->restart();
     }
     large_->processingValue(v, time);
     if (large_->calculateBPM() > 0) return;

@@ -124,7 +124,8 @@ public:
     // A frame taken while the phone moves fast: the detectors stop reporting, keep their rings.
     void motion();
     // Where the colour shows a finger shift (RRInterval+Evidence), the detectors start their
-    // warm-up again once it has ended; every entry of the lists carries what the capture saw.
+    // search again once it has ended (without a warm-up: their filters ran on through it); every
+    // entry of the lists carries what the capture saw.
     // The end of a measurement: lists emptied, both detectors and filters cleared.
     void stop();
 

@@ -1062,6 +1062,17 @@ void DetectorService::motion() {
 
 void DetectorService::reset(bool withHueFilterReset) {
     std::lock_guard lock(mutex_);
+    resetLocked(withHueFilterReset);
+}
+
+void DetectorService::restart() {
+    std::lock_guard lock(mutex_);
+    resetLocked(false);
+    // The warm-up counts as done; the first fall still waits for firstFallFrames, as after one.
+    beat_.validFrameCounter = bufferValidFrameCount(type_);
+}
+
+void DetectorService::resetLocked(bool withHueFilterReset) {
     if (withHueFilterReset) hueFilter_.reset();
     const auto size = static_cast<std::size_t>(averageSize(type_));
     periods_.assign(size, Properties::emptySlot);

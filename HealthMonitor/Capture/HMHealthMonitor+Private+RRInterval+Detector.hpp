@@ -7,7 +7,8 @@
 //
 // Phases: warming up (after creation or reset: values only run through the filter), searching
 // (rings fill, beats are counted) and reporting (searching plus the periodic report, from the first
-// accepted period on). motion() goes from reporting back to searching; reset() back to warming up.
+// accepted period on). motion() goes from reporting back to searching; reset() back to warming up;
+// restart() back to searching with everything else as reset() leaves it.
 // Times are seconds of the media clock.
 //
 // Real fingertips add frame noise, a diastolic wave, finger-pressure drift and weak beats, so the
@@ -218,6 +219,10 @@ public:
     void motion();
     // Clears rings, counters and the report; clears the filter too when asked.
     void reset(bool withHueFilterReset);
+    // As reset(false), but the detector searches from the next value on: for a filter that ran
+    // on without a break, whose start-up the warm-up waits out has long died down (a finger
+    // shift has ended: the frames before it are dropped, not the filter's settling).
+    void restart();
 
     // How regularly the filtered signal repeats at the mean recent period (its correlation at that
     // lag over its power, at the latest once-a-second check; NaN: none since the last call), and
@@ -248,6 +253,7 @@ public:
 
 private:
     double meanRecentPeriodLocked(double now) const;
+    void resetLocked(bool withHueFilterReset);
     double resonateLocked(double filtered, double expected, double step);
     void noteExcursionLocked(double e);
     void endBeatExcursionLocked(double crest);

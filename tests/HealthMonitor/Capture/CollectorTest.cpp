@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 using HMHealthMonitor::Private::RRInterval::Collector;
 
@@ -121,6 +122,33 @@ TEST_F(CollectorTest, NoFingerRewarmsDetectorsAndKeepsTheLists) {
     EXPECT_GT(peaks.back().rrIntervals.size(), collected); // appended to the same lists
     collector->stop();
     EXPECT_TRUE(collector->peaks().rrIntervals.empty());
+}
+
+// A finger that shifts for three seconds in the middle of a steady pulse (the colour bulges by
+// ten times the pulse's swing and back). Once the watch has seen a span of two seconds move as
+// usual, the detectors search again at once: the first entry that says they started again comes
+// within that span, a crest and a trough, four beats (three periods at 72 bpm, 2.5 s) and a
+// report tick (1 s) of the shift's end, with no warm-up (2.3 s) on top; it and every entry after
+// it read the pulse (within a frame's error over its first three periods).
+TEST_F(CollectorTest, AfterAFingerShiftTheDetectorsSearchAgainAtOnce) {
+    collector->stop();
+    auto values = sine72(40);
+    const double shiftFrom = 20, shiftTo = 23;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double t = static_cast<double>(i) / 30;
+        if (t >= shiftFrom && t < shiftTo)
+            values[i] += 0.2 * std::sin(std::numbers::pi * (t - shiftFrom) / (shiftTo - shiftFrom));
+    }
+    feed(values);
+    ASSERT_FALSE(peaks.empty());
+    const auto& evidence = peaks.back().evidence;
+    ASSERT_EQ(evidence.size(), peaks.size());
+    std::size_t first = 0;
+    while (first < evidence.size() && !evidence[first].restarted) ++first;
+    ASSERT_LT(first, peaks.size()) << "the detectors never started again";
+    EXPECT_GT(peakTimes[first], shiftTo);
+    EXPECT_LE(peakTimes[first] - shiftTo, 2 + 2 * 60.0 / 72 + 2.5 + 1);
+    for (std::size_t i = first; i < peaks.size(); ++i) EXPECT_NEAR(peaks[i].bpm, 72.0, 1.5) << i;
 }
 
 TEST_F(CollectorTest, NonFiniteFrameValueDoesNotPoisonTheMeasurement) {

@@ -234,6 +234,61 @@ TEST_F(DetectorTest, ResetStopsReportsAndKeepsTheLastPeriod) {
     EXPECT_EQ(detector->calculateBPM(), -1.0);
 }
 
+// restart() leaves the detector as reset(false) does but searching at once: on a pulse that runs
+// on, its first report comes about the warm-up sooner (70 frames, 2.3 s, for the large detector;
+// 30 frames, 1 s, for the short one, less a beat either way), and it reads the same rate.
+TEST_F(DetectorTest, RestartSearchesAtOnceWhereResetWarmsUp) {
+    struct Case {
+        DetectorBuffer buffer;
+        double sooner; // s, at least
+    };
+    for (const auto& c : {Case{DetectorBuffer::large, 1.5}, Case{DetectorBuffer::short_, 0.2}}) {
+        SCOPED_TRACE(c.buffer == DetectorBuffer::large ? "large" : "short");
+        std::vector<Report> restartedReports, resetReports;
+        const auto detector = [](std::vector<Report>& into, DetectorBuffer buffer) {
+            auto d = std::make_shared<DetectorService>(buffer);
+            d->setPeakHandler([&into](const DetectorService::Peak& peak) {
+                into.push_back({Foundation::currentMediaTime(), peak});
+            });
+            d->reset(true);
+            return d;
+        };
+        auto restarted = detector(restartedReports, c.buffer);
+        auto reset = detector(resetReports, c.buffer);
+        const auto feedBoth = [&](double seconds, bool afterRestart) {
+            for (int k = 0; k < static_cast<int>(seconds * 30); ++k) {
+                Foundation::RunLoop::main().advance(1.0 / 30);
+                const double t = Foundation::currentMediaTime();
+                const double value = 0.5 + 0.01 * std::sin(2 * std::numbers::pi * 1.2 * t);
+                const bool searching = restarted->processingValue(value, t);
+                reset->processingValue(value, t);
+                if (afterRestart && k == 0) {
+                    EXPECT_TRUE(searching) << "a restarted detector does not warm up";
+                }
+            }
+        };
+        feedBoth(15, false);
+        ASSERT_FALSE(restartedReports.empty());
+        const double period = restarted->periodValue();
+        restarted->restart();
+        reset->reset(false);
+        const double at = Foundation::currentMediaTime();
+        // Reports stop and the latest period stays, as after a reset.
+        EXPECT_FALSE(restarted->isReporting());
+        EXPECT_EQ(restarted->calculateBPM(), -1.0);
+        EXPECT_EQ(restarted->periodValue(), period);
+        restartedReports.clear();
+        resetReports.clear();
+        feedBoth(15, true);
+        ASSERT_FALSE(restartedReports.empty());
+        ASSERT_FALSE(resetReports.empty());
+        EXPECT_LE(restartedReports.front().time - at, resetReports.front().time - at - c.sooner);
+        EXPECT_NEAR(restartedReports.back().peak.bpm, 72.0, 1.0);
+        restarted->reset(true);
+        reset->reset(true);
+    }
+}
+
 TEST_F(DetectorTest, ConstantInputCountsNoBeat) {
     auto detector = make(DetectorBuffer::large);
     detector->reset(true);
