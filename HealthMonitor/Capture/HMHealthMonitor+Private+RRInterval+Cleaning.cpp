@@ -42,6 +42,37 @@ std::vector<bool> farFromNeighbours(const std::vector<double>& rr, const std::ve
     return far;
 }
 
+// The share of a beat's power the average beat leaves, from their correlation (0: none tried).
+double misfit(const IntervalEvidence& evidence) {
+    const double match = std::clamp(evidence.match, 0.0, 1.0);
+    return 1 - match * match;
+}
+
+// The entries whose beats fit poorly beside another that does, while the colour swings more than
+// usual at one of the two: poorly is poorFit times the measurement's median misfit.
+std::vector<bool> poorFitsTogether(const std::vector<IntervalEvidence>& evidence, std::size_t n) {
+    std::vector<double> misfits;
+    for (std::size_t i = 0; i < std::min(n, evidence.size()); ++i) {
+        if (misfit(evidence[i]) > 0) misfits.push_back(misfit(evidence[i]));
+    }
+    std::vector<bool> together(n, false);
+    if (misfits.empty()) return together;
+    const double usual = median(misfits);
+    const auto poor = [&](std::size_t i) {
+        return i < evidence.size() && misfit(evidence[i]) > Properties::poorFit * usual;
+    };
+    const auto raised = [&](std::size_t i) {
+        return i < evidence.size() && evidence[i].swing > Properties::raisedSwing;
+    };
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        if (poor(i) && poor(i + 1) && (raised(i) || raised(i + 1))) {
+            together[i] = true;
+            together[i + 1] = true;
+        }
+    }
+    return together;
+}
+
 } // namespace
 
 CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
@@ -70,12 +101,15 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // alone: a false period or a lost beat while the colour swings more than usual is a shift
     // too weak for the colour alone to tell, and a beat lost as soon as the detectors have
     // started again (after a shift or a lifted finger) shows that the finger had not settled.
+    // Two poor fits side by side while the colour swings more than usual: the shift bent the
+    // beats the detector timed.
     const auto farBefore = farFromNeighbours(rrIntervals, widened(seen));
+    const auto poorFits = poorFitsTogether(evidence, n);
     for (std::size_t i = 0; i < n; ++i) {
         const auto e = at(i);
         const bool raised = e.swing > Properties::raisedSwing;
         seen[i] = seen[i] || ((farBefore[i] || e.dropped > 0) && raised) ||
-                  (e.dropped > 0 && e.restarted);
+                  (e.dropped > 0 && e.restarted) || poorFits[i];
     }
     const auto spoiled = widened(seen);
     // Judged again against their neighbours, with the shifts found now left out of the medians.
@@ -86,7 +120,10 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     std::size_t sinceSeen = Properties::meanReach; // entries since the last one the capture spoiled
     for (std::size_t i = 0; i < n; ++i) {
         if (at(i).restarted) sinceSeen = Properties::meanReach;
-        sinceSeen = seen[i] ? 0 : sinceSeen + 1;
+        // A beat lost while the means still hold a shift's periods: the detector had not found
+        // the rhythm again, and the means after it hold the false periods of that loss as well.
+        const bool stillLost = at(i).dropped > 0 && sinceSeen + 1 < Properties::meanReach;
+        sinceSeen = seen[i] || stillLost ? 0 : sinceSeen + 1;
         const bool meanSpoiled = sinceSeen < Properties::meanReach;
         if (spoiled[i] || far[i] || meanSpoiled) {
             result.cleaning.leftOut += 1;

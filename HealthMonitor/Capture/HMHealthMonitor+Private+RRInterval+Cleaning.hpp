@@ -11,12 +11,14 @@
 // when it lies further from the median of its unspoiled neighbours than their own spread allows
 // (a steady pulse's entries lie within a few ms of each other, a breathing rhythm's within tens).
 // An entry far from its neighbours or with a lost beat while the colour swings more than usual
-// (raisedSwing), or one with a lost beat right after the detectors started again, counts as one
-// the capture spoiled: a weak shift shows itself so, and it spoils its edges and the means after
-// it as well.
+// (raisedSwing), one with a lost beat right after the detectors started again, or two entries side
+// by side whose beats fit the detector's average beat poorly (poorFit) while the colour swings
+// more than usual at either, count as ones the capture spoiled: a weak shift shows itself so,
+// and it spoils its edges and the means after it as well.
 // The entry of `rrBpmIntervals` beside it, the mean of the periods of the last 10 s, is spoiled
-// while such an entry lies less than meanReach entries before it, unless the detectors were
-// started again after it (their mean then holds nothing from before; a lifted
+// while such an entry lies less than meanReach entries before it, or an entry with a lost beat
+// that lay so (a detector still lost after a shift counts false periods into its means), unless
+// the detectors were started again after it (their mean then holds nothing from before; a lifted
 // finger starts them again too, so the entries after it are judged on their own).
 //
 // Pure: the same lists and evidence give the same result.
@@ -54,6 +56,14 @@ struct IntervalPass {
         // of a clean fingertip's lies above it): an entry far from its neighbours there, or with
         // a lost beat there, is taken for a shift, as one the colour watch saw is.
         static constexpr double raisedSwing = 1.2;
+        // An entry whose beats the detector's average beat explains this many times worse than
+        // it usually does in the measurement (the share of the beat's power it leaves, against
+        // the median share) fits poorly. Two poor fits side by side while the colour swings more
+        // than usual are a shift: a shifting finger bends the beats it lies over, while a real
+        // long beat fits poorly on its own, and a clean measurement's poor fits lie apart.
+        // (Six: one entry in twenty of a real fingertip's passes it alone; two side by side in a
+        // raised swing came in about one 120-s measurement in eight.)
+        static constexpr double poorFit = 6;
         // A measurement is refused when more than this share of its entries is left out, or
         // fewer than leastKept remain.
         static constexpr double mostLeftOut = 0.4;

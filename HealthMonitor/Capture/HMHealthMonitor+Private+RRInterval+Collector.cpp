@@ -248,7 +248,8 @@ void Collector::largeResult(const DetectorService::Peak& peak) {
         }
         keptBeats_ += regularity.kept;
         droppedBeats_ += regularity.dropped;
-        evidence_.push_back(colourWatch_.entry(lastTime_, regularity.dropped, restarted_));
+        evidence_.push_back(
+            colourWatch_.entry(lastTime_, regularity.dropped, restarted_, regularity.worstMatch));
         restarted_ = false;
         record = Peaks{peaks_, bpmPeaks_, peak.bpm, pulseQualityLocked(), evidence_};
         handler = handlers_.peaks;

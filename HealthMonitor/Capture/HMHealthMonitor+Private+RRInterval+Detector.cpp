@@ -537,7 +537,8 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
 }
 
 double DetectorService::templateUpstrokeLocked(double centre, double period, double reach,
-                                               double* noise, double* unexplained) const {
+                                               double* noise, double* unexplained,
+                                               double* match) const {
     if (average_.beats < Properties::templateBeats || !(average_.period > 0)) return NAN;
     if (std::abs(period - average_.period) > Properties::templateDrift * average_.period) {
         return NAN;
@@ -625,6 +626,7 @@ double DetectorService::templateUpstrokeLocked(double centre, double period, dou
     }
     if (best <= -steps || best >= steps) return NAN;
     const double peak = score(best);
+    if (match) *match = peak;
     if (!(peak > Properties::templateMatch)) return NAN;
     if (unexplained) *unexplained = 1 - peak * peak;
     // The frame noise: what the average beat leaves unexplained (a parabola and the beat's size
@@ -679,7 +681,7 @@ DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
     const double grid =
         templateUpstrokeLocked((atRise ? own : beat + offset) - average_.steepest, expected,
                                std::min(reach, atRise ? beat_.step : narrowReach), &noise,
-                               &unexplained);
+                               &unexplained, &shift.match);
     if (!sharp && !std::isnan(noise)) {
         rise = rises.upstroke(noise, !broad, &sharp, &wide);
     }
@@ -726,6 +728,8 @@ double DetectorService::periodChange(const BeatShift& later, const BeatShift& ea
 void DetectorService::timeLastBeatLocked() {
     beat_.timeBeatAt = NAN;
     beat_.shift = beatShiftLocked(beat_.periodStart);
+    if (!std::isnan(beat_.shift.match) && !(signal_.regularity.worstMatch <= beat_.shift.match))
+        signal_.regularity.worstMatch = beat_.shift.match;
     if (!std::isnan(beat_.shift.unexplained)) {
         beat_.unexplained[static_cast<std::size_t>(beat_.unexplainedIndex)] = beat_.shift.unexplained;
         beat_.unexplainedIndex = (beat_.unexplainedIndex + 1) % static_cast<std::int64_t>(beat_.unexplained.size());

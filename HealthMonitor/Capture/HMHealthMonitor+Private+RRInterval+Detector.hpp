@@ -231,7 +231,9 @@ public:
     // times its highest point stands above the band's median (NaN: none since the last call) and
     // the period it lies at (s), and the period of its fundamental (s). `halfPeriodicity` is the
     // correlation at half the mean recent period, the same way (NaN: none, or half of it is
-    // shorter than any pulse's period).
+    // shorter than any pulse's period). `worstMatch` is the lowest correlation of the average beat
+    // with a beat timed since the last call, where it fits that beat best (NaN: it was laid over
+    // none): a finger that shifts bends the beats it lies over.
     struct Regularity {
         double periodicity = NAN;
         std::int64_t kept = 0;
@@ -240,6 +242,7 @@ public:
         double spectralPeriod = NAN;
         double halfPeriodicity = NAN;
         double fundamentalPeriod = NAN;
+        double worstMatch = NAN;
     };
     [[nodiscard]] Regularity takeRegularity();
 
@@ -269,6 +272,7 @@ private:
         bool broad = false;    // the average beat's rise lasts many frames
         double fitted = NAN;
         double unexplained = NAN; // the share of the values' power the average beat leaves
+        double match = NAN;       // the average beat's correlation where it fits best (NaN: not laid)
     };
     [[nodiscard]] double beatTimingDueLocked(double beat, double period, double step) const;
     [[nodiscard]] double upstrokeOffsetLocked() const;
@@ -305,10 +309,12 @@ private:
     std::size_t detrendedLocked(double from, double to, Window& x, Window& t,
                                 Trend* trend = nullptr) const;
     // Where the middle of the average beat lies on the values near `centre` (NaN: it matches
-    // nowhere), the frame noise it leaves and the share of the values' power it leaves.
+    // nowhere), the frame noise it leaves, the share of the values' power it leaves and its
+    // correlation at its best place (given wherever it was laid, even where it matches nowhere).
     [[nodiscard]] double templateUpstrokeLocked(double centre, double period, double reach,
                                                 double* noise = nullptr,
-                                                double* unexplained = nullptr) const;
+                                                double* unexplained = nullptr,
+                                                double* match = nullptr) const;
     void learnTemplateLocked(double upstroke, double period);
     [[nodiscard]] BeatShift beatShiftLocked(double beat) const;
     [[nodiscard]] static double periodChange(const BeatShift& later, const BeatShift& earlier);

@@ -82,10 +82,12 @@ void ColourWatch::closeWindow() {
     std::erase_if(spans_, [&](const Span& s) { return s.end < since; });
 }
 
-IntervalEvidence ColourWatch::entry(double time, std::int64_t dropped, bool restarted) {
+IntervalEvidence ColourWatch::entry(double time, std::int64_t dropped, bool restarted,
+                                    double match) {
     IntervalEvidence evidence;
     evidence.dropped = dropped;
     evidence.restarted = restarted;
+    evidence.match = std::isnan(match) ? 1 : match;
     evidence.unseen = unseen_;
     unseen_ = 0;
     for (const auto& span : spans_) {

@@ -14,6 +14,7 @@
 //
 // One watch per collector, used under the collector's lock.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -35,6 +36,9 @@ struct IntervalEvidence {
     // The detectors were started again since the entry before (the finger was lifted or a shift
     // ended): the entry's mean period holds no period from before.
     bool restarted = false;
+    // The detector's average beat against the beats timed since the entry before: the lowest of
+    // its correlations with them where it fits each best (1: it was laid over none).
+    double match = 1;
 
     bool operator==(const IntervalEvidence&) const = default;
 };
@@ -57,9 +61,11 @@ public:
     // One frame value (the collector's prepared value) taken at `time` (s). True when a shift
     // has just ended with this frame's window: the detectors are to start again.
     bool feed(double value, double time);
-    // The evidence of an entry closed at `time` with the detector's dropped beats since the entry
-    // before; the frames taken with motion since then are counted in.
-    [[nodiscard]] IntervalEvidence entry(double time, std::int64_t dropped, bool restarted);
+    // The evidence of an entry closed at `time` with the detector's dropped beats and the worst
+    // match of its average beat since the entry before (NaN: none); the frames taken with motion
+    // since then are counted in.
+    [[nodiscard]] IntervalEvidence entry(double time, std::int64_t dropped, bool restarted,
+                                           double match = NAN);
     // A frame taken while the phone moved fast.
     void unseen() { unseen_ += 1; }
     // A frame without a fingertip: the windows open are dropped (the colour before and after a

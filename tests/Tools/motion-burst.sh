@@ -2,9 +2,11 @@
 # A finger shift during a measurement, one case a line: the same generated recording with and
 # without shifts; each burst recording either measures within 1 bpm and 1.5 ms RMSSD of its clean
 # one and says how many intervals it left out, or is refused as a retake (exit 1, the reason said,
-# nothing stored). Usage: motion-burst.sh VITALUNE
+# nothing stored). Usage: motion-burst.sh VITALUNE SERIES VARIABLE-SERIES (two RR series files,
+# the second far more variable beat to beat)
 program=$(realpath "$1")
 series=$(realpath "$2")
+variable=$(realpath "$3")
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -45,5 +47,9 @@ case_ two-shifts-72 "" "--motion-burst 20:40 --motion-burst 60:80"
 case_ short-shift-130 "--bpm 130" "--motion-burst 30:35 --motion-size 10"
 case_ two-short-shifts-90 "--bpm 90" "--motion-burst 25:30 --motion-burst 70:75"
 case_ shift-on-a-real-series "--rr $series" "--motion-burst 30:40 --motion-size 10"
+# Shifts that swing the colour no more than the pulse: the colour alone hardly tells them, the
+# beats they bend and the beats lost after them do.
+case_ weak-shifts-on-a-real-series "--rr $series" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 4"
+case_ weak-short-shifts-on-a-variable-series "--rr $variable" "--motion-burst 25:30 --motion-burst 70:75 --motion-size 4"
 
 test "$failures" -eq 0 || { echo "$failures failed"; exit 1; }

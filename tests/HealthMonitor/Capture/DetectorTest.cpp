@@ -1,5 +1,7 @@
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
 
+#include "PulseSignal.hpp"
+
 #include "Foundation/Clock.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
@@ -498,6 +500,40 @@ TEST_F(DetectorTest, AfterAResetBeatsAreTimedAsOnAFreshDetector) {
     }
     EXPECT_GT(compared, 0u);
     EXPECT_GT(timed(*fresh).size(), 10u);
+}
+
+// The detector's average beat against each beat it times: a steady pulse's beats are alike, so it
+// matches each all but perfectly; a finger that shifts over five seconds, swinging the values by
+// as much as the pulse in slow waves (0.7 and 1.9 Hz), bends some of the beats it lies over, and
+// the worst match of those seconds falls well below. Before the average beat is begun nothing is
+// matched.
+TEST_F(DetectorTest, TheWorstMatchOfTheAverageBeatFallsWhereAShiftBendsTheBeats) {
+    auto detector = make(DetectorBuffer::large);
+    PulseSignal::Options options;
+    options.wrap = false;
+    const double fps = 30;
+    const auto values = PulseSignal::generate({833}, fps, 60, options);
+    const auto bend = [&](double t) {
+        if (t < 40 || t >= 45) return 0.0;
+        const double envelope = std::sin(std::numbers::pi * (t - 40) / 5);
+        return options.amplitude * envelope *
+               (0.6 * std::sin(2 * std::numbers::pi * 0.7 * t) +
+                0.4 * std::sin(2 * std::numbers::pi * 1.9 * t + 1));
+    };
+    double firstSecond = INFINITY, steady = INFINITY, shifting = INFINITY;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const double t = static_cast<double>(k) / fps;
+        detector->processingValue(values[k] + bend(t), 1000 + t);
+        if ((k + 1) % static_cast<std::size_t>(fps) != 0) continue;
+        const double worst = detector->takeRegularity().worstMatch;
+        if (k + 1 == static_cast<std::size_t>(fps)) firstSecond = worst;
+        if (std::isnan(worst)) continue;
+        if (t > 20 && t < 39) steady = std::min(steady, worst);
+        if (t > 40 && t < 46) shifting = std::min(shifting, worst);
+    }
+    EXPECT_TRUE(std::isnan(firstSecond));
+    EXPECT_GT(steady, 0.99);
+    EXPECT_LT(shifting, 0.95);
 }
 
 } // namespace

@@ -30,12 +30,15 @@ IntervalEvidence restart() { return {1.0, 0, 0, true}; }
 IntervalEvidence raised() { return {1.3, 0, 0, false}; } // more than usual, less than a shift
 IntervalEvidence lostAfterRestart() { return {1.0, 1, 0, true}; }
 IntervalEvidence lostInRaised() { return {1.3, 1, 0, false}; }
+// The average beat matched at `match` in a swing of `swing`.
+IntervalEvidence fitted(double swing, double match) { return {swing, 0, 0, false, match}; }
 
 struct CleaningCase {
     const char* name;
     std::vector<double> rr;
     std::map<std::size_t, IntervalEvidence> evidence; // the rest are usual
     std::set<std::size_t> leftOut;                    // the entries expected to be left out
+    double usualMatch = 1; // the usual entries' match of the average beat (1: none laid)
 };
 
 std::set<std::size_t> range(std::size_t from, std::size_t to) {
@@ -74,10 +77,30 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {"a beat lost in a raised swing", steady(40), {{20, lostInRaised()}}, range(18, 29)},
         // A beat lost as soon as the detectors started again: the shift had not ended.
         {"a beat lost right after a restart", steady(40), {{14, lostAfterRestart()}}, range(12, 23)},
+        // Beats the average beat fits poorly (a tenth of their power left against the usual
+        // fiftieth): two side by side while the colour swings more than usual are a shift.
+        {"two poor fits in a raised swing", steady(40), {{20, fitted(1.3, 0.9)}, {21, fitted(1.0, 0.9)}},
+         range(18, 30), 0.99},
+        {"usual fits", steady(40), {}, {}, 0.99},
+        {"one poor fit in a raised swing, as a real long beat's", steady(40),
+         {{20, fitted(1.3, 0.9)}}, {}, 0.99},
+        {"two poor fits in the usual swing", steady(40), {{20, fitted(1.0, 0.9)}, {21, fitted(1.0, 0.9)}},
+         {}, 0.99},
+        {"two poor fits apart in a raised swing", steady(40),
+         {{20, fitted(1.3, 0.9)}, {22, fitted(1.3, 0.9)}}, {}, 0.99},
+        // Four times the usual misfit, not six.
+        {"two fits a little worse than usual in a raised swing", steady(40),
+         {{20, fitted(1.3, 0.96)}, {21, fitted(1.3, 0.96)}}, {}, 0.99},
+        // A beat lost while the means still hold a shift: its means reach ten entries on.
+        {"a beat lost in the means after a shift", steady(60), {{10, shift()}, {16, dropped()}},
+         range(8, 25)},
+        {"a beat lost once the means after a shift are clean", steady(60),
+         {{10, shift()}, {21, dropped()}}, [] { auto s = range(8, 19); s.insert(21); return s; }()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<IntervalEvidence> evidence(c.rr.size(), IntervalEvidence{1.0, 0, 0, false});
+        std::vector<IntervalEvidence> evidence(c.rr.size(),
+                                               IntervalEvidence{1.0, 0, 0, false, c.usualMatch});
         for (const auto& [i, e] : c.evidence) evidence[i] = e;
         std::vector<double> means;
         for (const double v : c.rr) means.push_back(v + 1); // told apart from the intervals
