@@ -386,9 +386,10 @@ TEST(BeatAccuracyOnRecordingsTest, SteadyAndBreathingPulsesShowAtMostFourMsOfTim
 // collector feeds it; the recording's hue does not cross 0/1): every period as it is timed, with
 // the true interval of the beat it ends at, and the first `count` periodic reports, each with
 // the true interval of the period it carries. A report carries the latest period timed before
-// it, so its truth is that period's own, whichever report picks it up: a truth taken at the
-// report's time less a fixed lag picks the beat after it whenever a beat is timed in the same
-// frame as a report, as it is every two seconds at 90 bpm.
+// it, so its truth is that period's own, whichever report picks it up. A truth taken at the
+// report's time less one fixed lag cannot follow it: the time from a beat's end to its timing
+// moves by a frame from beat to beat, and where beats are timed in a report's own frame (at
+// 90 bpm every few seconds) such a truth takes the next beat's interval for some reports.
 struct CarriedIntervals {
     std::vector<double> reported; // ms
     std::vector<double> truth;    // ms
