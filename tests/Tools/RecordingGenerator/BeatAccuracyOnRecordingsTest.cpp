@@ -8,6 +8,12 @@
 #include "PulseEvaluation/PulseEvaluation.hpp"
 #include "RecordingGenerator/FingertipRecording.hpp"
 
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
+
+#include "Foundation/Clock.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +42,17 @@ double rmssd(const std::vector<double>& intervals) {
     return std::sqrt(sum / static_cast<double>(intervals.size() - 1));
 }
 
+// The true interval (ms) of the latest of `beats` that ended by `time` (s); NaN: none.
+double intervalEndedBy(const std::vector<double>& beats, const std::vector<double>& intervals,
+                       double time) {
+    double found = NAN;
+    for (std::size_t i = 0; i < intervals.size(); ++i) {
+        if (beats[i] + intervals[i] / 1000 > time) break;
+        found = intervals[i];
+    }
+    return found;
+}
+
 // The true counterpart of the measurement's list: at each report, the interval of the latest true
 // beat that ended before the report less a lag (the detector times a beat after its start, by part
 // of a cycle and the filter's delay); the lag is the one of 0 to `longestLag` s that fits the list
@@ -43,15 +60,9 @@ double rmssd(const std::vector<double>& intervals) {
 std::pair<std::vector<double>, std::vector<double>>
 alignedIntervals(const FingertipRecording& recording, const Reading& reading, double settled,
                  double longestLag = 0.8) {
-    const auto& beats = recording.beatTimes();
     const auto intervals = recording.rrIntervals();
-    const auto truthAt = [&](double time) -> double {
-        double found = NAN;
-        for (std::size_t i = 0; i < intervals.size(); ++i) {
-            if (beats[i] + intervals[i] / 1000 > time) break;
-            found = intervals[i];
-        }
-        return found;
+    const auto truthAt = [&](double time) {
+        return intervalEndedBy(recording.beatTimes(), intervals, time);
     };
     std::pair<std::vector<double>, std::vector<double>> best;
     double bestError = INFINITY;
@@ -324,6 +335,19 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     EXPECT_LE(median(all.firstReports), 8.0);
 }
 
+// 150 s at `bpm` in 48x36 frames at the generator's default frame noise, the intervals following
+// the breathing by `variability` ms either way.
+RecordingGenerator::Options floorOptions(double bpm, double variability, std::uint64_t seed) {
+    RecordingGenerator::Options options;
+    options.width = 48;
+    options.height = 36;
+    options.seconds = 150;
+    options.bpm = bpm;
+    options.variability = variability;
+    options.seed = seed;
+    return options;
+}
+
 // A steady pulse has no variability at all, so whatever RMSSD the measurement's list shows is the
 // timing's own: at the generator's default frame noise (150 s, 48x36 frames, the first 100
 // intervals, the RMSSDs of three seeds in quadrature) at most 4 ms at every rate from 50 to
@@ -337,14 +361,7 @@ TEST(BeatAccuracyOnRecordingsTest, SteadyAndBreathingPulsesShowAtMostFourMsOfTim
             SCOPED_TRACE(::testing::Message() << bpm << " bpm, variability " << variability);
             double squares = 0;
             for (const std::uint64_t seed : {1u, 2u, 3u}) {
-                RecordingGenerator::Options options;
-                options.width = 48;
-                options.height = 36;
-                options.seconds = 150;
-                options.bpm = bpm;
-                options.variability = variability;
-                options.seed = seed;
-                const FingertipRecording recording(options);
+                const FingertipRecording recording(floorOptions(bpm, variability, seed));
                 auto reading = readingOf(recording);
                 ASSERT_GE(reading.rrIntervals.size(), 100u);
                 reading.rrIntervals.resize(100);
@@ -362,6 +379,106 @@ TEST(BeatAccuracyOnRecordingsTest, SteadyAndBreathingPulsesShowAtMostFourMsOfTim
             }
             EXPECT_LE(std::sqrt(squares), 4.0);
         }
+    }
+}
+
+// The measurement's detector over a recording's frames (the hue of each, less the first, as the
+// collector feeds it; the recording's hue does not cross 0/1): every period as it is timed, with
+// the true interval of the beat it ends at, and the first `count` periodic reports, each with
+// the true interval of the period it carries. A report carries the latest period timed before
+// it, so its truth is that period's own, whichever report picks it up. A truth taken at the
+// report's time less one fixed lag cannot follow it: the time from a beat's end to its timing
+// moves by a frame from beat to beat, and where beats are timed in a report's own frame (at
+// 90 bpm every few seconds) such a truth takes the next beat's interval for some reports.
+struct CarriedIntervals {
+    std::vector<double> reported; // ms
+    std::vector<double> truth;    // ms
+};
+
+CarriedIntervals carriedIntervals(const FingertipRecording& recording, std::size_t count) {
+    using HMHealthMonitor::Private::RRInterval::DetectorBuffer;
+    using HMHealthMonitor::Private::RRInterval::DetectorService;
+    std::vector<double> timedAt;
+    std::vector<double> timed;
+    std::vector<double> reportTimes;
+    std::vector<double> reported;
+    Foundation::Process::launch();
+    const double start = Foundation::currentMediaTime();
+    {
+        const auto detector = std::make_shared<DetectorService>(DetectorBuffer::large);
+        detector->setPeakHandler([&](const DetectorService::Peak& peak) {
+            reportTimes.push_back(Foundation::currentMediaTime() - start);
+            reported.push_back(1000 * peak.rrInterval);
+        });
+        const double first = PulseEvaluation::hueOf(recording.meanColour(0));
+        double latest = detector->periodValue();
+        for (std::size_t i = 0; i < recording.frameCount(); ++i) {
+            Foundation::RunLoop::main().advance(1 / recording.options().framesPerSecond);
+            const double now = Foundation::currentMediaTime();
+            detector->processingValue(PulseEvaluation::hueOf(recording.meanColour(i)) - first, now);
+            if (detector->periodValue() != latest) {
+                latest = detector->periodValue();
+                timedAt.push_back(now - start);
+                timed.push_back(1000 * latest);
+            }
+        }
+    }
+    Foundation::Process::terminate();
+    // Each timed period is the interval of the latest true beat that ended a lag before it was
+    // timed (half a period and a few frames), the one lag of 0 to 1.5 s that fits them best.
+    const auto intervals = recording.rrIntervals();
+    std::vector<double> timedTruth;
+    double bestError = INFINITY;
+    for (double lag = 0; lag <= 1.5; lag += 0.01) {
+        std::vector<double> truth(timed.size());
+        double error = 0;
+        for (std::size_t k = 0; k < timed.size(); ++k) {
+            truth[k] = intervalEndedBy(recording.beatTimes(), intervals, timedAt[k] - lag);
+            error += std::isnan(truth[k]) ? 0 : std::abs(timed[k] - truth[k]);
+        }
+        if (error < bestError) {
+            bestError = error;
+            timedTruth = std::move(truth);
+        }
+    }
+    CarriedIntervals carried;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < reported.size() && carried.reported.size() < count; ++i) {
+        while (k + 1 < timedAt.size() && timedAt[k + 1] <= reportTimes[i]) ++k;
+        // Before the first timed period the report gives the mean of the rough ones: no truth.
+        if (k >= timed.size() || timedAt[k] > reportTimes[i] || timed[k] != reported[i] ||
+            std::isnan(timedTruth[k])) {
+            continue;
+        }
+        carried.reported.push_back(reported[i]);
+        carried.truth.push_back(timedTruth[k]);
+    }
+    return carried;
+}
+
+// On a pulse whose intervals follow the breathing (8 ms either way) at the generator's default
+// frame noise, the measurement's list has an RMSSD whose square lies at most 16 ms^2 from that of
+// the true intervals of the periods it carries, either way (the noise the timing adds, in
+// quadrature, at most 4 ms), over three seeds from 50 to 140 bpm (150 s, 48x36 frames, the
+// first 100 reports). At 50 bpm that is close to the least any timing could add: a known beat
+// shape under this noise can be placed no closer than 1.3 ms a beat (its slope over the frames
+// of one period), 3.2 ms of RMSSD.
+TEST(BeatAccuracyOnRecordingsTest, BreathingPulseListAddsAtMostFourMsInQuadrature) {
+    for (const double bpm : {50.0, 60.0, 70.0, 80.0, 90.0, 100.0, 110.0, 120.0, 130.0, 140.0}) {
+        SCOPED_TRACE(::testing::Message() << bpm << " bpm");
+        double squares = 0;
+        for (const std::uint64_t seed : {1u, 2u, 3u}) {
+            const auto carried = carriedIntervals(FingertipRecording(floorOptions(bpm, 8, seed)), 100);
+            ASSERT_GE(carried.reported.size(), 95u);
+            const double measured = rmssd(carried.reported);
+            const double truth = rmssd(carried.truth);
+            // The breathing's 8 ms at 0.25 Hz, sampled once a second: 5 ms or more.
+            EXPECT_GT(truth, 5.0);
+            squares += (measured * measured - truth * truth) / 3;
+        }
+        std::printf("%.0f bpm: added RMSSD in quadrature %.2f ms\n", bpm,
+                    std::copysign(std::sqrt(std::abs(squares)), squares));
+        EXPECT_LE(std::abs(squares), 16.0);
     }
 }
 
