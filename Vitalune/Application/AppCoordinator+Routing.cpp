@@ -239,8 +239,10 @@ void AppCoordinator::openResult() {
         sessionService_->newOnboardingFlowConfig->userDefaults->set(true, "passedResult");
         return;
     }
-    Router::Navigator::openResult(*first, HRVResultSpot::afterOnboarding, baseCoordinator_,
-                                  baseCoordinator_->controller(), dependencies)
+    dependencies->_router()
+        .navigator
+        .openResult(*first, HRVResultSpot::afterOnboarding, baseCoordinator_,
+                    baseCoordinator_->controller())
         .subscribe()
         .disposed(disposeBag);
 }

@@ -3,7 +3,7 @@
 // out and the window's frame rendered at the phone's 3× (frames kept, so only the damage is drawn
 // again). Reported per update.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/Insights+CourseView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Course/Insights+CourseView.hpp"
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"

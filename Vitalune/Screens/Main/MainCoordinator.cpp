@@ -18,6 +18,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/Progress/ChallengeProgressCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsCoordinator.hpp"
 #include "Vitalune/Screens/Main/MainViewController.hpp"
@@ -169,6 +170,14 @@ std::shared_ptr<BaseCoordinator> MainCoordinator::makeChildCoordinator(
                 const auto self = weak.lock();
                 if (self && self->tabBarViewController)
                     tapTabItem(*self->tabBarViewController, MainTabBarType::challenge);
+            })
+            .disposed(disposeBag);
+        dashboardCoordinator->challengeProgressRequestedSubject.asObservable()
+            .subscribe([weak = std::weak_ptr(dashboardCoordinator)](const Event&) {
+                const auto dashboard = weak.lock();
+                if (!dashboard) return;
+                make<ChallengeProgressCoordinator>(dashboard->serviceContainer(), dashboard)
+                    ->show(ModalTransition::fullScreen());
             })
             .disposed(disposeBag);
         return dashboardCoordinator;

@@ -5,7 +5,7 @@
 
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Screens/Router/Router.hpp"
-#include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
+#include "Vitalune/Screens/Shared/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Foundation/UserDefaults.hpp"

@@ -12,8 +12,8 @@
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Symptom/SymptomCoordinator.hpp"
-#include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
-#include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
+#include "Vitalune/Screens/Shared/Placeholder/PlaceholderFlow.hpp"
+#include "Vitalune/Screens/Shared/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/Analytics/HRVResultSpot.hpp"
 
 #include <memory>

@@ -1,19 +1,23 @@
 #pragma once
 // The router: one long-lived object of the service container (Dependencies::_router(), which
-// makes it with the factory the application installs, forContainer()). Its
-// navigator builds the shared routes (each a new child coordinator presented over a given
-// controller) and hands flows the container; its observers are the long-lived subjects through
-// which flows tell each other that a screen appeared, closed, saved something or asks for
-// something. The navigator refers back to the container weakly, so the container (which owns the
-// router) is released when its last owner lets it go. Main queue only.
+// makes it with the factory the application installs). Its navigator opens the shared routes
+// (each a new child coordinator presented over a given controller) and hands flows the container;
+// its observers are the long-lived subjects through which flows tell each other that a screen
+// appeared, closed, saved something or asks for something. The navigator refers back to the
+// container weakly, so the container (which owns the router) is released when its last owner lets
+// it go. Main queue only.
+//
+// The screens see the navigator only as the routes it offers: the coordinators behind them are
+// built by the navigator the screens' top library supplies (FlowNavigator), so no screen includes
+// the flows it opens through the router, and the router needs none of them.
 
+#include "Rx/PublishSubject.hpp"
+#include "Rx/ReplaySubject.hpp"
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 #include "Vitalune/Models/MainTabBarType.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Models/SymptomSpot.hpp"
 #include "Vitalune/Services/Analytics/HRVResultSpot.hpp"
-#include "Rx/PublishSubject.hpp"
-#include "Rx/ReplaySubject.hpp"
 
 #include <memory>
 #include <string>
@@ -27,6 +31,9 @@ public:
     public:
         explicit Navigator(const std::shared_ptr<Dependencies>& dependencies)
             : dependencies_(dependencies) {}
+        virtual ~Navigator();
+        Navigator(const Navigator&) = delete;
+        Navigator& operator=(const Navigator&) = delete;
 
         // The container; none once it has gone.
         [[nodiscard]] std::shared_ptr<Dependencies> dependencies() const {
@@ -35,48 +42,42 @@ public:
 
         // The camera-permission screen, a child of `parent` over `parentViewController`, shown
         // without animation. Fires once, when the screen has appeared.
-        [[nodiscard]] Rx::Observable<Event>
-        openCameraPermission(const std::shared_ptr<BaseCoordinator>& parent,
-                             const std::shared_ptr<UIViewController>& parentViewController) const;
+        [[nodiscard]] virtual Rx::Observable<Event> openCameraPermission(
+            const std::shared_ptr<BaseCoordinator>& parent,
+            const std::shared_ptr<UIViewController>& parentViewController) const = 0;
         // The result screen of `item`.
-        [[nodiscard]] Rx::Observable<Event>
+        [[nodiscard]] virtual Rx::Observable<Event>
         openResult(const HealthVariability& item, HRVResultSpot spot,
                    const std::shared_ptr<BaseCoordinator>& parent,
-                   const std::shared_ptr<UIViewController>& parentViewController) const;
-        // The same with the container given (the launch's call).
-        [[nodiscard]] static Rx::Observable<Event>
-        openResult(const HealthVariability& item, HRVResultSpot spot,
-                   const std::shared_ptr<BaseCoordinator>& parent,
-                   const std::shared_ptr<UIViewController>& parentViewController,
-                   const std::shared_ptr<Dependencies>& dependencies);
+                   const std::shared_ptr<UIViewController>& parentViewController) const = 0;
 
         // ---- Heart age ------------------------------------------------------------------------
         // The heart-age tutorial with the stored profile (or an empty one), a child of `parent`
         // faded in over `parentViewController`. Fires once, when the tutorial has appeared.
-        [[nodiscard]] Rx::Observable<Event>
-        openHeartAgeTutorial(const std::shared_ptr<BaseCoordinator>& parent,
-                             const std::shared_ptr<UIViewController>& parentViewController) const;
-        // ---- Flows the dashboard opens (Router+Navigator+Dashboard.cpp) -------------------
+        [[nodiscard]] virtual Rx::Observable<Event> openHeartAgeTutorial(
+            const std::shared_ptr<BaseCoordinator>& parent,
+            const std::shared_ptr<UIViewController>& parentViewController) const = 0;
+        // ---- Flows the dashboard opens ----------------------------------------------------
         // The heart-health report over `parentViewController`, full screen, with its view model
         // made from the container's report, user and engine services.
-        [[nodiscard]] Rx::Observable<Event>
-        openHeartHealthReport(const std::shared_ptr<BaseCoordinator>& parent,
-                              const std::shared_ptr<UIViewController>& parentViewController) const;
+        [[nodiscard]] virtual Rx::Observable<Event> openHeartHealthReport(
+            const std::shared_ptr<BaseCoordinator>& parent,
+            const std::shared_ptr<UIViewController>& parentViewController) const = 0;
         // The heart-score help over `parentViewController`, full screen.
-        [[nodiscard]] Rx::Observable<Event>
+        [[nodiscard]] virtual Rx::Observable<Event>
         openHeartScoreHelp(const std::shared_ptr<BaseCoordinator>& parent,
-                           const std::shared_ptr<UIViewController>& parentViewController) const;
+                           const std::shared_ptr<UIViewController>& parentViewController) const = 0;
         // The heart-risk test's help over `parentViewController` (the test), full screen.
-        [[nodiscard]] Rx::Observable<Event>
-        openHeartRiskTestHelp(const std::shared_ptr<BaseCoordinator>& parent,
-                              const std::shared_ptr<UIViewController>& parentViewController) const;
+        [[nodiscard]] virtual Rx::Observable<Event> openHeartRiskTestHelp(
+            const std::shared_ptr<BaseCoordinator>& parent,
+            const std::shared_ptr<UIViewController>& parentViewController) const = 0;
 
-        // ---- The questionnaire (Router+Navigator+Questionnaire.cpp) --------------------------
+        // ---- The questionnaire ----------------------------------------------------------------
         // The calculating interstitial embedded over `parentViewController`, a child of `parent`.
         // Fires once, when it has appeared.
-        [[nodiscard]] Rx::Observable<Event>
-        openQuestionnaireCalculating(const std::shared_ptr<BaseCoordinator>& parent,
-                                     const std::shared_ptr<UIViewController>& parentViewController) const;
+        [[nodiscard]] virtual Rx::Observable<Event> openQuestionnaireCalculating(
+            const std::shared_ptr<BaseCoordinator>& parent,
+            const std::shared_ptr<UIViewController>& parentViewController) const = 0;
 
     private:
         std::weak_ptr<Dependencies> dependencies_;
@@ -171,14 +172,17 @@ public:
         Challenge challenge;
     };
 
-    explicit Router(Navigator navigator) : navigator(std::move(navigator)) {}
-    // A new router whose navigator refers to `dependencies` (weakly).
-    [[nodiscard]] static std::shared_ptr<Router>
-    forContainer(const std::shared_ptr<Dependencies>& dependencies);
+    explicit Router(std::unique_ptr<const Navigator> navigator)
+        : navigator_(std::move(navigator)), navigator(*navigator_) {}
     Router(const Router&) = delete;
     Router& operator=(const Router&) = delete;
 
-    const Navigator navigator;
+private:
+    // Owns the navigator `navigator` names; declared first, so it is set before that reference.
+    const std::unique_ptr<const Navigator> navigator_;
+
+public:
+    const Navigator& navigator;
     Observer observers;
 };
 

@@ -12,7 +12,7 @@
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIScreen.hpp"
 #include "UIKit/UIWindow.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastSource/PodcastSourceViewController.hpp"
 
 #include "Support/MediaFiles.hpp"
 #include "Support/MediaHTTPServer.hpp"

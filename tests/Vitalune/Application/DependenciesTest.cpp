@@ -1,7 +1,7 @@
 #include "LaunchHarness.hpp"
 
 #include "Backend/ServiceKeys.hpp"
-#include "Vitalune/Screens/Router/Router.hpp"
+#include "Vitalune/Screens/Navigation/FlowNavigator.hpp"
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
@@ -137,7 +137,7 @@ TEST_F(DependenciesTest, TheInstalledMakersBuildTheRouterOnceAndTheLaterServices
         .makeRouter =
             [&routers](const std::shared_ptr<Dependencies>& container) {
                 ++routers;
-                return Router::forContainer(container);
+                return FlowNavigator::makeRouter(container);
             },
     };
     auto container = Foundation::makeShared<Dependencies>(std::nullopt, Dependencies::Services{},

@@ -9,7 +9,7 @@
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
 #include "Vitalune/Screens/Main/MainViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
-#include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
+#include "Vitalune/Screens/Shared/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"

@@ -145,7 +145,9 @@ public:
     // among the main flow's children (none when the flow has already ended).
     std::shared_ptr<HRVResultCoordinator> open(const HealthVariability& item, HRVResultSpot spot) {
         const auto parent = main();
-        Router::Navigator::openResult(item, spot, parent, main_harness::MainApp::top(), container())
+        container()
+            ->_router()
+            .navigator.openResult(item, spot, parent, main_harness::MainApp::top())
             .subscribe()
             .disposed(bag);
         Launch::advance(1);

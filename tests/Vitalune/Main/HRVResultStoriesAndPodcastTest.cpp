@@ -6,7 +6,7 @@
 #include "HRVResultHarness.hpp"
 #include "Support/InsightsRecords.hpp"
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastSource/PodcastSourceViewController.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIWindow.hpp"

@@ -38,8 +38,10 @@ const nlohmann::json reviewAfterTutorial = {{"after_result_tutorial_passed", tru
 // Opens the result of `item` and follows the clock in small steps until the screen has settled,
 // keeping the shown opacities of the tutorial's view on the way.
 std::vector<double> openWatchingTheTutorial(ResultApp& app, const HealthVariability& item) {
-    Router::Navigator::openResult(item, HRVResultSpot::afterMeasure, app.main(),
-                                  main_harness::MainApp::top(), app.container())
+    app.container()
+        ->_router()
+        .navigator.openResult(item, HRVResultSpot::afterMeasure, app.main(),
+                              main_harness::MainApp::top())
         .subscribe()
         .disposed(app.bag);
     std::vector<double> opacities;

@@ -1,12 +1,12 @@
 #pragma once
 // A service container for one screen's test, holding only the services the screen reads (the
 // others stay empty: give every service the screen under test reads). The deployment's settings
-// are their defaults, the router is made by the router's own factory, and no maker of the engine
+// are their defaults, the router is made by the app's own factory, and no maker of the engine
 // and coach services is installed (a screen under test never sets them up).
 
 #include "Backend/ServiceKeys.hpp"
 #include "Foundation/Shared.hpp"
-#include "Vitalune/Screens/Router/Router.hpp"
+#include "Vitalune/Screens/Navigation/FlowNavigator.hpp"
 #include "Vitalune/Services/Dependencies/AppSettings.hpp"
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
 
@@ -20,7 +20,7 @@ makeScreenContainer(Dependencies::Services services = {}) {
         .serviceKeys = std::make_shared<const Backend::ServiceKeys>(),
         .appSettings = std::make_shared<const AppSettings>(),
         .makeSettingsServices = {},
-        .makeRouter = Router::forContainer,
+        .makeRouter = FlowNavigator::makeRouter,
     };
     return Foundation::makeShared<Dependencies>(std::nullopt, std::move(services),
                                                 std::move(installation));

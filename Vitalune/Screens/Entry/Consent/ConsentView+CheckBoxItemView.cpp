@@ -3,7 +3,7 @@
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 
 #include "Rx/BehaviorSubject.hpp"
 #include "UIKit/ConstraintMaker.hpp"

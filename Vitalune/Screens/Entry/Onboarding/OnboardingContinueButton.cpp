@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingContinueButton.hpp"
 
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UILabel.hpp"

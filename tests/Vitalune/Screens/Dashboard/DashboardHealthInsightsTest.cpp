@@ -1,7 +1,7 @@
 // The health-insights row: which device card shows, and the first card's place in the row.
 
 #include "HealthKit/HKHealthDatabase.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthInsights/Dashboard+HealthInsights.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"
 

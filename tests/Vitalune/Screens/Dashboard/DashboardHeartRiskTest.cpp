@@ -1,7 +1,7 @@
 // The heart-risk card: the thumb's fixed place per risk band, the tiles' texts and colours, the
 // risk-factor line, the take-the-test prompt, and the slider's band names and thumb.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartRisk/Dashboard+HeartRisk+Slider.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartRisk/Dashboard+HeartRisk+Value.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"

@@ -5,7 +5,7 @@
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIScreen.hpp"
 #include "UIKit/UIView+Rendering.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Podcasts/Dashboard+PodcastCollection+VitaluneTalkCell.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"
 

@@ -10,7 +10,7 @@
 #include "Foundation/TimeZone.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "UIKit/UIInput.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Readiness/Dashboard+ReadinessCard.hpp"
 #include "Vitalune/Services/HealthMonitor/UserDefaults+AccuracyInfo.hpp"
 

@@ -6,7 +6,7 @@
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIView+Rendering.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartHealthReport/Dashboard+HeartHealthReport.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Survey/Dashboard+Survey.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"

@@ -1,6 +1,6 @@
 // The trends card: the empty block, and the chart's groups oldest first with every bar at least 1.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Trends/Dashboard+Trends+ViewAll.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "DashboardPanelTestSupport.hpp"

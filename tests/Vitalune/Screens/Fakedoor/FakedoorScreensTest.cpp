@@ -16,7 +16,7 @@
 
 #include "../../Reusable/ToolkitTestSupport.hpp"
 #include "../ScreenResourcesTestSupport.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 
 #include <filesystem>
 

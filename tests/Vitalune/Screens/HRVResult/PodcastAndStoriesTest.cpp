@@ -1,7 +1,7 @@
 // The podcast banner's values and taps, and the story row's cards and requests.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/PodcastBanner/HRVResult+PodcastBanner.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Insights/Dashboard+InsightsCollection.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Shared/Dashboard+InsightsCollection.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIInput.hpp"

@@ -3,7 +3,7 @@
 // and the stored progress read again after a relaunch. The page's cases play a five-minute clip
 // from a file and from a local HTTP server.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/Insights+CourseViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Course/Insights+CourseViewController.hpp"
 
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/AppWindows.hpp"

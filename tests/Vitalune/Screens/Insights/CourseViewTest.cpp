@@ -2,7 +2,7 @@
 // the header stretch, the favourite toggle and its events, the one-time appearance, the card
 // transition and the lesson progress the service lists for a course that gained a lesson.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/Insights+CourseViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Course/Insights+CourseViewController.hpp"
 
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"

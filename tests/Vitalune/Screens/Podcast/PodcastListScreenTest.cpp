@@ -7,7 +7,7 @@
 #include "Foundation/Shared.hpp"
 #include "Support/TestPaths.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastListController.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastSource/PodcastSourceViewController.hpp"
 
 #include "Vitalune/Reusable/PodcasrPlaceholderView/OfflinePlaceholderView.hpp"
 

@@ -6,7 +6,7 @@
 #include "../../Reusable/ToolkitTestSupport.hpp"
 #include "Foundation/Shared.hpp"
 #include "Support/TestPaths.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastSource/PodcastSourceViewController.hpp"
 
 #include "Foundation/Console.hpp"
 #include "SafariServices/SFSafariViewController.hpp"

@@ -17,7 +17,7 @@
 #include "Support/TestPaths.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ChildViews/ReadinessTipView/ReadinessTipView.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 #include "Vitalune/Services/HealthMonitor/UserDefaults+AccuracyInfo.hpp"
 
 #include <cmath>

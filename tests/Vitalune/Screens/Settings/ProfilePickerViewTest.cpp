@@ -3,7 +3,7 @@
 // two selection readers give.
 
 #include "../StressTest/StressTestWindowTest.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/ChildViews/Pickers/Reusable/SettingsView+ProfileView+BaseRowPicker+PickerView.hpp"
+#include "Vitalune/Screens/Shared/SettingsView+ProfileView+BaseRowPicker+PickerView.hpp"
 
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIViewController+Construction.hpp"

@@ -8,7 +8,7 @@
 #include "Foundation/Shared.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UITapGestureRecognizer.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Insights/ChildViews/Dashboard+InsightsInfoView+Header.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/InsightsInfo/ChildViews/Dashboard+InsightsInfoView+Header.hpp"
 
 #include <gtest/gtest.h>
 

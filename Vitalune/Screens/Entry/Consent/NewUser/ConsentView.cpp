@@ -6,7 +6,7 @@
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIControl+Rx.hpp"

@@ -7,7 +7,7 @@
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
 #include "Vitalune/Screens/Entry/Consent/NewUser/ConsentView.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIControl+Rx.hpp"

@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/QuizAnimationController.hpp"
 
 #include "Vitalune/Core/Async.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
 #include "Rx/MainScheduler.hpp"

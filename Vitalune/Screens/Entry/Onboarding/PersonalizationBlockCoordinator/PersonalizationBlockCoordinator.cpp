@@ -7,7 +7,7 @@
 #include "Vitalune/Models/OnboardingBehavior.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/PersonalizationBlockViewController.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/PersonalizationBlockViewModel.hpp"
-#include "Vitalune/Screens/Main/PushPermissionPlan.hpp"
+#include "Vitalune/Screens/Shared/PushPermissionPlan.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"

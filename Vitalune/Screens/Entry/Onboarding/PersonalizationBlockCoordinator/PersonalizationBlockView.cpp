@@ -7,7 +7,7 @@
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 

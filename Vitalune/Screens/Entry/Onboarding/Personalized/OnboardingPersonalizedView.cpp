@@ -7,7 +7,7 @@
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingContinueButton.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingPager.hpp"
 

@@ -9,7 +9,7 @@
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingPager.hpp"
 
 #include "AVFoundation/AVPlayer.hpp"

@@ -3,7 +3,7 @@
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingContinueButton.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingScreenClass.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"

@@ -9,7 +9,7 @@
 #include "Vitalune/Extensions/Date+DayTexts.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Card.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -8,7 +8,7 @@
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/String+Ranges.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 #include <algorithm>
 #include <cmath>

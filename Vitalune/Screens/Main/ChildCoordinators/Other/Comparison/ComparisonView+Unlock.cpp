@@ -6,7 +6,7 @@
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 #include <algorithm>
 #include <string_view>

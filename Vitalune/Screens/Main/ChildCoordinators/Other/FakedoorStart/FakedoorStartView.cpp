@@ -6,7 +6,7 @@
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorStart/ChildViews/FakedoorStart+AnotherOptionCell.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorStart/ChildViews/FakedoorStart+DeviceCell.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorStart/ChildViews/FakedoorStart+TitleCell.hpp"

@@ -7,7 +7,7 @@
 #include "UIKit/UILayoutGuide.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 
 FakedoorThanksView::FakedoorThanksView() : FakedoorThanksView(CGRect::zero()) {}
 

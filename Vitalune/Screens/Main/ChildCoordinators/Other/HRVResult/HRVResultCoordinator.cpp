@@ -5,7 +5,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireCoordinator.hpp"
-#include "Vitalune/Screens/Main/PushPermissionPlan.hpp"
+#include "Vitalune/Screens/Shared/PushPermissionPlan.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareCoordinator.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"

@@ -5,13 +5,13 @@
 // explorer, insight sheet, podcast sources and player). Made by the result flow's coordinator,
 // which sets the model and runs bind() once. Main queue only.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Models/Insights/InstaStory.hpp"
 #include "Vitalune/Models/Podcast.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"
-#include "Vitalune/Screens/Placeholder/ResultFlows.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ResultFlows.hpp"
 
 #include <cstddef>
 #include <memory>

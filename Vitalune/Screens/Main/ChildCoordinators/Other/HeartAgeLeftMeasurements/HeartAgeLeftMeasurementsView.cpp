@@ -9,7 +9,7 @@
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 #include "Vitalune/Reusable/TitleDescriptionView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerView.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Reusable/MediaPlayer/PodcastPlayback.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastSource/PodcastSourceViewController.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
 #include "UIKit/UIControl+Rx.hpp"

@@ -4,7 +4,7 @@
 #include "Vitalune/Extensions/UIKit/UITableView+PlainList.hpp"
 #include "Vitalune/Extensions/UIKit/UITableView+Registration.hpp"
 #include "Vitalune/Reusable/PodcasrPlaceholderView/PlaylistPicture.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Podcasts/Dashboard+PodcastCollection+VitaluneTalkCell.hpp"
 
 #include "HealthMonitor/Capture/Device.hpp"

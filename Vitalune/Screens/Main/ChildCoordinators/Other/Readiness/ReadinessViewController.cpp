@@ -25,7 +25,7 @@
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
 #include "Vitalune/Models/ReadinessType.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 
 namespace {

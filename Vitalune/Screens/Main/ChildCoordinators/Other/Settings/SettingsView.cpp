@@ -8,7 +8,7 @@
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Reusable/ImageLabelView.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViews/Section/SettingsView+SectionView.hpp"
 
 #include "QuartzCore/CALayer.hpp"

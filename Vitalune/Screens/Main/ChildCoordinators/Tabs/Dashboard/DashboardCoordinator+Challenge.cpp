@@ -6,7 +6,6 @@
 
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Screens/Router/Router.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/Progress/ChallengeProgressCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
@@ -100,6 +99,5 @@ void DashboardCoordinator::openChallengeProgress() {
             showChallengeStart(dependencies, shared_from_this());
         return;
     }
-    make<ChallengeProgressCoordinator>(dependencies, shared_from_this())
-        ->show(ModalTransition::fullScreen());
+    challengeProgressRequestedSubject.onNext({});
 }

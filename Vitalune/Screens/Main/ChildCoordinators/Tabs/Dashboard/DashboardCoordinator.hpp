@@ -39,6 +39,9 @@ public:
     // Emits when a challenge card asks for the challenge tab; the flow that owns the tab bar
     // selects it as a tap on its item would.
     Rx::PublishSubject<Event> challengeTabRequestedSubject;
+    // Emits when the progress card asks for the running challenge's screen; the flow that owns
+    // the challenge tab shows it full screen as this coordinator's child.
+    Rx::PublishSubject<Event> challengeProgressRequestedSubject;
 
     // The dashboard screen (the same as `viewController`, once made).
     [[nodiscard]] std::shared_ptr<DashboardViewController> dashboardViewController();

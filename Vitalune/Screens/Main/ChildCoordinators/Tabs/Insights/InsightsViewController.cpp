@@ -1,6 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsViewController.hpp"
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Insights/Dashboard+InsightsInfoViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/InsightsInfo/Dashboard+InsightsInfoViewController.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"

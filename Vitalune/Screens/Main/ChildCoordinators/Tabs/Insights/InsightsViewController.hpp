@@ -8,11 +8,11 @@
 
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/Insights+CourseViewController.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Course/Insights+CourseViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsView+RootView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsViewModel.hpp"
-#include "Vitalune/Screens/Placeholder/ResultFlows.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ResultFlows.hpp"
 
 #include "UIKit/UILabel.hpp"
 

@@ -7,7 +7,7 @@
 
 #include "Vitalune/Core/UI/AppViewModel.hpp"
 #include "Vitalune/Models/Insights/InstaStory.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/Insights+CourseViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Course/Insights+CourseViewController.hpp"
 
 #include "Rx/BehaviorSubject.hpp"
 #include "Rx/DisposeBag.hpp"

@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationCell/PersonalizationBlockView+PersonalizationCell+MenuView+GenderViews.hpp"
 
 #include "Foundation/Shared.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"

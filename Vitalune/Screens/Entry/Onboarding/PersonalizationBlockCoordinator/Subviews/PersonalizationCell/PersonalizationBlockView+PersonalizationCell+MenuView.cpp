@@ -4,7 +4,7 @@
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/String+AgeText.hpp"
 #include "Vitalune/Reusable/AgeFieldToolbar.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationCell/PersonalizationBlockView+PersonalizationCell+MenuView+GenderViews.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"

@@ -3,7 +3,7 @@
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/String+AgeText.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationBlockView+NotificationsCell.hpp"
 
 #include "QuartzCore/CALayer.hpp"

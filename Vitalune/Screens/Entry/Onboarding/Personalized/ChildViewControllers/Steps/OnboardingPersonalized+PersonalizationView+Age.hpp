@@ -3,7 +3,7 @@
 // the step. Made with make<>(); main queue only.
 
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViewControllers/Steps/OnboardingPersonalized+PersonalizationView+Step.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/ChildViews/Pickers/Reusable/SettingsView+ProfileView+BaseRowPicker+PickerView.hpp"
+#include "Vitalune/Screens/Shared/SettingsView+ProfileView+BaseRowPicker+PickerView.hpp"
 
 class OnboardingPersonalizedViewPersonalizationViewAgeView
     : public OnboardingPersonalizedViewPersonalizationViewStepView {

@@ -1,6 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViewControllers/Steps/OnboardingPersonalized+PersonalizationView+Gender+Item.hpp"
 
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"

@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViewControllers/Steps/OnboardingPersonalized+PersonalizationView+Step.hpp"
 
 #include "Foundation/Shared.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingScreenClass.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 

@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViews/Cell/OnboardingPersonalized+WelcomeCell.hpp"
 
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViews/Cell/OnboardingPersonalized+WelcomeCell+Achivement.hpp"
 
 #include "AVFoundation/AVAsset.hpp"

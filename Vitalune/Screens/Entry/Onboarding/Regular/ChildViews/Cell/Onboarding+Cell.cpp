@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/Onboarding+Cell.hpp"
 
 #include "Vitalune/Core/Device/Device.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/OnboardingView+Title.hpp"
 
 #include "CoreGraphics/CGAffineTransform.hpp"

@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/Onboarding+WelcomeCell+Achivement.hpp"
 
 #include "Vitalune/Extensions/Localized.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 
 #include "Foundation/Characters.hpp"
 #include "UIKit/ConstraintMaker.hpp"

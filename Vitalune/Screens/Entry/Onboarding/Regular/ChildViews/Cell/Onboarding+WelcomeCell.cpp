@@ -5,7 +5,7 @@
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/OnboardingView+Title.hpp"
 
 #include "AVFoundation/AVAsset.hpp"

@@ -11,7 +11,7 @@
 #include "UIKit/UIScreen.hpp"
 #include "UIKit/UITapGestureRecognizer.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 using CalendarView = AddBloodPressureView::CalendarView;
 

@@ -3,7 +3,7 @@
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 AddBloodPressureView::DateSelectorView::DateSelectorView() : AppSubView(CGRect::zero()) {
     dateFormatter.setDateStyle(Foundation::DateFormatter::Style::medium);

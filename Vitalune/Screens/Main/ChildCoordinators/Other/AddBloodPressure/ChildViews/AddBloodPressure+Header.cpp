@@ -5,7 +5,7 @@
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UILayoutGuide.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 AddBloodPressureView::HeaderView::HeaderView()
     : AppSubView(CGRect::zero()), iconImageView(make<ImageLabelView>()) {}

@@ -6,7 +6,7 @@
 #include "UIKit/UIFont.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Reusable/PickerToolbar.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 namespace PanelText = DashboardView::PanelText;
 using ComparisonPicker = ComparisonView::ComparisonPickerView;

@@ -5,7 +5,7 @@
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "UIKit/UIColor.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 
 FakedoorStartView::TitleCell::TitleCell() : TitleCell(CGRect::zero()) {}
 

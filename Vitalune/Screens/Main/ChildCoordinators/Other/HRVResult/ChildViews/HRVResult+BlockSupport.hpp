@@ -12,7 +12,7 @@
 #include "UIKit/UIFont.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+InterpretationType.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+TrackerResponse.hpp"
 

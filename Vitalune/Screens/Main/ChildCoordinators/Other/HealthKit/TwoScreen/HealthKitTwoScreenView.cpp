@@ -15,7 +15,7 @@
 #include "Vitalune/Reusable/TitleDescriptionView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/HealthKitConnect.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenView.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 HealthKitTwoScreenView::HealthKitTwoScreenView() : HealthKitTwoScreenView(CGRect{}) {}
 

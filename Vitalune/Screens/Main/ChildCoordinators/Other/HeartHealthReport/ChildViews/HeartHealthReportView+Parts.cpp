@@ -11,7 +11,7 @@
 #include "Vitalune/Extensions/UIKit/TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 namespace {
 

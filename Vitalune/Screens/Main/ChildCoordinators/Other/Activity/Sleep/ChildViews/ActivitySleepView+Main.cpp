@@ -4,7 +4,7 @@
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep+Stages.hpp"
+#include "Vitalune/Extensions/Int+TwoDigits.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main+HeartRateChart.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main+SleepChart.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main+TimeItem.hpp"
@@ -72,6 +72,11 @@ UIColor sleepStageColor(SleepStageShare::Stage stage) {
 
 std::string durationText(Foundation::Date from, Foundation::Date to) {
     return sleepDurationText(static_cast<std::int64_t>(to.timeIntervalSince(from)));
+}
+
+std::string durationText(std::int64_t minutes) {
+    if (minutes < 60) return (minutes < 10 ? "0:0" : "0:") + std::to_string(minutes);
+    return std::to_string(minutes / 60) + ":" + twoDigitString(minutes % 60);
 }
 
 std::int64_t minutes(std::string_view fromDurationText) {

@@ -19,6 +19,9 @@ struct HKSleepRange;
 // The whole seconds from `from` to `to` (fraction dropped) as unpadded hours, ":" and two-digit
 // minutes; leftover seconds are dropped (3,725 s gives "1:02").
 [[nodiscard]] std::string durationText(Foundation::Date from, Foundation::Date to);
+// Minutes as "h:mm": below 60 "0:0n" or "0:nn", otherwise the whole hours, ":" and two-digit
+// minutes (7 gives "0:07", 61 "1:01"); a negative number gives a text with "-".
+[[nodiscard]] std::string durationText(std::int64_t minutes);
 // The minutes an "h:mm" text stands for: the number before the first ":" times 60 plus the number
 // after the last one; a part that is not a whole number counts 0 ("7:05" gives 425, "" gives 0).
 [[nodiscard]] std::int64_t minutes(std::string_view fromDurationText);

@@ -3,7 +3,7 @@
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UIImage.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 #include "Vitalune/Services/HealthKit/HKSleepModel.hpp"
 #include "Vitalune/Services/HealthKit/HKWorkoutItem.hpp"
 

@@ -3,7 +3,7 @@
 #include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+IndicatorLabels.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Shared/Dashboard+IndicatorLabels.hpp"
 
 namespace HRVResult {
 

@@ -6,7 +6,7 @@
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+PressScale.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/LocalNotification/UserDefaults+DecodedValues.hpp"
 

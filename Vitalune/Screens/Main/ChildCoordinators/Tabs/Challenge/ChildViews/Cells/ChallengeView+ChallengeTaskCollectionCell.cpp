@@ -8,7 +8,7 @@
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/ChallengeTaskMedia.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Insights/ChildViews/Dashboard+InsightsInfoView+Header.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/InsightsInfo/ChildViews/Dashboard+InsightsInfoView+Header.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsContentEvents.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"

@@ -6,7 +6,7 @@
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Reusable/ImageLabelView.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 namespace DashboardView::IconRow {
 

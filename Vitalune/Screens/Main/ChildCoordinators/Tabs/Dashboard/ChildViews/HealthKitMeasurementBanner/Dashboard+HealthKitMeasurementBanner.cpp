@@ -9,7 +9,7 @@
 #include "UIKit/UISwipeGestureRecognizer.hpp"
 #include "UIKit/UITapGestureRecognizer.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 namespace DashboardView {
 

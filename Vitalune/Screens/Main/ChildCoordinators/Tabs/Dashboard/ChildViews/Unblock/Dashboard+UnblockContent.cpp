@@ -50,15 +50,6 @@
 
 namespace DashboardView {
 
-void dashboardScrollViewStyle(UIScrollView& scrollView) {
-    scrollView.setLayoutMargins(UIEdgeInsets::zero());
-    scrollView.setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
-    scrollView.setContentInset({0, 0, Device::hasNotch() ? 30.0 : 15.0, 0});
-    scrollView.setShowsVerticalScrollIndicator(false);
-    scrollView.setShowsHorizontalScrollIndicator(false);
-    scrollView.setAlwaysBounceVertical(true);
-}
-
 UnblockContentView::UnblockContentView(CGFloat readinessHeight)
     : headerView(make<HeaderView>()), scrollView(Foundation::makeShared<OneTouchScrollView>()),
       screenTitleView(make<ScreenTitleView>()), calendarView(make<CalendarView>()),

@@ -12,6 +12,7 @@
 #include "Vitalune/Models/Storage/BloodPressureMeasurement.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Header/Dashboard+Header.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+ScrollViewStyle.hpp"
 
 #include "Foundation/Date.hpp"
 #include "Rx/Observable.hpp"
@@ -54,10 +55,6 @@ class StartChallengeView;
 class TotalMeasurementsView;
 class TrendsView;
 class ZoomInOutView;
-
-// Lays out `scrollView` as the dashboard's: no margins or inset adjustment, a bottom inset of 30
-// points with a notch (else 15), no indicators, always bouncing vertically.
-void dashboardScrollViewStyle(UIScrollView& scrollView);
 
 // The column: on every layout it gives the scroll view holding it its own size as content size.
 class ColumnStackView : public UIStackView {

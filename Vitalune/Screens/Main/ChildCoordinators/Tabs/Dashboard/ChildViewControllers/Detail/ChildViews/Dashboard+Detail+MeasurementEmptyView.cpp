@@ -6,7 +6,7 @@
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UITapGestureRecognizer.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 namespace DashboardView::DetailView {
 

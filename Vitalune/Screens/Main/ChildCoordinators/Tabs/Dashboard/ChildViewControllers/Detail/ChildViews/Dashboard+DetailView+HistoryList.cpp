@@ -12,7 +12,7 @@
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
 namespace DashboardView::DetailView {

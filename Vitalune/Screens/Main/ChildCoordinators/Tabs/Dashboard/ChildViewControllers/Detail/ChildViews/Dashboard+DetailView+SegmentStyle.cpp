@@ -2,7 +2,7 @@
 
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UISegmentedControl.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 namespace DashboardView::DetailView {
 

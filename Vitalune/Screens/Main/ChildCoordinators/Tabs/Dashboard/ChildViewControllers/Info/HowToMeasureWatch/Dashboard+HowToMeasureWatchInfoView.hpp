@@ -6,7 +6,7 @@
 
 #include "Vitalune/Core/UI/AppViewModel.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Dashboard+InfoSheet.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/InsightsInfo/Dashboard+InfoSheet.hpp"
 
 #include <memory>
 

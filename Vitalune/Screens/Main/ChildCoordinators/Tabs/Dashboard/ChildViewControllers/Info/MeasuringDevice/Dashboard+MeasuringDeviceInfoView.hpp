@@ -5,7 +5,7 @@
 // floats above. The scroll's bottom inset follows the safe area (plus 20). Fixed content. The
 // root view of MesuringDeviceInfoViewController; main queue only.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Dashboard+InfoSheet.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/InsightsInfo/Dashboard+InfoSheet.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/ChildViews/Dashboard+MeasuringDeviceInfoView+List.hpp"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 namespace DashboardView {
 

@@ -1,11 +1,10 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep+Stages.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
-#include "Vitalune/Extensions/Int+TwoDigits.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep+Stages+Item.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 #include "Vitalune/Services/HealthKit/HKSleepModel.hpp"
 
 namespace DashboardView {
@@ -45,8 +44,3 @@ void Stages::configure(const HKSleepHeartRate& sleep) {
 }
 
 } // namespace DashboardView
-
-std::string durationText(std::int64_t minutes) {
-    if (minutes < 60) return (minutes < 10 ? "0:0" : "0:") + std::to_string(minutes);
-    return std::to_string(minutes / 60) + ":" + twoDigitString(minutes % 60);
-}

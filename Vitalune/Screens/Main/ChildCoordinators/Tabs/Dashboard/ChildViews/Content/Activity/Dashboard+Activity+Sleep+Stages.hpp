@@ -32,7 +32,3 @@ protected:
     void setupViews() override;
     void setup() override;
 };
-
-// Minutes as "h:mm": below 60 "0:0n" or "0:nn", otherwise the whole hours, ":" and two-digit
-// minutes (7 gives "0:07", 61 "1:01"); a negative number gives a text with "-".
-[[nodiscard]] std::string durationText(std::int64_t minutes);

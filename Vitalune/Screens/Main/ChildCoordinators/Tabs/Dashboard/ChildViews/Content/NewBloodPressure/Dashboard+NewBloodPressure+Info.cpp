@@ -6,7 +6,7 @@
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
 #include "Vitalune/Models/Storage/BloodPressureMeasurement+Category.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/AxisValueFormatters.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 #include <string>
 

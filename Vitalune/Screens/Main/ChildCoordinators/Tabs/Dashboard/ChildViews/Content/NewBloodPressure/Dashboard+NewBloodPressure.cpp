@@ -5,7 +5,7 @@
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/NewBloodPressure/Dashboard+NewBloodPressure+Info.hpp"
 
 namespace DashboardView {

@@ -5,7 +5,7 @@
 #include "UIKit/UICollectionViewFlowLayout.hpp"
 #include "UIKit/UIScreen.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Podcasts/Dashboard+PodcastCollection+VitaluneTalkCell.hpp"
 
 namespace DashboardView {

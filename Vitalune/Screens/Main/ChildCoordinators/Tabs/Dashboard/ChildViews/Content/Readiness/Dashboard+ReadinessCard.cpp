@@ -16,7 +16,7 @@
 #include "UIKit/UITapGestureRecognizer.hpp"
 #include "Vitalune/Extensions/Date+DayTexts.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 namespace DashboardView {
 

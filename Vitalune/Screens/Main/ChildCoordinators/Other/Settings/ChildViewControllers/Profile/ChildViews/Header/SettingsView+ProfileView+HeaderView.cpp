@@ -2,7 +2,7 @@
 
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"

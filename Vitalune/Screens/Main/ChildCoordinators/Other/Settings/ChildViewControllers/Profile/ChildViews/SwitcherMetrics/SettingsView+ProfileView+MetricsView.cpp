@@ -2,7 +2,7 @@
 
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu+Gender.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"

@@ -2,7 +2,7 @@
 
 #include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 namespace DashboardView::DetailView {
 

@@ -4,8 +4,8 @@
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Dashboard+InfoSheet.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/InsightsInfo/Dashboard+InfoSheet.hpp"
 
 namespace DashboardView::MesuringDeviceInfoViewParts {
 

@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/MeasurementContent/Dashboard+MeasurementBlackContent+HeartRateReport.hpp"
 
 #include "UIKit/UIImage.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 namespace DashboardView {
 

@@ -7,7 +7,7 @@
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+PressScale.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 namespace DashboardView {
 

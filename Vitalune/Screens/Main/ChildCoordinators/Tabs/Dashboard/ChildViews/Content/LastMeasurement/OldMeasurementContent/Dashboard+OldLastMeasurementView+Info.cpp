@@ -6,7 +6,7 @@
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Extensions/UIKit/UIImageView+HeartLoading.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 #include <cmath>
 #include <limits>

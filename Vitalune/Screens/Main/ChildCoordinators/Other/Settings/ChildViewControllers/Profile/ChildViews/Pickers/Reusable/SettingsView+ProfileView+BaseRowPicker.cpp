@@ -2,7 +2,7 @@
 
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
-#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Shared/EntryStyle.hpp"
 
 #include "Foundation/DoubleText.hpp"
 #include "UIKit/ConstraintMaker.hpp"

@@ -5,7 +5,7 @@
 // the height as stored (decimal feet) and WeightRowPicker the weight in the unit shown, handing
 // back pounds. Main queue only.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/ChildViews/Pickers/Reusable/SettingsView+ProfileView+BaseRowPicker+PickerView.hpp"
+#include "Vitalune/Screens/Shared/SettingsView+ProfileView+BaseRowPicker+PickerView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/SettingsView+ProfileView.hpp"
 
 #include "Rx/PublishSubject.hpp"

@@ -4,7 +4,7 @@
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIFont.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 void HealthKitDeviceListView::HeaderView::setupViews() {
     titleLabel->setTextColor(UIColor::make("#9BAAB8").value_or(UIColor::grayColor()));
