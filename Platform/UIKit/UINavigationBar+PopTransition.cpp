@@ -5,6 +5,7 @@
 #include "UIKit/UINavigationBar.hpp"
 
 #include "Foundation/Shared.hpp"
+#include "UIKit/UIBarButtonItem.hpp"
 #include "UIKit/UIGraphics.hpp"
 #include "UIKit/UINavigationItem.hpp"
 
@@ -96,6 +97,18 @@ const auto* findRun(const Runs& runs, Role role) {
     return found == runs.end() ? nullptr : &*found;
 }
 
+// The item's own views: its bar buttons' custom views and its title view.
+std::vector<std::shared_ptr<UIView>> customViews(const UINavigationItem& item) {
+    std::vector<std::shared_ptr<UIView>> views;
+    for (const auto* side : {&item.leftBarButtonItems(), &item.rightBarButtonItems()}) {
+        for (const auto& button : *side) {
+            if (button->customView()) views.push_back(button->customView());
+        }
+    }
+    if (item.titleView()) views.push_back(item.titleView());
+    return views;
+}
+
 } // namespace
 
 void UINavigationBar::beginInteractivePop() {
@@ -149,8 +162,12 @@ void UINavigationBar::beginInteractivePop() {
         }
     }
 
-    for (const auto& view : itemViews_)
-        transition->faded.push_back({view, view->alpha(), false});
+    // A view of both items (one bar button for two screens) stays as it is.
+    const auto arrivingViews = customViews(*transition->arriving);
+    for (const auto& view : itemViews_) {
+        if (std::find(arrivingViews.begin(), arrivingViews.end(), view) == arrivingViews.end())
+            transition->faded.push_back({view, view->alpha(), false});
+    }
     const auto before = itemViews_.size();
     installItemViews(*transition->arriving);
     for (auto i = before; i < itemViews_.size(); ++i)

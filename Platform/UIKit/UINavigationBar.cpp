@@ -176,9 +176,14 @@ void UINavigationBar::installItemViews(const UINavigationItem& item) {
     // Items stand side by side from the bar's edges inwards, whether they keep their frames
     // (placed by layoutSubviews) or are constrained (placed here).
     const auto place = [&](const std::shared_ptr<UIView>& view, bool left) {
+        const CGFloat width = itemViewSize(*view).width;
+        // A view the bar shows already (another item's too, during a swipe back) stays as it is.
+        if (std::find(itemViews_.begin(), itemViews_.end(), view) != itemViews_.end()) {
+            (left ? leading : trailing) += width + itemSpacing;
+            return;
+        }
         addSubview(view);
         itemViews_.push_back(view);
-        const CGFloat width = itemViewSize(*view).width;
         if (view->translatesAutoresizingMaskIntoConstraints()) {
             (left ? leading : trailing) += width + itemSpacing;
             return;
@@ -199,7 +204,8 @@ void UINavigationBar::installItemViews(const UINavigationItem& item) {
     for (const auto& button : item.rightBarButtonItems()) {
         if (button->customView()) place(button->customView(), false);
     }
-    if (const auto& titleView = item.titleView()) {
+    if (const auto& titleView = item.titleView();
+        titleView && std::find(itemViews_.begin(), itemViews_.end(), titleView) == itemViews_.end()) {
         addSubview(titleView);
         itemViews_.push_back(titleView);
         if (!titleView->translatesAutoresizingMaskIntoConstraints()) {
@@ -234,6 +240,8 @@ CGSize UINavigationBar::sizeThatFits(const CGSize& size) const {
 }
 
 std::shared_ptr<UIView> UINavigationBar::hitTest(const CGPoint& point, const UIEvent* event) {
+    // Half of one item and half of the other take no touches.
+    if (popTransition_) return nullptr;
     auto hit = UIView::hitTest(point, event);
     if (hit.get() != this) return hit;
     if (showsBackControl() && contentStrip().contains(point)) return hit;

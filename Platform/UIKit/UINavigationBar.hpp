@@ -14,8 +14,9 @@
 // title below comes from where the back control shows it to the middle, fading in as the back
 // control's title fades out along the same way; the chevron stays when the item below shows a
 // back control of its own (whose title fades in), and fades out otherwise; the item below's bar
-// buttons fade in. Custom views fade with their items. Item changes meanwhile wait for the end,
-// which shows the items as they are by then.
+// buttons fade in. Custom views fade with their items (one that both items show stays). The bar
+// takes no touches meanwhile, and item changes wait for the end, which shows the items as they
+// are by then.
 
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UINavigationBarAppearance.hpp"

@@ -244,4 +244,31 @@ TEST_F(BarPopTransitionTest, HalfWayTheTwoItemsCrossOver) {
     }
 }
 
+// One bar button shown by both items (two screens that share it) stays at full strength and in
+// its place all the way, and stays in the bar after the swipe either way.
+TEST_F(BarPopTransitionTest, AButtonOfBothItemsStaysAsItIs) {
+    const auto shared = square(red);
+    const auto below = Foundation::makeShared<UINavigationItem>("First");
+    const auto top = Foundation::makeShared<UINavigationItem>("Second");
+    below->setRightBarButtonItem(Foundation::makeShared<UIBarButtonItem>(shared));
+    top->setRightBarButtonItem(Foundation::makeShared<UIBarButtonItem>(shared));
+    for (const bool pops : {false, true}) {
+        SCOPED_TRACE(pops ? "popped" : "cancelled");
+        bar->setItems({below, top});
+        window->runPasses();
+        const auto frame = shared->frame();
+        bar->beginInteractivePop();
+        bar->setInteractivePopProgress(0.5);
+        const auto half = picture();
+        EXPECT_EQ(shared->alpha(), 1);
+        EXPECT_EQ(shared->frame(), frame);
+        EXPECT_NEAR(shown(*half, {frame.midX(), frame.midY()}, red), 1, 0.01);
+        if (pops) bar->setItems({below});
+        bar->endInteractivePop();
+        window->runPasses();
+        EXPECT_EQ(shared->superview().get(), bar.get());
+        EXPECT_EQ(shared->alpha(), 1);
+    }
+}
+
 } // namespace bar_pop_transition_test

@@ -182,6 +182,11 @@ TEST_F(InteractivePopTest, TheBarsItemsFollowTheFingerAndSettleWithTheRelease) {
         EXPECT_EQ(belowButton->superview(), bar) << "the item below comes in";
         EXPECT_DOUBLE_EQ(belowButton->alpha(), 0.5);
         EXPECT_EQ(topButton->frame(), belowButton->frame()) << "in its own place";
+        const auto buttonCentre = topButton->convert(CGPoint{15, 15}, nullptr);
+        const auto hit = window->hitTest(buttonCentre, nullptr);
+        EXPECT_NE(hit, topButton) << "neither button takes a touch half way";
+        EXPECT_NE(hit, belowButton);
+        EXPECT_NE(hit, bar);
         finger.drag({c.beyondHalf, 0}, 0.5, 5);
         finger.lift();
         // Half of what is left of the slide.
