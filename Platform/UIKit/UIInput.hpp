@@ -58,8 +58,8 @@ public:
         void moveTo(CGPoint point, double seconds = 1.0 / 60.0);
         // Moves by `delta` in `steps` equal moves over `seconds`.
         void drag(CGPoint delta, double seconds, int steps);
-        // Stays still for `seconds` (no event: the touch's time moves on, so a later lift reports
-        // no speed).
+        // Stays still for `seconds` (no event: the touch's time moves on, so a lift after more
+        // than UIPanGestureRecognizer::stillTime reports no speed).
         void hold(double seconds);
         void lift();
         void cancel();

@@ -176,10 +176,11 @@ void postShown(const CGRect& begin) {
 
 void show(UIKeyboardType type) {
     auto& keyboard = state();
-    const auto keys = shownFrame();
     const auto before = keyboard.shown ? keyboard.posted : hiddenFrame();
     keyboard.type = type;
-    if (keyboard.shown && keys == shownFrame()) return;
+    // Up already, it says so again only when it covers another frame (another kind of keys, an
+    // accessory gone with the input that had it).
+    if (keyboard.shown && coveredFrame() == keyboard.posted) return;
     keyboard.shown = true;
     showPlate(keyboard, true);
     placeAccessory(keyboard);

@@ -1,7 +1,8 @@
 #pragma once
 // The on-screen keyboard: the notifications posted as it shows and hides, their user-info entries,
 // and the keyboard's frame for the current device. A text field or text view that becomes first
-// responder shows it; resigning hides it. An input's accessory view shows on the keyboard's top
+// responder shows it; resigning hides it, unless another one takes it over (a tap from one field
+// to the next keeps it up: no hide and show between them). An input's accessory view shows on the keyboard's top
 // edge while that input has the keyboard, in a window of its own above the app's windows; below
 // it, while the keyboard is up, a window of the keyboard's grey covers the keyboard's area (it
 // draws no keys and takes no touches). Main queue only.
@@ -63,9 +64,9 @@ inline constexpr int animationCurve = 7;
 [[nodiscard]] std::optional<int> curve(const Foundation::Notification::UserInfo& userInfo);
 
 // Whether the keyboard is up, and posting the will/did pair when that changes. Showing while shown
-// posts nothing, as does hiding while hidden, unless the keyboard shown changes height (a number
-// pad after the letters): then the will/did-show pair goes from the one frame to the other, and
-// the keyboard's area and the accessory move with it.
+// posts nothing, as does hiding while hidden, unless what the keyboard covers changes (a number
+// pad after the letters, an accessory gone): then the will/did-show pair goes from the one frame
+// to the other, and the keyboard's area and the accessory move with it.
 [[nodiscard]] bool isShown();
 void show(UIKeyboardType type = UIKeyboardType::default_);
 void hide();

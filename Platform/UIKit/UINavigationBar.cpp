@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr CGFloat sideInset = 8;
 constexpr CGFloat itemSpacing = 8;
 // The large title's left edge and the gap between its last line and the bar's bottom.
 constexpr CGFloat largeTitleInset = 16;
@@ -141,7 +140,7 @@ std::shared_ptr<UINavigationItem> UINavigationBar::backItem() const {
 
 bool UINavigationBar::showsBackControl() const {
     const auto top = topItem();
-    return top && backItem() && !top->hidesBackButton() && top->leftBarButtonItems().empty();
+    return top && showsBackControl(*top, backItem().get());
 }
 
 void UINavigationBar::tapBackControl() {
@@ -149,62 +148,72 @@ void UINavigationBar::tapBackControl() {
 }
 
 void UINavigationBar::itemsChanged() {
+    // During a swipe back the bar keeps showing the two items it began with; the end shows the
+    // items as they are by then.
+    if (popTransition_) return;
     // Only the top item is watched, so a change below it cannot reorder the views on screen.
     for (const auto& item : items_)
         item->setChangeHandler({});
     if (const auto top = topItem()) watch(top);
     largeTitleShown_ = showsLargeTitle();
-    // Item views are centred on the content strip, which sits above the large-title strip.
-    const CGFloat stripCentre = -contentHeight / 2 - (largeTitleShown_ ? largeTitleHeight : 0);
 
     for (const auto& view : itemViews_) {
         if (view->superviewPointer() == this) view->removeFromSuperview();
     }
     itemViews_.clear();
-    if (const auto top = topItem()) {
-        CGFloat leading = sideInset;
-        CGFloat trailing = sideInset;
-        // Items stand side by side from the bar's edges inwards, whether they keep their frames
-        // (placed by layoutSubviews) or are constrained (placed here).
-        const auto place = [&](const std::shared_ptr<UIView>& view, bool left) {
-            addSubview(view);
-            itemViews_.push_back(view);
-            const CGFloat width = itemViewSize(*view).width;
-            if (view->translatesAutoresizingMaskIntoConstraints()) {
-                (left ? leading : trailing) += width + itemSpacing;
-                return;
-            }
-            std::vector<std::shared_ptr<NSLayoutConstraint>> constraints{
-                view->centerYAnchor().constraintEqualTo(bottomAnchor(), stripCentre)};
-            if (left)
-                constraints.push_back(
-                    view->leadingAnchor().constraintEqualTo(leadingAnchor(), leading));
-            else
-                constraints.push_back(
-                    view->trailingAnchor().constraintEqualTo(trailingAnchor(), -trailing));
-            NSLayoutConstraint::activate(constraints);
-            (left ? leading : trailing) += width + itemSpacing;
-        };
-        for (const auto& item : top->leftBarButtonItems()) {
-            if (item->customView()) place(item->customView(), true);
-        }
-        for (const auto& item : top->rightBarButtonItems()) {
-            if (item->customView()) place(item->customView(), false);
-        }
-        if (const auto& titleView = top->titleView()) {
-            addSubview(titleView);
-            itemViews_.push_back(titleView);
-            if (!titleView->translatesAutoresizingMaskIntoConstraints()) {
-                NSLayoutConstraint::activate(
-                    {titleView->centerXAnchor().constraintEqualTo(centerXAnchor()),
-                     titleView->centerYAnchor().constraintEqualTo(bottomAnchor(), stripCentre)});
-            }
-        }
-    }
+    if (const auto top = topItem()) installItemViews(*top);
     setNeedsLayout();
     setNeedsDisplay();
     // The bar's height may have changed with the large title: the owner places it again.
     if (const auto owner = superview()) owner->setNeedsLayout();
+}
+
+void UINavigationBar::installItemViews(const UINavigationItem& item) {
+    // Item views are centred on the content strip, which sits above the large-title strip.
+    const CGFloat stripCentre = -contentHeight / 2 - (largeTitleShown_ ? largeTitleHeight : 0);
+    CGFloat leading = sideInset;
+    CGFloat trailing = sideInset;
+    // Items stand side by side from the bar's edges inwards, whether they keep their frames
+    // (placed by layoutSubviews) or are constrained (placed here).
+    const auto place = [&](const std::shared_ptr<UIView>& view, bool left) {
+        const CGFloat width = itemViewSize(*view).width;
+        // A view the bar shows already (another item's too, during a swipe back) stays as it is.
+        if (std::find(itemViews_.begin(), itemViews_.end(), view) != itemViews_.end()) {
+            (left ? leading : trailing) += width + itemSpacing;
+            return;
+        }
+        addSubview(view);
+        itemViews_.push_back(view);
+        if (view->translatesAutoresizingMaskIntoConstraints()) {
+            (left ? leading : trailing) += width + itemSpacing;
+            return;
+        }
+        std::vector<std::shared_ptr<NSLayoutConstraint>> constraints{
+            view->centerYAnchor().constraintEqualTo(bottomAnchor(), stripCentre)};
+        if (left)
+            constraints.push_back(view->leadingAnchor().constraintEqualTo(leadingAnchor(), leading));
+        else
+            constraints.push_back(
+                view->trailingAnchor().constraintEqualTo(trailingAnchor(), -trailing));
+        NSLayoutConstraint::activate(constraints);
+        (left ? leading : trailing) += width + itemSpacing;
+    };
+    for (const auto& button : item.leftBarButtonItems()) {
+        if (button->customView()) place(button->customView(), true);
+    }
+    for (const auto& button : item.rightBarButtonItems()) {
+        if (button->customView()) place(button->customView(), false);
+    }
+    if (const auto& titleView = item.titleView();
+        titleView && std::find(itemViews_.begin(), itemViews_.end(), titleView) == itemViews_.end()) {
+        addSubview(titleView);
+        itemViews_.push_back(titleView);
+        if (!titleView->translatesAutoresizingMaskIntoConstraints()) {
+            NSLayoutConstraint::activate(
+                {titleView->centerXAnchor().constraintEqualTo(centerXAnchor()),
+                 titleView->centerYAnchor().constraintEqualTo(bottomAnchor(), stripCentre)});
+        }
+    }
 }
 
 bool UINavigationBar::showsLargeTitle() const {
@@ -231,6 +240,8 @@ CGSize UINavigationBar::sizeThatFits(const CGSize& size) const {
 }
 
 std::shared_ptr<UIView> UINavigationBar::hitTest(const CGPoint& point, const UIEvent* event) {
+    // Half of one item and half of the other take no touches.
+    if (popTransition_) return nullptr;
     auto hit = UIView::hitTest(point, event);
     if (hit.get() != this) return hit;
     if (showsBackControl() && contentStrip().contains(point)) return hit;
@@ -239,13 +250,16 @@ std::shared_ptr<UIView> UINavigationBar::hitTest(const CGPoint& point, const UIE
 
 void UINavigationBar::layoutSubviews() {
     // Views that keep their frames are placed here; constrained ones by their constraints.
+    if (popTransition_) placeItemViews(*popTransition_->arriving);
+    if (const auto top = popTransition_ ? popTransition_->leaving : topItem()) placeItemViews(*top);
+}
+
+void UINavigationBar::placeItemViews(const UINavigationItem& item) {
     const auto strip = contentStrip();
-    const auto top = topItem();
-    if (!top) return;
     // Constrained items take their place in the row too, so the ones around them do not overlap.
     CGFloat leading = strip.origin.x + sideInset;
-    for (const auto& item : top->leftBarButtonItems()) {
-        const auto& view = item->customView();
+    for (const auto& button : item.leftBarButtonItems()) {
+        const auto& view = button->customView();
         if (!view) continue;
         const auto size = itemViewSize(*view);
         if (view->translatesAutoresizingMaskIntoConstraints())
@@ -253,8 +267,8 @@ void UINavigationBar::layoutSubviews() {
         leading += size.width + itemSpacing;
     }
     CGFloat trailing = strip.maxX() - sideInset;
-    for (const auto& item : top->rightBarButtonItems()) {
-        const auto& view = item->customView();
+    for (const auto& button : item.rightBarButtonItems()) {
+        const auto& view = button->customView();
         if (!view) continue;
         const auto size = itemViewSize(*view);
         trailing -= size.width;
@@ -262,7 +276,7 @@ void UINavigationBar::layoutSubviews() {
             view->setFrame({trailing, strip.midY() - size.height / 2, size.width, size.height});
         trailing -= itemSpacing;
     }
-    if (const auto& titleView = top->titleView();
+    if (const auto& titleView = item.titleView();
         titleView && titleView->translatesAutoresizingMaskIntoConstraints()) {
         // Centred on the bar, as wide as the items on both sides leave it.
         const CGFloat side = std::max(leading - strip.origin.x, strip.maxX() - trailing);
@@ -298,60 +312,91 @@ void UINavigationBar::draw(const CGRect& rect) {
         context->fill({bounds.origin.x, bounds.maxY() - 0.5, bounds.size.width, 0.5});
     }
 
-    const auto top = topItem();
-    if (!top) return;
-    const auto strip = contentStrip();
-    const UIColor tint = tintColor();
-    auto titleAttributes = standardAppearance_.titleTextAttributes;
-    for (const auto& [key, value] : titleAttributes_)
-        titleAttributes.insert_or_assign(key, value);
-    titleAttributes = withDefaults(std::move(titleAttributes), UIColor(0, 0, 0, 1),
-                                   UIFont::systemFont(17, UIFont::Weight::semibold));
-    if (largeTitleShown_) {
-        drawLargeTitle(*context, *top);
-    } else if (!top->titleView() && top->title() && !top->title()->empty()) {
-        const auto title = NSAttributedString::make(*top->title(), titleAttributes);
-        const auto size = title
-                              ->boundingRect({strip.size.width, strip.size.height},
-                                             NSStringDrawingOptions::usesLineFragmentOrigin)
-                              .size;
-        title->draw(CGRect{strip.midX() - size.width / 2, strip.midY() - size.height / 2,
-                           size.width, size.height},
-                    *context);
+    // During a swipe back the transition's own views show the items.
+    if (popTransition_) return;
+    if (const auto top = topItem()) {
+        for (const auto& run : textRuns(*top, backItem().get(), largeTitleShown_))
+            run.text->draw(run.frame, *context);
     }
-    const auto drawItemTitle = [&](const std::optional<std::string>& text, CGFloat x,
-                                   bool alignRight) {
-        if (!text || text->empty()) return CGFloat(0);
-        const auto string =
-            NSAttributedString::make(*text, withDefaults({}, tint, UIFont::systemFont(17)));
+}
+
+std::optional<std::string> UINavigationBar::backTitle(const UINavigationItem& below) {
+    if (below.backBarButtonItem()) return below.backBarButtonItem()->title();
+    return below.title();
+}
+
+bool UINavigationBar::showsBackControl(const UINavigationItem& item, const UINavigationItem* below) {
+    return below && !item.hidesBackButton() && item.leftBarButtonItems().empty();
+}
+
+std::vector<UINavigationBar::TextRun>
+UINavigationBar::textRuns(const UINavigationItem& item, const UINavigationItem* below,
+                          bool largeTitle) const {
+    std::vector<TextRun> runs;
+    const auto strip = contentStrip();
+    // One line of text, vertically centred on the strip, starting at `x` (or ending there).
+    const auto add = [&](TextRun::Role role, const std::string& text,
+                         NSAttributedString::Attributes attributes, CGFloat x, bool alignRight) {
+        auto string = NSAttributedString::make(text, std::move(attributes));
         const auto size = string
                               ->boundingRect({strip.size.width, strip.size.height},
                                              NSStringDrawingOptions::usesLineFragmentOrigin)
                               .size;
         const CGFloat left = alignRight ? x - size.width : x;
-        string->draw(CGRect{left, strip.midY() - size.height / 2, size.width, size.height},
-                     *context);
+        runs.push_back({role, std::move(string),
+                        CGRect{left, strip.midY() - size.height / 2, size.width, size.height}});
         return size.width;
     };
-    if (showsBackControl()) {
-        const auto back = backItem();
-        std::optional<std::string> backTitle = back->title();
-        if (back->backBarButtonItem()) backTitle = back->backBarButtonItem()->title();
-        drawItemTitle("\u2039 " + backTitle.value_or(""), strip.origin.x + sideInset, false);
+    const UIColor tint = tintColor();
+    const auto buttonAttributes = withDefaults({}, tint, UIFont::systemFont(17));
+    if (largeTitle) {
+        runs.push_back(largeTitleRun(item));
+    } else if (!item.titleView() && item.title() && !item.title()->empty()) {
+        const auto title = NSAttributedString::make(*item.title(), titleAttributes());
+        const auto size = title
+                              ->boundingRect({strip.size.width, strip.size.height},
+                                             NSStringDrawingOptions::usesLineFragmentOrigin)
+                              .size;
+        runs.push_back({TextRun::Role::title, title,
+                        CGRect{strip.midX() - size.width / 2, strip.midY() - size.height / 2,
+                               size.width, size.height}});
+    }
+    if (showsBackControl(item, below)) {
+        const CGFloat chevron =
+            add(TextRun::Role::backChevron, "\u2039 ", buttonAttributes, strip.origin.x + sideInset,
+                false);
+        if (const auto text = backTitle(*below); text && !text->empty())
+            add(TextRun::Role::backTitle, *text, buttonAttributes,
+                strip.origin.x + sideInset + chevron, false);
     }
     CGFloat leading = strip.origin.x + sideInset;
-    for (const auto& item : top->leftBarButtonItems()) {
-        if (item->customView() || item->isHidden()) continue;
-        leading += drawItemTitle(item->title(), leading, false) + itemSpacing;
+    // A button's title, or nothing for one without: each still takes its spacing.
+    const auto button = [&](const UIBarButtonItem& item, CGFloat x, bool alignRight) {
+        const auto& title = item.title();
+        if (!title || title->empty()) return CGFloat(0);
+        return add(TextRun::Role::button, *title, buttonAttributes, x, alignRight);
+    };
+    for (const auto& left : item.leftBarButtonItems()) {
+        if (left->customView() || left->isHidden()) continue;
+        leading += button(*left, leading, false) + itemSpacing;
     }
     CGFloat trailing = strip.maxX() - sideInset;
-    for (const auto& item : top->rightBarButtonItems()) {
-        if (item->customView() || item->isHidden()) continue;
-        trailing -= drawItemTitle(item->title(), trailing, true) + itemSpacing;
+    for (const auto& right : item.rightBarButtonItems()) {
+        if (right->customView() || right->isHidden()) continue;
+        trailing -= button(*right, trailing, true) + itemSpacing;
     }
+    return runs;
 }
 
-void UINavigationBar::drawLargeTitle(CGContext& context, const UINavigationItem& top) const {
+NSAttributedString::Attributes UINavigationBar::titleAttributes() const {
+    auto attributes = standardAppearance_.titleTextAttributes;
+    for (const auto& [key, value] : titleAttributes_)
+        attributes.insert_or_assign(key, value);
+    return withDefaults(std::move(attributes), UIColor(0, 0, 0, 1),
+                        UIFont::systemFont(17, UIFont::Weight::semibold));
+}
+
+UINavigationBar::TextRun UINavigationBar::largeTitleRun(const UINavigationItem& item) const {
     auto attributes = standardAppearance_.largeTitleTextAttributes;
     for (const auto& [key, value] : largeTitleAttributes_)
         attributes.insert_or_assign(key, value);
@@ -359,14 +404,14 @@ void UINavigationBar::drawLargeTitle(CGContext& context, const UINavigationItem&
                               UIFont::systemFont(34, UIFont::Weight::bold));
     const auto b = bounds();
     const CGFloat width = std::max<CGFloat>(0, b.size.width - 2 * largeTitleInset);
-    const auto title = NSAttributedString::make(*top.title(), std::move(attributes));
+    auto title = NSAttributedString::make(item.title().value_or(""), std::move(attributes));
     const auto size =
         title->boundingRect({width, largeTitleHeight}, NSStringDrawingOptions::usesLineFragmentOrigin)
             .size;
     const CGFloat height = std::min(size.height, largeTitleHeight);
-    title->draw(CGRect{b.origin.x + largeTitleInset, b.maxY() - largeTitleBottomGap - height, width,
-                       height},
-                context);
+    return {TextRun::Role::largeTitle, std::move(title),
+            CGRect{b.origin.x + largeTitleInset, b.maxY() - largeTitleBottomGap - height, width,
+                   height}};
 }
 
 void UINavigationBar::setStandardAppearance(UINavigationBarAppearance appearance) {

@@ -7,6 +7,16 @@
 // When the bar prefers large titles and the top item does not refuse one, the item's title is
 // drawn large, left-aligned, in a strip of `largeTitleHeight` points below the content strip
 // (and not in the content strip).
+//
+// The swipe back (UINavigationBar+PopTransition.cpp): while a finger drives a pop, the bar shows
+// its top item going and the one below it coming, `progress` of the way (0: as the bar stands,
+// 1: popped). The top item's title slides right and fades out, and its bar buttons fade out; the
+// title below comes from where the back control shows it to the middle, fading in as the back
+// control's title fades out along the same way; the chevron stays when the item below shows a
+// back control of its own (whose title fades in), and fades out otherwise; the item below's bar
+// buttons fade in. Custom views fade with their items (one that both items show stays). The bar
+// takes no touches meanwhile, and item changes wait for the end, which shows the items as they
+// are by then.
 
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UINavigationBarAppearance.hpp"
@@ -17,7 +27,6 @@
 #include <optional>
 #include <vector>
 
-class CGContext;
 class UIImage;
 class UINavigationItem;
 
@@ -99,11 +108,43 @@ public:
     void layoutSubviews() override;
     void draw(const CGRect& rect) override;
 
+    // ---- The swipe back. Begins with the top item going (nothing happens without an item below
+    // it, or while one runs); a progress (clamped to 0...1) set in an animation block animates;
+    // the end takes the transition's views away and shows the items.
+    void beginInteractivePop();
+    void setInteractivePopProgress(CGFloat progress);
+    void endInteractivePop();
+    [[nodiscard]] bool isInInteractivePop() const { return popTransition_ != nullptr; }
+
 private:
+    // Points between the bar's sides and the items nearest them.
+    static constexpr CGFloat sideInset = 8;
+
+    // A text the bar draws for an item, and where.
+    struct TextRun {
+        enum class Role { title, largeTitle, backChevron, backTitle, button };
+        Role role;
+        std::shared_ptr<NSAttributedString> text;
+        CGRect frame;
+    };
+    struct PopTransition;
+
     void itemsChanged();
     void watch(const std::shared_ptr<UINavigationItem>& item);
+    // Adds the item's custom views (bar buttons, title view) and constrains those that take
+    // constraints; placeItemViews() gives the others their frames.
+    void installItemViews(const UINavigationItem& item);
+    void placeItemViews(const UINavigationItem& item);
     [[nodiscard]] CGRect contentStrip() const;
-    void drawLargeTitle(CGContext& context, const UINavigationItem& top) const;
+    // The texts the bar draws for `item` on top of `below` (none: the bottom item).
+    [[nodiscard]] std::vector<TextRun> textRuns(const UINavigationItem& item,
+                                                const UINavigationItem* below,
+                                                bool largeTitle) const;
+    [[nodiscard]] TextRun largeTitleRun(const UINavigationItem& item) const;
+    [[nodiscard]] NSAttributedString::Attributes titleAttributes() const;
+    [[nodiscard]] static std::optional<std::string> backTitle(const UINavigationItem& below);
+    [[nodiscard]] static bool showsBackControl(const UINavigationItem& item,
+                                               const UINavigationItem* below);
 
     std::vector<std::shared_ptr<UINavigationItem>> items_;
     std::vector<std::shared_ptr<UIView>> itemViews_;
@@ -120,4 +161,6 @@ private:
     // The large-title state the last item views were placed for.
     bool largeTitleShown_ = false;
     bool translucent_ = true;
+    // While a swipe back runs.
+    std::shared_ptr<PopTransition> popTransition_;
 };

@@ -6,6 +6,7 @@
 #include "Foundation/Shared.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIEventDispatcher.hpp"
+#include "UIKit/UINavigationBar.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ struct UINavigationController::EdgePan {
     std::shared_ptr<UIView> top;
     std::shared_ptr<UIView> below;
     std::shared_ptr<UIView> shade;
+    std::shared_ptr<UINavigationBar> bar;
     // What the two views' transforms were before the swipe moved them.
     CGAffineTransform topTransform;
     CGAffineTransform belowTransform;
@@ -43,11 +45,13 @@ struct UINavigationController::EdgePan {
         top->setTransform(CGAffineTransform::translation(x, 0));
         below->setTransform(CGAffineTransform::translation(-belowViewLag * width * (1 - progress), 0));
         shade->setAlpha(shadeAlpha * (1 - progress));
+        bar->setInteractivePopProgress(progress);
     }
     void restore() const {
         top->setTransform(topTransform);
         below->setTransform(belowTransform);
         shade->removeFromSuperview();
+        bar->endInteractivePop();
     }
 };
 
@@ -101,6 +105,8 @@ void UINavigationController::beginEdgePan(UIGestureRecognizer& recognizer) {
     pan->shade->setUserInteractionEnabled(false);
     container->insertSubviewBelow(pan->below, pan->top);
     container->insertSubviewBelow(pan->shade, pan->top);
+    pan->bar = navigationBar();
+    pan->bar->beginInteractivePop();
     pan->transition = UIEventDispatcher::shared()->holdTransition(true);
     transitioning_ = true;
     edgePan_ = std::move(pan);

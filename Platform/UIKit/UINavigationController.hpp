@@ -14,7 +14,8 @@
 //
 // The edge swipe back (interactivePopGestureRecognizer, a pan from the screen's left edge on the
 // container's view) moves the top view with the finger, the view below showing under it, a
-// third of the way back, and the way the finger has gone shown by a shade over it. A release
+// third of the way back, and the way the finger has gone shown by a shade over it; the bar's
+// items cross over with them (UINavigationBar's swipe back), and settle with the stack. A release
 // past half the width, or a flick to the right, pops the top controller: the views slide the
 // rest of the way in what is left of defaultTransitionDuration, and the appearance callbacks
 // run as for an animated pop, from the release. Any other release (or a cancelled gesture)

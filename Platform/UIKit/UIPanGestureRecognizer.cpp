@@ -17,11 +17,22 @@ CGPoint UIPanGestureRecognizer::velocity(const UIView*) const {
 }
 
 void UIPanGestureRecognizer::sample(CGPoint location, double time) {
-    const auto dt = time - lastTime_;
-    velocity_ =
-        dt > 0 ? CGPoint{(location.x - last_.x) / dt, (location.y - last_.y) / dt} : CGPoint{};
+    // Moves that come at one instant (a mouse's events taken together) count from the last
+    // sample before it.
+    if (time > lastTime_) before_ = {last_, lastTime_};
+    const bool moved = location != last_;
     last_ = location;
     lastTime_ = time;
+    if (moved) {
+        lastMoveTime_ = time;
+        const auto dt = time - before_.time;
+        if (dt > 0)
+            velocity_ = {(location.x - before_.location.x) / dt,
+                         (location.y - before_.location.y) / dt};
+    }
+    // A sample where the finger stands (a lift where it already was) keeps the speed it had,
+    // unless it has stood still too long.
+    if (time - lastMoveTime_ > stillTime) velocity_ = {};
 }
 
 void UIPanGestureRecognizer::touchesBegan(const std::vector<std::shared_ptr<UITouch>>& touches,
@@ -34,7 +45,8 @@ void UIPanGestureRecognizer::touchesBegan(const std::vector<std::shared_ptr<UITo
         return;
     }
     origin_ = last_ = touches.front()->locationInWindow();
-    lastTime_ = touches.front()->timestamp();
+    lastTime_ = lastMoveTime_ = touches.front()->timestamp();
+    before_ = {last_, lastTime_};
     velocity_ = {};
 }
 
@@ -73,5 +85,6 @@ void UIPanGestureRecognizer::touchesCancelled(const std::vector<std::shared_ptr<
 void UIPanGestureRecognizer::reset() {
     origin_ = last_ = {};
     velocity_ = {};
-    lastTime_ = 0;
+    lastTime_ = lastMoveTime_ = 0;
+    before_ = {};
 }

@@ -1,8 +1,11 @@
 #pragma once
 // A continuous drag: begins once the finger has moved the pan threshold from where it touched
 // down, changes with every move, ends when it lifts. Translation is measured from the touch-down
-// point (or from where setTranslation last put it); velocity from the last two samples, in
-// points per second. Main queue only.
+// point (or from where setTranslation last put it). Velocity, in points per second, is that of
+// the finger's last move, from the last sample before that move's instant (so moves that come
+// together, as a mouse's do when its events are taken at once, count over the time before them);
+// a sample where the finger already stood (a lift, say) keeps it, and a finger that has stood
+// still for more than `stillTime` seconds has none. Main queue only.
 
 #include "UIKit/UIGestureRecognizer.hpp"
 
@@ -10,6 +13,7 @@ class UIPanGestureRecognizer : public UIGestureRecognizer {
 public:
     // Points the finger moves before a pan begins.
     static constexpr CGFloat threshold = 10;
+    static constexpr double stillTime = 0.04;
 
     [[nodiscard]] int minimumNumberOfTouches() const { return minimumTouches_; }
     void setMinimumNumberOfTouches(int count) { minimumTouches_ = count; }
@@ -36,11 +40,20 @@ protected:
 
 private:
     void sample(CGPoint location, double time);
+    // Where the finger was, and when.
+    struct Sample {
+        CGPoint location;
+        double time = 0;
+    };
 
     int minimumTouches_ = 1;
     int maximumTouches_ = 1 << 20;
     CGPoint origin_; // window point where translation is zero
     CGPoint last_;
     double lastTime_ = 0;
+    // When the finger last changed place.
+    double lastMoveTime_ = 0;
+    // The last sample before the current instant.
+    Sample before_;
     CGPoint velocity_;
 };

@@ -19,7 +19,6 @@ UIColor placeholderGray() {
 } // namespace
 
 using detail::lastCharacterStart;
-using detail::otherTextInputIsFirstResponder;
 
 UITextField::UITextField() : UITextField(CGRect::zero()) {}
 
@@ -93,7 +92,7 @@ bool UITextField::becomeFirstResponder() {
     if (!canBecomeFirstResponder()) return false;
     const auto delegate = delegate_.lock();
     if (delegate && !delegate->textFieldShouldBeginEditing(*this)) return false;
-    if (!UIControl::becomeFirstResponder()) return false;
+    if (!detail::takeKeyboard([this] { return UIControl::becomeFirstResponder(); })) return false;
     editing_ = true;
     UIKeyboard::showAccessoryView(accessory_);
     UIKeyboard::show(keyboardType_);
@@ -114,7 +113,7 @@ bool UITextField::resignFirstResponder() {
     if (accessory_ && UIKeyboard::accessoryView() == accessory_) UIKeyboard::showAccessoryView(nullptr);
     if (const auto d = delegate_.lock()) d->textFieldDidEndEditing(*this);
     sendActions(Event::editingDidEnd);
-    if (!otherTextInputIsFirstResponder(this)) UIKeyboard::hide();
+    detail::keyboardLeft(*this);
     setNeedsLayout();
     setNeedsDisplay();
     return true;

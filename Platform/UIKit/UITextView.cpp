@@ -8,7 +8,6 @@
 #include <cmath>
 
 using detail::lastCharacterStart;
-using detail::otherTextInputIsFirstResponder;
 
 UITextView::UITextView() : UITextView(CGRect::zero()) {}
 UITextView::UITextView(const CGRect& frame) : UIScrollView(frame) {}
@@ -54,7 +53,7 @@ bool UITextView::becomeFirstResponder() {
     if (!canBecomeFirstResponder()) return false;
     if (const auto d = textDelegate_.lock(); d && !d->textViewShouldBeginEditing(*this))
         return false;
-    if (!UIScrollView::becomeFirstResponder()) return false;
+    if (!detail::takeKeyboard([this] { return UIScrollView::becomeFirstResponder(); })) return false;
     editing_ = true;
     UIKeyboard::show(keyboardType_);
     if (const auto d = textDelegate_.lock()) d->textViewDidBeginEditing(*this);
@@ -69,7 +68,7 @@ bool UITextView::resignFirstResponder() {
     if (!UIScrollView::resignFirstResponder()) return false;
     editing_ = false;
     if (const auto d = textDelegate_.lock()) d->textViewDidEndEditing(*this);
-    if (!otherTextInputIsFirstResponder(this)) UIKeyboard::hide();
+    detail::keyboardLeft(*this);
     return true;
 }
 

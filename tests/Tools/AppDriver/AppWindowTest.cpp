@@ -79,6 +79,19 @@ protected:
     void xdotool(const std::string& arguments) const {
         ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
     }
+    // The same while the window turns, as a person's hand moves while the app runs: each event
+    // is taken at about the time it comes.
+    void xdotoolWhileRunning(const std::string& arguments) {
+        std::atomic<bool> done{false};
+        int result = -1;
+        std::thread hand([&] {
+            result = std::system(("xdotool " + arguments).c_str());
+            done = true;
+        });
+        pumpUntil([&] { return done.load(); }, 10);
+        hand.join();
+        ASSERT_EQ(result, 0) << arguments;
+    }
     void click(CGPoint point, int button = 1) const {
         const auto [x, y] = onDisplay(point);
         xdotool("mousemove " + std::to_string(x) + ' ' + std::to_string(y) + " click " +
@@ -286,6 +299,43 @@ TEST_F(AppWindowTest, ADragFromTheLeftEdgeTakesAPushedScreenBack) {
     EXPECT_TRUE(pumpUntil([&] {
         return navigation->topViewController() == first && !navigation->isTransitioning();
     })) << "still " << navigation->viewControllers().size() << " screens";
+}
+
+// A quick flick from the window's left edge goes back though it ends short of half the width, as
+// a flick on the phone does: the pan takes its speed from the mouse's last moves. The same way
+// held still before the release slides the screen back.
+TEST_F(AppWindowTest, AFlickFromTheLeftEdgeGoesBackShortOfHalfTheWidth) {
+    const struct Case {
+        const char* name;
+        const char* stillBeforeRelease; // seconds, for xdotool
+        bool pops;
+    } cases[] = {{"let go while moving", "0", true}, {"held still, then let go", "0.3", false}};
+    const auto first = make<UIViewController>();
+    const auto navigation = make<UINavigationController>(first);
+    ASSERT_TRUE(showInWindow(navigation));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto second = make<UIViewController>();
+        navigation->pushViewController(second, false);
+        pumpUntil([] { return false; }, 0.3);
+        ASSERT_EQ(navigation->topViewController(), second);
+
+        // 120 points, short of half of 390, in six moves 12 ms apart.
+        const auto [x, y] = onDisplay({1, 400});
+        const int toX = onDisplay({121, 400}).first;
+        std::string moves =
+            "mousemove " + std::to_string(x) + ' ' + std::to_string(y) + " mousedown 1";
+        for (int step = 1; step <= 6; ++step)
+            moves += " sleep 0.012 mousemove " + std::to_string(x + (toX - x) * step / 6) + ' ' +
+                     std::to_string(y);
+        moves += std::string(" sleep ") + c.stillBeforeRelease + " mouseup 1";
+        xdotoolWhileRunning(moves);
+        pumpUntil([] { return false; }, 0.5);
+        EXPECT_EQ(navigation->topViewController(), c.pops ? first : second)
+            << navigation->viewControllers().size() << " screens";
+        if (!c.pops) navigation->popViewController(false);
+        pumpUntil([] { return false; }, 0.2);
+    }
 }
 
 // The age field's number keyboard bar in the window: Return is its "Done", Escape its "Cancel",

@@ -248,6 +248,47 @@ TEST_F(GestureArbitrationTest, PanStartsAfterTenPointsAndMeasuresFromTouchDown) 
     EXPECT_EQ(translations, (std::vector<CGPoint>{{0, 12}, {0, 32}, {0, 32}}));
 }
 
+// A pan's speed at the lift is that of the finger's last move: a lift where the finger already
+// stood keeps it (as a mouse's release adds one), moves that came at one instant (a mouse's
+// events taken together) count over the time since the sample before them, and a finger still
+// for more than 40 ms has none.
+TEST_F(GestureArbitrationTest, APansSpeedAtTheLiftIsThatOfTheLastMove) {
+    // Ten moves of 10 points down, 30 ms apart.
+    const struct Case {
+        const char* name;
+        int burst;        // moves of 10 points more at the last move's instant
+        double stillFor;  // seconds the finger stays still before it lifts
+        bool movesToLift; // a move to where the finger stands, 1 ms before the lift
+        double expected;  // points per second down
+    } cases[] = {
+        {"lifted as it moves", 0, 0, false, 10 / 0.03},
+        {"a move where it stands, then lifted", 0, 0, true, 10 / 0.03},
+        {"still for 30 ms", 0, 0.03, false, 10 / 0.03},
+        {"still for 50 ms", 0, 0.05, false, 0},
+        {"five more moves at one instant", 5, 0, false, (10 + 50) / 0.03},
+    };
+    auto view = add(CGRect{0, 0, 390, 800});
+    auto pan = Foundation::makeShared<UIPanGestureRecognizer>();
+    view->addGestureRecognizer(pan);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGFloat speed = -1;
+        const auto target = pan->addTarget([&](UIGestureRecognizer& recognizer) {
+            if (recognizer.state() == State::ended) speed = pan->velocity(nullptr).y;
+        });
+        auto finger = UIInput::touchDown(window, CGPoint{100, 100});
+        finger.hold(0.2);
+        finger.drag({0, 100}, 0.3, 10);
+        for (int i = 1; i <= c.burst; ++i)
+            finger.moveTo({100, 200 + 10.0 * i}, 0);
+        if (c.stillFor > 0) finger.hold(c.stillFor);
+        if (c.movesToLift) finger.moveTo(finger.location(), 0.001);
+        finger.lift();
+        EXPECT_NEAR(speed, c.expected, 1e-6);
+        pan->removeTarget(target);
+    }
+}
+
 TEST_F(GestureArbitrationTest, APanItsOwnActionCancelsOrEndsHearsItOnceMoreAndNothingAfter) {
     struct Case {
         const char* name;

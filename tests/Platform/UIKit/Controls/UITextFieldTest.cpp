@@ -440,6 +440,67 @@ TEST_F(UITextFieldTest, TheKeyboardIsAsHighAsOnTheDeviceForItsKind) {
     }
 }
 
+// As on a phone, the keyboard stays up while the focus moves from one text input to another: no
+// hide and show between them. It says so again only when it covers another frame then (a number
+// pad after the letters, the letters without the bar that went with the first field), and hides
+// once no input has it.
+TEST_F(UITextFieldTest, MovingBetweenInputsKeepsTheKeyboardUp) {
+    using Names = std::vector<Foundation::Notification::Name>;
+    const CGRect letters{0, 844 - 336, 390, 336};
+    const struct Case {
+        const char* name;
+        bool toTextView;
+        UIKeyboardType toType;
+        bool fromHasBar;
+        Names posted;
+        CGRect covered;
+    } cases[] = {
+        {"field to field", false, UIKeyboardType::default_, false, {}, letters},
+        {"field to text view", true, UIKeyboardType::default_, false, {}, letters},
+        {"letters to a number pad", false, UIKeyboardType::asciiCapableNumberPad, false,
+         {UIKeyboard::willShowNotification}, {0, 844 - 291, 390, 291}},
+        {"a field with a bar to one without", false, UIKeyboardType::default_, true,
+         {UIKeyboard::willShowNotification}, letters},
+    };
+    const auto names = [this] {
+        Names result;
+        for (const auto& note : keyboard)
+            result.push_back(note.name);
+        return result;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto from = add<UITextField>(CGRect{20, 200, 300, 44});
+        if (c.fromHasBar)
+            from->setInputAccessoryView(Foundation::makeShared<UIToolbar>(CGRect{0, 0, 100, 52}));
+        std::shared_ptr<UIView> to;
+        if (c.toTextView) {
+            to = add<UITextView>(CGRect{20, 300, 300, 100});
+        } else {
+            const auto next = add<UITextField>(CGRect{20, 300, 300, 44});
+            next->setKeyboardType(c.toType);
+            to = next;
+        }
+        UIInput::tap(from);
+        ASSERT_TRUE(from->isFirstResponder());
+        keyboard.clear();
+
+        UIInput::tap(to);
+        ASSERT_TRUE(to->isFirstResponder());
+        EXPECT_EQ(names(), c.posted);
+        EXPECT_TRUE(UIKeyboard::isShown());
+        EXPECT_FALSE(UIKeyboard::keyboardWindow()->isHidden());
+        EXPECT_EQ(UIKeyboard::coveredFrame(), c.covered);
+        if (!keyboard.empty()) EXPECT_EQ(UIKeyboard::frameEnd(keyboard.back().userInfo), c.covered);
+
+        keyboard.clear();
+        ASSERT_TRUE(endEditing(*window, false));
+        EXPECT_EQ(names(), Names{UIKeyboard::willHideNotification});
+        EXPECT_FALSE(UIKeyboard::isShown());
+        removeAdded();
+    }
+}
+
 // Typed past its end, a field scrolls its text so the caret stays in view at its right end, and
 // scrolls back as characters are deleted; once editing ends it shows its start again. The text is
 // dots followed by a run of W: from the start, only dots show. The text starts 12 points in.

@@ -9,10 +9,14 @@
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "Foundation/Shared.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "UIKit/UIBarButtonItem.hpp"
 #include "UIKit/UIControl.hpp"
 #include "UIKit/UIGestureRecognizer.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UINavigationBar.hpp"
 #include "UIKit/UINavigationController.hpp"
+#include "UIKit/UINavigationItem.hpp"
 #include "UIKit/UIScrollView.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIViewController+Construction.hpp"
@@ -144,6 +148,66 @@ TEST_F(InteractivePopTest, ThePopSlidesTheRestOfTheWayAfterTheRelease) {
     RunLoop::main().advance(0.02);
     EXPECT_FALSE(navigation->isTransitioning());
     EXPECT_EQ(top->viewIfLoaded()->superview(), nullptr);
+}
+
+// The bar's items follow the finger: half way across, the top screen's bar button is half faded
+// and the one of the screen below half shown; at the release they go on with the views, the
+// popped screen's button fading out as the top view slides out; and the swipe's end leaves the
+// bar with the items of the screen shown, its views back at full strength.
+TEST_F(InteractivePopTest, TheBarsItemsFollowTheFingerAndSettleWithTheRelease) {
+    const struct Case {
+        const char* name;
+        CGFloat beyondHalf; // how far past half the finger goes before it lifts
+        bool pops;
+    } cases[] = {{"let go at half", 0, false}, {"let go at three quarters", 97.5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        showTwo();
+        const auto topButton = Foundation::makeShared<UIView>(CGRect{0, 0, 30, 30});
+        const auto belowButton = Foundation::makeShared<UIView>(CGRect{0, 0, 30, 30});
+        top->navigationItem()->setRightBarButtonItem(
+            Foundation::makeShared<UIBarButtonItem>(topButton));
+        bottom->navigationItem()->setRightBarButtonItem(
+            Foundation::makeShared<UIBarButtonItem>(belowButton));
+        const auto& bar = navigation->navigationBar();
+        window->layoutIfNeeded();
+        const auto barViews = bar->subviews();
+        ASSERT_EQ(topButton->superview(), bar);
+        ASSERT_EQ(belowButton->superview(), nullptr);
+
+        UIInput::Finger finger(window, edge());
+        finger.drag({width() / 2, 0}, 1.0, 15);
+        EXPECT_TRUE(bar->isInInteractivePop());
+        EXPECT_DOUBLE_EQ(topButton->alpha(), 0.5);
+        EXPECT_EQ(belowButton->superview(), bar) << "the item below comes in";
+        EXPECT_DOUBLE_EQ(belowButton->alpha(), 0.5);
+        EXPECT_EQ(topButton->frame(), belowButton->frame()) << "in its own place";
+        const auto buttonCentre = topButton->convert(CGPoint{15, 15}, nullptr);
+        const auto hit = window->hitTest(buttonCentre, nullptr);
+        EXPECT_NE(hit, topButton) << "neither button takes a touch half way";
+        EXPECT_NE(hit, belowButton);
+        EXPECT_NE(hit, bar);
+        finger.drag({c.beyondHalf, 0}, 0.5, 5);
+        finger.lift();
+        // Half of what is left of the slide.
+        const CGFloat left = c.pops ? 0.25 - c.beyondHalf / width() / 2 : 0.25;
+        RunLoop::main().advance(UIViewController::defaultTransitionDuration * left);
+        const auto shownAlpha = [](const UIView& view) {
+            return view.layer()->presentationOrSelf()->opacity();
+        };
+        const CGFloat progress = c.pops ? 0.75 + 0.125 : 0.25;
+        EXPECT_NEAR(shownAlpha(*topButton), 1 - progress, 0.12) << "on its way with the views";
+        EXPECT_NEAR(shownAlpha(*belowButton), progress, 0.12);
+        RunLoop::main().advance(1);
+
+        EXPECT_FALSE(bar->isInInteractivePop());
+        EXPECT_EQ(navigation->topViewController(), c.pops ? bottom : top);
+        EXPECT_EQ(topButton->alpha(), 1);
+        EXPECT_EQ(belowButton->alpha(), 1);
+        EXPECT_EQ(topButton->superview(), c.pops ? nullptr : bar);
+        EXPECT_EQ(belowButton->superview(), c.pops ? bar : nullptr);
+        if (!c.pops) EXPECT_EQ(bar->subviews(), barViews) << "the bar as it was";
+    }
 }
 
 TEST_F(InteractivePopTest, NothingMovesWhereTheSwipeMayNotBegin) {
