@@ -382,9 +382,10 @@ ShadowMaskCache& shadowMasks() {
 }
 
 // The standard deviation, in device pixels at `deviceScale` pixels per point, of the blur of the
-// layer's backdrop (half its radius, as a shadow's); 0 for none.
+// layer's backdrop (half its radius, as a shadow's); 0 for none. Past a thousand pixels a blur
+// leaves a screen one colour anyway, so wider ones blur as far as that.
 CGFloat backdropSigma(const CALayer& p, CGFloat deviceScale) {
-    return std::max(0.0, p.backdropBlurRadius()) / 2 * deviceScale;
+    return std::min(std::max(0.0, p.backdropBlurRadius()) / 2 * deviceScale, 1024.0);
 }
 
 // A backdrop is blurred on a grid of cells this many device pixels wide, so that the blur spans
@@ -536,7 +537,7 @@ cairo_surface_t* blurredCells(const unsigned char* data, std::size_t stride, int
     unsigned char* outData = cairo_image_surface_get_data(out);
     const auto outStride = static_cast<std::size_t>(cairo_image_surface_get_stride(out));
     const auto byte = [](float v) {
-        return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0l, 255l));
+        return static_cast<std::uint32_t>(std::clamp(v + 0.5f, 0.0f, 255.0f));
     };
     for (int row = 0; row < rows; ++row) {
         auto* line = reinterpret_cast<std::uint32_t*>(outData + static_cast<std::size_t>(row) * outStride);

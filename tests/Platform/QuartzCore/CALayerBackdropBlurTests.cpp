@@ -185,6 +185,12 @@ TEST_F(CALayerBackdropBlurTest, WhatTheLayerDrawsLiesOverTheBlurAndNothingBehind
     scene.blur->setBackgroundColor(CGColor{1, 1, 1, 0.5});
     const auto image = CARenderer::makeImage(*scene.root, 1);
     EXPECT_NEAR(redAt(*image, 1, 105, 25), 0.5 + 0.5 * blurredEdge(105.5, 100, 10), 0.03);
+    // A radius past any screen's size blurs the picture to about one colour, the edge's middle.
+    Edge wide;
+    wide.blur->setBackdropBlurRadius(1e9);
+    const auto even = CARenderer::makeImage(*wide.root, 1);
+    for (const CGFloat x : {5.0, 100.0, 195.0})
+        EXPECT_NEAR(redAt(*even, 1, x, 25), 0.5, 0.06) << x;
     // Drawn alone, over nothing: the blur of nothing is nothing.
     const auto alone = plain({0, 0, 40, 40}, std::nullopt);
     alone->setBackdropBlurRadius(20);
