@@ -350,11 +350,13 @@ struct ScreenChange {
     std::function<void(Screen&)> change;
 };
 
-// At 1x and at 3x, the screen with its column clear of the header (so over the root's plain
-// background alone) and `arrange`d, then each change in turn: every frame equals a full drawing.
+// At each scale (1x and 3x unless given), the screen with its column clear of the header (so
+// over the root's plain background alone) and `arrange`d, then each change in turn: every frame
+// equals a full drawing.
 void expectEachChangeOfTheColumnLooksAsDrawnAfresh(const std::vector<ScreenChange>& changes,
-                                                   const std::function<void(Screen&)>& arrange) {
-    for (const CGFloat scale : {1.0, 3.0}) {
+                                                   const std::function<void(Screen&)>& arrange,
+                                                   const std::vector<CGFloat>& scales = {1, 3}) {
+    for (const CGFloat scale : scales) {
         auto screen = makeScreen();
         screen.scroller->setFrame({0, 60, 200, 190});
         arrange(screen);
@@ -411,6 +413,26 @@ TEST_F(CAFrameRendererTest, BlursOverAndInsideAScrolledColumnLookAsDrawnAfresh) 
         return [y](Screen& s) { s.scroller->setBounds({0, y, 200, 190}); };
     };
     const auto bar = [](Screen& s) { return s.root->sublayers().back(); };
+    const auto arrange = [](Screen& screen) {
+        const auto band = box({0, 24, 176, 14}, CGColor{0, 0, 0, 0.2});
+        band->setBackdropBlurRadius(8);
+        screen.cards[5]->addSublayer(band);
+        const auto strip = box({0, 252, 200, 10}, std::nullopt);
+        strip->setBackdropBlurRadius(20);
+        screen.root->addSublayer(strip);
+        const auto top = box({0, 0, 200, 80}, CGColor{1, 1, 1, 0.3});
+        top->setBackdropBlurRadius(20);
+        screen.root->addSublayer(top);
+    };
+    // At the window's usual scale, over changes that move nothing by a part of a pixel.
+    expectEachChangeOfTheColumnLooksAsDrawnAfresh(
+        {{"a dot under the bar changes colour",
+          [](Screen& s) { s.cards[0]->sublayers()[0]->setBackgroundColor(ink); }},
+         {"the bar fades to half", [bar](Screen& s) { bar(s)->setOpacity(0.5); }},
+         {"the band's card fades", [](Screen& s) { s.cards[5]->setOpacity(0.6); }},
+         {"the spot beside the bar changes colour",
+          [](Screen& s) { s.spot->setBackgroundColor(blue); }}},
+        arrange, {1.18});
     expectEachChangeOfTheColumnLooksAsDrawnAfresh({
         {"down by 10 points", scrollTo(10)},
         {"down by a third of a point", scrollTo(10 + 1.0 / 3)},
@@ -426,17 +448,7 @@ TEST_F(CAFrameRendererTest, BlursOverAndInsideAScrolledColumnLookAsDrawnAfresh) 
         {"back to the top", scrollTo(0)},
         {"the badge moves under the strip", [](Screen& s) { s.badge->setPosition({60, 240}); }},
         {"the bar goes", [bar](Screen& s) { bar(s)->removeFromSuperlayer(); }},
-    }, [](Screen& screen) {
-        const auto band = box({0, 24, 176, 14}, CGColor{0, 0, 0, 0.2});
-        band->setBackdropBlurRadius(8);
-        screen.cards[5]->addSublayer(band);
-        const auto strip = box({0, 252, 200, 10}, std::nullopt);
-        strip->setBackdropBlurRadius(20);
-        screen.root->addSublayer(strip);
-        const auto top = box({0, 0, 200, 80}, CGColor{1, 1, 1, 0.3});
-        top->setBackdropBlurRadius(20);
-        screen.root->addSublayer(top);
-    });
+    }, arrange);
 }
 
 } // namespace frame_renderer_test

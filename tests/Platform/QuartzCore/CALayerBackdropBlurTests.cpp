@@ -59,7 +59,8 @@ CGFloat centreOf(CGFloat x, CGFloat scale) { return (std::floor(x * scale) + 0.5
 class CALayerBackdropBlurTest : public LayerTest {};
 
 TEST_F(CALayerBackdropBlurTest, AnEdgeUnderTheLayerSpreadsAsAGaussianAndStaysSharpOutsideIt) {
-    for (const CGFloat scale : {1.0, 2.0, 3.0}) {
+    // The phone's scales, and the window's usual one on a 1920 × 1080 display.
+    for (const CGFloat scale : {1.0, 2.0, 3.0, 1.18}) {
         SCOPED_TRACE(std::to_string(scale) + "x");
         Edge scene;
         const auto image = CARenderer::makeImage(*scene.root, scale);
