@@ -65,14 +65,21 @@ CGRect difference(const std::vector<detail::LayerFootprint>& before,
 }
 
 // The damage grown over every layer drawn through a filter (a shadow of its content, a scaled
-// image) that the damage only partly covers: such a layer is drawn whole or not at all.
+// image) that the damage only partly covers: such a layer is drawn whole or not at all. And over
+// the backdrop of every layer that blurs one the damage touches: the blur reads all of it, so all
+// of it is drawn again before the blur reads it.
 CGRect closed(CGRect damage, const std::vector<detail::LayerFootprint>& prints) {
+    const auto grows = [&damage](const CGRect& area) {
+        return !area.isEmpty() && area.intersects(damage) && !containsRect(damage, area);
+    };
     for (bool grown = true; grown && !damage.isEmpty();) {
         grown = false;
         for (const auto& print : prints) {
-            if (!print.drawnWhole || !print.box.intersects(damage) ||
-                containsRect(damage, print.box))
-                continue;
+            if (grows(print.backdrop)) {
+                damage = damage.unionWith(print.backdrop);
+                grown = true;
+            }
+            if (!print.drawnWhole || !grows(print.box)) continue;
             damage = damage.unionWith(print.box);
             grown = true;
         }
@@ -201,6 +208,11 @@ std::vector<CGRect> scrollDamage(const Prints& before, const Prints& now, Places
         const auto& was = before[w];
         old.erase(it);
         if (i == scroll.now) continue;
+        // A blur of a backdrop the move changed, unless it moved with all it reads.
+        if (print.backdrop.intersects(inside) &&
+            !(scroll.under(i) && scroll.underBefore(w) && movedWith(print, was, scroll, clockMoved) &&
+              containsRect(inside, print.backdrop)))
+            damage.push_back(print.backdrop);
         if (scroll.under(i)) {
             if (!scroll.underBefore(w) || !movedWith(print, was, scroll, clockMoved)) {
                 damage.push_back(print.box);

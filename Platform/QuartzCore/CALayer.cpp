@@ -257,6 +257,13 @@ void CALayer::setMasksToBounds(bool masks) {
     changeValue("masksToBounds", state_.masksToBounds, masks);
 }
 
+void CALayer::setBackdropBlurRadius(CGFloat radius) {
+    radius = std::isfinite(radius) ? std::max<CGFloat>(0, radius) : 0;
+    if (state_.backdropBlurRadius == radius) return;
+    state_.backdropBlurRadius = radius;
+    appearanceChanged();
+}
+
 void CALayer::setMask(std::shared_ptr<CALayer> mask) {
     assert(mask.get() != this && "a layer cannot mask itself");
     if (mask_ == mask) return;

@@ -132,6 +132,15 @@ public:
     // Clips content and sublayers to the (rounded) bounds; hides the shadow.
     [[nodiscard]] bool masksToBounds() const { return state_.masksToBounds; }
     void setMasksToBounds(bool masks);
+    // The radius in points of a blur of what lies behind the layer: before the layer draws, the
+    // picture under its bounds (rounded by its corner radius, inside its superlayers' clips) is
+    // blurred, shown as much as the layer's opacity (a fade mixes the blurred and the plain
+    // backdrop). As for a shadow, the blur's standard deviation is half the radius. Inside a
+    // layer drawn as a group of its own (below full opacity, masked), the backdrop is what lies
+    // under that group with what the group drew before the layer. 0 (no blur) by default; not
+    // animated.
+    [[nodiscard]] CGFloat backdropBlurRadius() const { return state_.backdropBlurRadius; }
+    void setBackdropBlurRadius(CGFloat radius);
     // The layer's alpha keeps this layer's pixels; the mask is drawn in this layer's coordinates
     // and has no superlayer.
     [[nodiscard]] const std::shared_ptr<CALayer>& mask() const { return mask_; }
@@ -344,6 +353,7 @@ protected:
         CGFloat shadowRadius = 3;
         std::optional<CGPath> shadowPath;
         bool masksToBounds = false;
+        CGFloat backdropBlurRadius = 0;
         std::shared_ptr<CGImage> contents;
         std::string contentsGravity = "resize";
         CGRect contentsRect{0, 0, 1, 1};

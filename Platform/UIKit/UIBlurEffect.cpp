@@ -2,18 +2,23 @@
 
 UIColor UIBlurEffect::effectiveTint(UIUserInterfaceStyle shownIn) const {
     if (colorTint) return colorTint->withAlphaComponent(colorTintAlpha);
-    const UIColor dark{0.11, 0.11, 0.11, 0.73};
+    if (looksDark(shownIn)) return {0.11, 0.11, 0.11, 0.73};
+    if (style == Style::extraLight) return {1, 1, 1, 0.7};
+    if (style == Style::light) return {1, 1, 1, 0.3};
+    return {0.97, 0.97, 0.97, 0.5};
+}
+
+bool UIBlurEffect::looksDark(UIUserInterfaceStyle shownIn) const {
+    if (colorTint) return false;
     switch (style) {
     case Style::extraLight:
-        return {1, 1, 1, 0.7};
     case Style::light:
-        return {1, 1, 1, 0.3};
+        return false;
     case Style::dark:
-        return dark;
+        return true;
     case Style::regular:
     case Style::prominent:
         break;
     }
-    if (shownIn == UIUserInterfaceStyle::dark) return dark;
-    return {0.97, 0.97, 0.97, 0.5};
+    return shownIn == UIUserInterfaceStyle::dark;
 }

@@ -296,9 +296,14 @@ void UINavigationBar::draw(const CGRect& rect) {
     if (!background) background = barTintColor_;
     if (!background && !translucent_) background = UIColor(1, 1, 1, 1);
     if (!background && appearance.backgroundEffect) background = UIColor(0.97, 0.97, 0.97, 1);
-    // A colour of its own lies over the effect, which shows as an effect view shows it: its veil
-    // over what is below (so a clear colour leaves the veil alone).
-    if (appearance.backgroundColor && appearance.backgroundEffect) {
+    // A colour of its own lies over the effect, which shows as an effect view shows it: what is
+    // below blurred, under the effect's tint (so a clear colour leaves the blur and tint alone).
+    // An opaque colour hides the blur, which is then not made.
+    const bool effectShows = appearance.backgroundColor && appearance.backgroundEffect;
+    layer()->setBackdropBlurRadius(effectShows && background->alpha() < 1
+                                       ? appearance.backgroundEffect->blurRadius
+                                       : 0);
+    if (effectShows) {
         context->setFillColor(
             appearance.backgroundEffect->effectiveTint(effectiveUserInterfaceStyle()).cgColor());
         context->fill(bounds);

@@ -9,14 +9,24 @@ UIVisualEffectView::UIVisualEffectView(std::optional<UIBlurEffect> effect)
     : effect_(std::move(effect)), contentView_(Foundation::makeShared<UIView>()),
       veil_(Foundation::makeShared<CALayer>()), tint_(Foundation::makeShared<CALayer>()) {
     veil_->addSublayer(tint_);
-    veil_->setBackgroundColor(UIColor(1, 1, 1, 0.3).cgColor());
     veil_->setOpacity(effect_ ? 1 : 0);
     if (effect_) paintVeil(*effect_);
     layer()->insertSublayer(veil_, std::size_t{0});
 }
 
 void UIVisualEffectView::paintVeil(const UIBlurEffect& effect) {
-    tint_->setBackgroundColor(effect.effectiveTint().cgColor());
+    const auto shownIn = effectiveUserInterfaceStyle();
+    veil_->setBackdropBlurRadius(effect.blurRadius);
+    // A dark look is not lightened first.
+    veil_->setBackgroundColor(effect.looksDark(shownIn)
+                                  ? std::nullopt
+                                  : std::optional(UIColor(1, 1, 1, 0.3).cgColor()));
+    tint_->setBackgroundColor(effect.effectiveTint(shownIn).cgColor());
+}
+
+void UIVisualEffectView::traitCollectionDidChange(const std::optional<UITraitCollection>& previous) {
+    UIView::traitCollectionDidChange(previous);
+    if (effect_) paintVeil(*effect_);
 }
 
 void UIVisualEffectView::setEffect(std::optional<UIBlurEffect> effect) {
@@ -57,6 +67,8 @@ void UIVisualEffectView::didMoveToSuperview() {
 void UIVisualEffectView::layoutSubviews() {
     UIView::layoutSubviews();
     installContent();
+    // The interface style it is shown in may have changed with its place.
+    if (effect_) paintVeil(*effect_);
     contentView_->setFrame(bounds());
     const CGRect area{0, 0, bounds().width(), bounds().height()};
     veil_->setFrame(area);

@@ -7,6 +7,7 @@
 #include "AppDriver/AppScript.hpp"
 #include "AppDriver/AppWindow.hpp"
 #include "SeededDashboard.hpp"
+#include "bench/Support/ScrollFrames.hpp"
 #include "Support/TestPaths.hpp"
 
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
@@ -45,33 +46,10 @@ void scrollFrames(benchmark::State& state, bool kept) {
     Foundation::Console::shared().setEcho(false);
     const auto scroll = dashboard->rootView()->visibleDesign()->scrollView;
     const auto window = UIWindow::keyWindow();
-    const double end = scroll->contentSize().height - scroll->bounds().size.height;
-    CAFrameRenderer frames(3);
-    UIViewRendering::renderFrame(*window, frames);
     const auto* engine = window->layoutEngineForTesting();
     const auto rebuildsBefore = engine->rebuildCount();
     const auto solverCallsBefore = engine->solverCallCount();
-    double y = 0;
-    for (auto _ : state) {
-        y += 10;
-        if (y > end) {
-            // Back to the top, out of the count.
-            state.PauseTiming();
-            y = 0;
-            scroll->setContentOffset({0, y});
-            UIViewRendering::renderFrame(*window, frames);
-            state.ResumeTiming();
-            continue;
-        }
-        scroll->setContentOffset({0, y});
-        if (kept)
-            benchmark::DoNotOptimize(UIViewRendering::renderFrame(*window, frames));
-        else
-            benchmark::DoNotOptimize(UIViewRendering::image(*window, 3));
-    }
-    state.counters["ms per frame"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) / 1000.0,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench_support::scrollFrames(state, *window, *scroll, 0, kept);
     // Scrolling changes no constraint: a frame's layout pass has nothing to solve.
     const auto count = static_cast<double>(state.iterations());
     state.counters["layout rebuilds per frame"] =

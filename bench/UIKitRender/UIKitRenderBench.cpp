@@ -2,10 +2,20 @@
 // shadows, labels and icons) to an image, as the PNG renderer does before encoding. Reported as
 // frames per second. Then the same tree at the phone's 3× with one card's opacity animating,
 // frame after frame on the app's clock: drawn whole each frame as the PNG renderer does, and as
-// a window draws it (frames kept, only the damage drawn again).
+// a window draws it (frames kept, only the damage drawn again). Then a list of 80 rows scrolled
+// by 10 points a frame under a navigation bar that blurs what passes under it (a clear colour
+// over its background effect, at the phone's 3×), drawn whole and as a window draws it.
 
 #include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
+#include "UIKit/UINavigationBar.hpp"
+#include "UIKit/UINavigationController.hpp"
+#include "UIKit/UINavigationItem.hpp"
+#include "UIKit/UIScrollView.hpp"
+#include "UIKit/UIViewController+Construction.hpp"
+#include "UIKit/UIViewController.hpp"
+#include "UIKit/UIWindow.hpp"
+#include "bench/Support/ScrollFrames.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIView.hpp"
 
@@ -106,5 +116,50 @@ BENCHMARK(BM_FadingCardAt3xDrawnWhole)->Unit(benchmark::kMillisecond);
 
 void BM_FadingCardAt3xFrames(benchmark::State& state) { fadingFrames(state, true); }
 BENCHMARK(BM_FadingCardAt3xFrames)->Unit(benchmark::kMillisecond);
+
+void blurredBarFrames(benchmark::State& state, bool kept) {
+    Foundation::Process::launch();
+    {
+        const auto window = Foundation::makeShared<UIWindow>();
+        window->makeKeyAndVisible();
+        const auto screen = make<UIViewController>();
+        screen->navigationItem()->setTitle("Readiness");
+        screen->view()->setBackgroundColor(UIColor(1, 1, 1, 1));
+        const auto scroll = Foundation::makeShared<UIScrollView>(screen->view()->bounds());
+        scroll->setContentSize({scroll->bounds().width(), 80 * 56});
+        for (int i = 0; i < 80; ++i) {
+            auto row = Foundation::makeShared<UIView>(CGRect(16, 8 + 56.0 * i, 358, 48));
+            row->setBackgroundColor(i % 2 ? UIColor(0.95, 0.95, 0.97, 1) : UIColor(0.2, 0.4, 0.9, 1));
+            row->layer()->setCornerRadius(12);
+            auto label = Foundation::makeShared<UILabel>(CGRect(16, 12, 300, 24));
+            label->setFont(UIFont::boldSystemFont(20));
+            label->setText("Reading " + std::to_string(60 + i) + " bpm");
+            row->addSubview(label);
+            scroll->addSubview(row);
+        }
+        screen->view()->addSubview(scroll);
+        const auto navigation = make<UINavigationController>(screen);
+        window->setRootViewController(navigation);
+        UINavigationBarAppearance appearance;
+        appearance.configureWithDefaultBackground();
+        appearance.backgroundColor = UIColor::clearColor();
+        const auto& bar = navigation->navigationBar();
+        bar->setStandardAppearance(appearance);
+        bar->setBarTintColor(UIColor::clearColor());
+        window->runPasses();
+        // From just under the bar's blur, where the content rests.
+        bench_support::scrollFrames(state, *window, *scroll, scroll->minimumContentOffset().y + 10,
+                                    kept);
+    }
+    Foundation::Process::terminate();
+}
+
+void BM_ScrollUnderABlurredBarAt3xDrawnWhole(benchmark::State& state) {
+    blurredBarFrames(state, false);
+}
+BENCHMARK(BM_ScrollUnderABlurredBarAt3xDrawnWhole)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollUnderABlurredBarAt3xFrames(benchmark::State& state) { blurredBarFrames(state, true); }
+BENCHMARK(BM_ScrollUnderABlurredBarAt3xFrames)->Unit(benchmark::kMillisecond);
 
 } // namespace ui_kit_render_bench

@@ -70,6 +70,10 @@ struct LayerFootprint {
     std::optional<CGColor> background;
     // Device pixels its background covers whole (empty when it draws none).
     CGRect filled;
+    // For a layer that blurs its backdrop: the device pixels whose look before it is drawn
+    // makes what it draws (its box grown by the blur's reach, inside its superlayers' clips).
+    // Empty for other layers.
+    CGRect backdrop;
 };
 // The footprints of the tree's layers as `toDevice` (points of the root's bounds to device
 // pixels) puts them in a frame of `frame` pixels. Passes are not run.

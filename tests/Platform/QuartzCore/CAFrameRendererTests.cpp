@@ -344,15 +344,40 @@ TEST_F(CAFrameRendererTest, KeptPixelsGoWithTheirLayerAndStayUnderTheLimit) {
 // A column scrolled over a plain backdrop keeps the frame before's pixels, moved, wherever
 // nothing else changed: what comes into view, what is painted over the column (a translucent
 // badge), shadows its edge cuts and layers that changed as it moved are drawn again.
+// A change of the screen, named.
+struct ScreenChange {
+    const char* what;
+    std::function<void(Screen&)> change;
+};
+
+// At each scale (1x and 3x unless given), the screen with its column clear of the header (so
+// over the root's plain background alone) and `arrange`d, then each change in turn: every frame
+// equals a full drawing.
+void expectEachChangeOfTheColumnLooksAsDrawnAfresh(const std::vector<ScreenChange>& changes,
+                                                   const std::function<void(Screen&)>& arrange,
+                                                   const std::vector<CGFloat>& scales = {1, 3}) {
+    for (const CGFloat scale : scales) {
+        auto screen = makeScreen();
+        screen.scroller->setFrame({0, 60, 200, 190});
+        arrange(screen);
+        CAFrameRenderer frames(scale);
+        frames.render(*screen.root);
+        for (const auto& c : changes) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(scale) + "x");
+            c.change(screen);
+            frames.render(*screen.root);
+            EXPECT_EQ(
+                differingPixels(*frames.makeImage(), *CARenderer::makeImage(*screen.root, scale)),
+                0u);
+        }
+    }
+}
+
 TEST_F(CAFrameRendererTest, AScrolledColumnOverAPlainBackdropLooksAsDrawnAfresh) {
-    struct Case {
-        const char* what;
-        std::function<void(Screen&)> change;
-    };
     const auto scrollTo = [](CGFloat y) {
         return [y](Screen& s) { s.scroller->setBounds({0, y, 200, 190}); };
     };
-    const Case cases[] = {
+    expectEachChangeOfTheColumnLooksAsDrawnAfresh({
         {"down by 10 points", scrollTo(10)},
         {"down by a third of a point", scrollTo(10 + 1.0 / 3)},
         {"up by 25 points", scrollTo(10 + 1.0 / 3 - 25)},
@@ -377,22 +402,53 @@ TEST_F(CAFrameRendererTest, AScrolledColumnOverAPlainBackdropLooksAsDrawnAfresh)
          [](Screen& s) {
              s.scroller->setBounds({6, 30, 200, 190});
          }},
+    }, [](Screen&) {});
+}
+
+// Blurs over the scrolling column (a bar across its top, a strip below it that reaches it) and
+// inside it (a band on a card): whatever moves or changes under them, what they blur is drawn
+// again first, so each frame equals a full drawing.
+TEST_F(CAFrameRendererTest, BlursOverAndInsideAScrolledColumnLookAsDrawnAfresh) {
+    const auto scrollTo = [](CGFloat y) {
+        return [y](Screen& s) { s.scroller->setBounds({0, y, 200, 190}); };
     };
-    for (const CGFloat scale : {1.0, 3.0}) {
-        auto screen = makeScreen();
-        // Clear of the header, so the column lies over the root's plain background alone.
-        screen.scroller->setFrame({0, 60, 200, 190});
-        CAFrameRenderer frames(scale);
-        frames.render(*screen.root);
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(scale) + "x");
-            c.change(screen);
-            frames.render(*screen.root);
-            EXPECT_EQ(
-                differingPixels(*frames.makeImage(), *CARenderer::makeImage(*screen.root, scale)),
-                0u);
-        }
-    }
+    const auto bar = [](Screen& s) { return s.root->sublayers().back(); };
+    const auto arrange = [](Screen& screen) {
+        const auto band = box({0, 24, 176, 14}, CGColor{0, 0, 0, 0.2});
+        band->setBackdropBlurRadius(8);
+        screen.cards[5]->addSublayer(band);
+        const auto strip = box({0, 252, 200, 10}, std::nullopt);
+        strip->setBackdropBlurRadius(20);
+        screen.root->addSublayer(strip);
+        const auto top = box({0, 0, 200, 80}, CGColor{1, 1, 1, 0.3});
+        top->setBackdropBlurRadius(20);
+        screen.root->addSublayer(top);
+    };
+    // At the window's usual scale, over changes that move nothing by a part of a pixel.
+    expectEachChangeOfTheColumnLooksAsDrawnAfresh(
+        {{"a dot under the bar changes colour",
+          [](Screen& s) { s.cards[0]->sublayers()[0]->setBackgroundColor(ink); }},
+         {"the bar fades to half", [bar](Screen& s) { bar(s)->setOpacity(0.5); }},
+         {"the band's card fades", [](Screen& s) { s.cards[5]->setOpacity(0.6); }},
+         {"the spot beside the bar changes colour",
+          [](Screen& s) { s.spot->setBackgroundColor(blue); }}},
+        arrange, {1.18});
+    expectEachChangeOfTheColumnLooksAsDrawnAfresh({
+        {"down by 10 points", scrollTo(10)},
+        {"down by a third of a point", scrollTo(10 + 1.0 / 3)},
+        {"up by 25 points", scrollTo(10 + 1.0 / 3 - 25)},
+        {"the band's card at the column's bottom edge", scrollTo(66)},
+        {"the band's card under the bar", scrollTo(230)},
+        {"a dot under the bar changes colour",
+         [](Screen& s) { s.cards[5]->sublayers()[0]->setBackgroundColor(ink); }},
+        {"the spot beside the bar changes colour",
+         [](Screen& s) { s.spot->setBackgroundColor(blue); }},
+        {"the bar fades to half", [bar](Screen& s) { bar(s)->setOpacity(0.5); }},
+        {"the band's card fades", [](Screen& s) { s.cards[5]->setOpacity(0.6); }},
+        {"back to the top", scrollTo(0)},
+        {"the badge moves under the strip", [](Screen& s) { s.badge->setPosition({60, 240}); }},
+        {"the bar goes", [bar](Screen& s) { bar(s)->removeFromSuperlayer(); }},
+    }, arrange);
 }
 
 } // namespace frame_renderer_test

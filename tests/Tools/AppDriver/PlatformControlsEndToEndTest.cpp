@@ -3,7 +3,8 @@
 // drag across their page's scroll view that starts on a title, while a drag along it scrolls the
 // page; the account sheet of the settings stands at the bottom with its cancel
 // action apart, and a tap on the dimmed page cancels it; the comparison's age-range wheel draws
-// its ranges; readiness scrolled under its clear bar shows the bar's blur, and the countdown
+// its ranges; readiness scrolled under its clear bar shows the bar's blur (its values blurred
+// there, the title and what is below the bar crisp), and the countdown
 // sheet after it has rounded corners over a dimmed screen and closes under a finger's pull, as
 // the measurements-left sheet opened from the dashboard does. The profile's wheels (the
 // personalised onboarding's age, height and weight, the profile editor's race) fade their rows
@@ -30,6 +31,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessView.hpp"
 #include "Vitalune/Services/Storage/UserStorageObject.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
@@ -62,6 +64,7 @@ using scripted_screens::pixelAt;
 using scripted_screens::run;
 using scripted_screens::scriptOptions;
 using scripted_screens::scriptUpTo;
+using scripted_screens::sharpestStep;
 
 // A signed-in profile, so that the settings show the account row.
 void storeUser(AppDriver& driver) {
@@ -214,6 +217,12 @@ TEST(PlatformControlsEndToEnd, ReadinessShowsItsBarOverScrolledTilesAndTheCountd
     ASSERT_TRUE(rest);
     EXPECT_LT(pixelAt(*rest, scale, besideTitle).brightness(), 0.3)
         << "at the top edge the bar shows no background over the dark page";
+    const auto readiness = findView<ReadinessView>(driver.topController()->view());
+    ASSERT_TRUE(readiness) << driver.report();
+    const auto values = {readiness->pulseView->descriptionLabel, readiness->hrvView->descriptionLabel};
+    for (const auto& value : values)
+        EXPECT_GT(sharpestStep(*rest, scale, value->convert(value->bounds(), nullptr)), 0.1)
+            << value->text() << " at rest is drawn with edges";
     run(driver, "swipe up\nwait 1\n");
     const auto scrolled = shoot(driver, folder / "readiness-scrolled.png");
     ASSERT_TRUE(scrolled);
@@ -225,6 +234,24 @@ TEST(PlatformControlsEndToEnd, ReadinessShowsItsBarOverScrolledTilesAndTheCountd
     EXPECT_GT(atRest.blue - atRest.red, 0.15) << "the navy page at rest";
     EXPECT_LT(veiled.blue - veiled.red, 0.06) << "the blur's grey veil over the scrolled tiles";
     EXPECT_LT(veiled.brightness(), 0.3) << "a dark veil on the dark bar";
+    // Under the bar the tiles' "72" and "37" are blurred: no edge of them shows, and nothing of
+    // them runs into the title, which is drawn crisp over the blur, as is "Stress" below the bar.
+    const auto bar = driver.topController()->navigationController()->navigationBar();
+    const CGRect barFrame = bar->convert(bar->bounds(), nullptr);
+    for (const auto& value : values) {
+        SCOPED_TRACE(value->text());
+        const CGRect frame = value->convert(value->bounds(), nullptr);
+        const CGRect under = frame.intersection(barFrame).intersection(window->bounds());
+        ASSERT_GT(under.height(), frame.height() / 2) << "scrolled under the bar: " << frame;
+        EXPECT_LT(sharpestStep(*scrolled, scale, under), 0.01);
+    }
+    const CGFloat strip = barFrame.maxY() - UINavigationBar::contentHeight;
+    EXPECT_GT(sharpestStep(*scrolled, scale, {barFrame.midX() - 40, strip + 12, 80, 20}), 0.5)
+        << "the title";
+    const auto stress = readiness->stressView->propertyNameLabel;
+    const CGRect stressFrame = stress->convert(stress->bounds(), nullptr);
+    ASSERT_GT(stressFrame.minY(), barFrame.maxY()) << "below the bar";
+    EXPECT_GT(sharpestStep(*scrolled, scale, stressFrame), 0.2) << "\"Stress\" below the bar";
 
     run(driver, "tap #readiness.close\nwait 3\n");
     const auto countdown =

@@ -38,6 +38,7 @@ namespace screen_details_end_to_end {
 
 namespace fs = std::filesystem;
 
+using scripted_screens::apart;
 using scripted_screens::findView;
 using scripted_screens::pixelAt;
 using scripted_screens::run;
@@ -60,11 +61,6 @@ TEST(ScreenDetailsEndToEnd, TheShareCardWritesTheResultsDateLine) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->dateLabel->text(), resultLine);
     EXPECT_NE(resultLine.find(" pm"), std::string::npos) << resultLine;
-}
-
-// How far apart two pixels are: the largest difference of a channel, 0..1.
-double apart(const scripted_screens::Pixel& a, const scripted_screens::Pixel& b) {
-    return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
 }
 
 // The readiness card's clip, a square along the card's top, ends inside the card: the rows just

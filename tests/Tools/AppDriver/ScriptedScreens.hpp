@@ -1,7 +1,7 @@
 #pragma once
 // For the tests that reach a screen through the app scripts: a script's steps up to a line, steps
-// run without their output, a view found in the window's tree, a picture's pixels, and the
-// options of a fresh sandbox on remote settings. Test support.
+// run without their output, a view found in the window's tree, a picture's pixels and how sharp
+// its edges are, and the options of a fresh sandbox on remote settings. Test support.
 
 #include "AppDriver/AppDriver.hpp"
 #include "EndToEndSupport.hpp"
@@ -11,6 +11,8 @@
 #include "Foundation/Bundle.hpp"
 #include "UIKit/UIView.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -56,6 +58,25 @@ inline Pixel pixelAt(const CGImage& image, double scale, CGPoint point) {
                                       static_cast<std::size_t>(point.y * scale));
     if (!colour) return {};
     return {colour->red, colour->green, colour->blue};
+}
+
+// How far apart two pixels are: the largest difference of a channel, 0..1.
+inline double apart(const Pixel& a, const Pixel& b) {
+    return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+}
+
+// The sharpest step between two neighbouring pixels (across or down) inside `area` (points): a
+// drawn edge steps by most of its contrast from one pixel to the next, a blurred one hardly.
+inline double sharpestStep(const CGImage& image, double scale, CGRect area) {
+    double sharpest = 0;
+    const CGFloat pixel = 1 / scale;
+    for (CGFloat y = area.minY(); y + pixel < area.maxY(); y += pixel)
+        for (CGFloat x = area.minX(); x + pixel < area.maxX(); x += pixel) {
+            const auto here = pixelAt(image, scale, {x, y});
+            sharpest = std::max({sharpest, apart(here, pixelAt(image, scale, {x + pixel, y})),
+                                 apart(here, pixelAt(image, scale, {x, y + pixel}))});
+        }
+    return sharpest;
 }
 
 // A fresh sandbox in `folder` on the built-in settings with `organic` over them; the prompts

@@ -1,7 +1,10 @@
 #include "CoreGraphics/CGContext.hpp"
+#include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/Shared.hpp"
+#include "QuartzCore/CAFrameRenderer.hpp"
+#include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CARenderer.hpp"
 #include "UIKit/NSLayoutAnchor.hpp"
 #include "UIKit/NSLayoutConstraint.hpp"
@@ -315,6 +318,62 @@ TEST_F(BarDrawingTest, ABarLosesItsBlurWhenTheContentIsBackAtItsTop) {
         ASSERT_TRUE(pixel);
         EXPECT_NEAR(pixel->alpha(), alpha, 0.02) << "offset " << offset;
     }
+}
+
+// Content scrolled under a clear bar over its blur is blurred there and nowhere else: the edge of
+// a black column on white spreads over about 2.6 standard deviations of the blur (10 points)
+// between a tenth and nine tenths of its step under the bar, and stays sharp below it. So it
+// draws in every path: a picture of the window, its frames drawn from a snapshot, and the window
+// drawn into an image renderer's picture.
+TEST_F(BarDrawingTest, ContentScrolledUnderABlurredBarIsBlurredThereAndSharpBelow) {
+    UINavigationBarAppearance appearance;
+    appearance.configureWithDefaultBackground();
+    appearance.backgroundColor = UIColor::clearColor();
+    BarOverScroll shown(appearance);
+    shown.screen->view()->setBackgroundColor(white);
+    const CGFloat width = shown.window->bounds().width();
+    const auto column = Foundation::makeShared<UIView>(CGRect{width / 2, 0, width / 2, 3000});
+    column->setBackgroundColor(black);
+    shown.scroll->addSubview(column);
+    shown.scrollTo(300);
+    const CGFloat scale = 2;
+    const auto window = shown.window;
+    CAFrameRenderer frames(scale);
+    frames.render(CAFrameRenderer::snapshot(*window->layer()));
+    const UIGraphicsImageRenderer renderer(window->bounds().size, {scale});
+    struct Path {
+        const char* what;
+        std::shared_ptr<CGImage> image;
+    };
+    const Path paths[] = {
+        {"a picture of the window", CARenderer::makeImage(*window->layer(), scale)},
+        {"the window's frames", frames.makeImage()},
+        {"an image renderer",
+         renderer
+             .image([&](UIGraphicsImageRendererContext& context) {
+                 window->layer()->render(*context.cgContext());
+             })
+             ->cgImage()},
+    };
+    // The veil (white at 0.5) over what the blur makes of white and of black.
+    const double overWhite = 0.5 + 0.97 * 0.5, overBlack = 0.97 * 0.5;
+    const auto between = [&](const CGImage& image, CGFloat y, double low, double high) {
+        int count = 0;
+        for (std::size_t x = 0; x < image.width(); ++x) {
+            const double red = image.colorAt(x, static_cast<std::size_t>(y * scale))->red;
+            const double step = (red - low) / (high - low);
+            if (step > 0.1 && step < 0.9) ++count;
+        }
+        return count;
+    };
+    const CGFloat barMiddle = shown.window->windowSafeAreaInsets().top + 22;
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.what);
+        ASSERT_TRUE(path.image);
+        EXPECT_NEAR(between(*path.image, barMiddle, overBlack, overWhite), 25.6 * scale, 3 * scale);
+        EXPECT_EQ(between(*path.image, 400, 0, 1), 0);
+    }
+    CARenderer::writePNG(*window->layer(), TestPaths::picture("bar-blur.png"), scale);
 }
 
 // A bar of its own, as a header lays it out: a label as title view (no frame given) between two
