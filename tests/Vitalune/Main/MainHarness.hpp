@@ -16,6 +16,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/Progress/ChallengeProgressViewController.hpp"
 #include "../Application/LaunchHarness.hpp"
+#include "../Screens/ScreenHostTestSupport.hpp"
 
 #include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
@@ -80,12 +81,7 @@ inline MainOptions withoutStartupMeasurement() {
 
 inline std::string remoteDocument(const nlohmann::json& organic,
                                   const nlohmann::json& remote = nlohmann::json::object()) {
-    std::ifstream in(std::filesystem::path(Foundation::Bundle::main()->resourcePath()) /
-                     "RemoteConfig" / "RemoteConfigDefaults.json");
-    auto document = nlohmann::json::parse(in);
-    document["organic"].update(organic);
-    document.update(remote);
-    return document.dump();
+    return screen_host::remoteDocument(organic, remote).dump();
 }
 
 // Launches a new process and the app in it; the main screen is up when the constructor returns.
@@ -117,12 +113,7 @@ public:
         app.reset();
         Foundation::Process::terminate();
     }
-    [[nodiscard]] static int missingGlyphLines() {
-        int count = 0;
-        for (const auto& line : Foundation::Console::shared().lines())
-            count += line.find("Text: no font draws") != std::string::npos;
-        return count;
-    }
+    [[nodiscard]] static int missingGlyphLines() { return screen_host::missingGlyphLines(); }
     MainApp(const MainApp&) = delete;
     MainApp& operator=(const MainApp&) = delete;
 
@@ -221,11 +212,7 @@ public:
     }
     // The number of analytics events whose line contains `part`.
     [[nodiscard]] static int events(const std::string& part) {
-        int count = 0;
-        for (const auto& line : Launch::lines())
-            if (line.rfind("[TRACK EVENT]: ", 0) == 0 && line.find(part) != std::string::npos)
-                ++count;
-        return count;
+        return screen_host::trackedEvents(part);
     }
 
     std::unique_ptr<Launch> app;

@@ -1,0 +1,162 @@
+#pragma once
+// A fresh process on the simulated clock with a key window whose root is a navigation stack, and
+// a host flow owning that stack for the flows under test to be shown over or pushed on. English
+// texts on an iPhone 13 Pro (a notch) unless a test asks for another phone. The remote settings a
+// flow reads come from the built-in document with a test's values laid over it. At the end every
+// text the screens laid out must have had its glyphs.
+
+#include "Backend/RemoteConfig.hpp"
+#include "Foundation/Bundle.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/Locale.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
+#include "UIKit/UIDevice.hpp"
+#include "UIKit/UINavigationController.hpp"
+#include "UIKit/UIViewController+Construction.hpp"
+#include "UIKit/UIViewController.hpp"
+#include "UIKit/UIWindow.hpp"
+#include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
+#include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
+#include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigSessionSource.hpp"
+
+#include "ScreenContainerTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace screen_host {
+
+// The built-in remote settings document with `organic` laid over its "organic" values and
+// `remote` beside them.
+inline nlohmann::json remoteDocument(const nlohmann::json& organic = nlohmann::json::object(),
+                                     const nlohmann::json& remote = nlohmann::json::object()) {
+    std::ifstream in(std::filesystem::path(Foundation::Bundle::main()->resourcePath()) /
+                     "RemoteConfig" / "RemoteConfigDefaults.json");
+    auto document = nlohmann::json::parse(in);
+    document["organic"].update(organic);
+    document.update(remote);
+    return document;
+}
+
+// The remote settings service over remoteDocument(organic, remote); its fetches fail (offline),
+// so these values stay.
+inline std::shared_ptr<RemoteConfigService>
+remoteSettings(const nlohmann::json& organic = nlohmann::json::object(),
+               const nlohmann::json& remote = nlohmann::json::object()) {
+    Backend::RemoteConfig::Seams seams;
+    seams.fetchError = Backend::RemoteConfigError{"offline"};
+    Backend::RemoteConfig::shared()->setSeams(seams);
+    auto service = RemoteConfigService::make(Foundation::makeShared<StandardRemoteConfigSession>());
+    const auto document = remoteDocument(organic, remote);
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : document.items())
+        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    service->remoteConfig()->setDefaults(std::move(values));
+    return service;
+}
+
+// The console lines of texts with a character no font draws (the text layout logs each).
+[[nodiscard]] inline int missingGlyphLines() {
+    int count = 0;
+    for (const auto& line : Foundation::Console::shared().lines())
+        count += line.find("Text: no font draws") != std::string::npos;
+    return count;
+}
+
+// The number of analytics events whose line contains `part`.
+[[nodiscard]] inline int trackedEvents(const std::string& part) {
+    int count = 0;
+    for (const auto& line : Foundation::Console::shared().lines())
+        if (line.rfind("[TRACK EVENT]: ", 0) == 0 && line.find(part) != std::string::npos) ++count;
+    return count;
+}
+
+// The flow that owns the window's navigation stack: the parent of the flows under test.
+class HostCoordinator final : public BaseCoordinator {
+public:
+    HostCoordinator(std::shared_ptr<Dependencies> dependencies,
+                    std::shared_ptr<UINavigationController> navigation)
+        : BaseCoordinator(std::move(dependencies)), navigation_(std::move(navigation)) {}
+
+protected:
+    std::shared_ptr<UIViewController> createViewController() override { return navigation_; }
+
+private:
+    std::shared_ptr<UINavigationController> navigation_;
+};
+
+struct HostOptions {
+    std::string machineIdentifier = "iPhone14,2";
+    // The whole device when a test needs another than the default notched phone.
+    std::optional<UIDeviceProfile> device;
+    std::string locale = "en_US";
+};
+
+// Launches a new process and shows the window; `services` make the container the flows read.
+class ScreenHost {
+public:
+    explicit ScreenHost(const std::function<Dependencies::Services()>& services,
+                        const HostOptions& options = {}) {
+        Foundation::ProcessOptions process;
+        process.machineIdentifier = options.machineIdentifier;
+        Foundation::Process::launch(process);
+        Foundation::Console::shared().setEcho(false);
+        if (options.device) UIDevice::current()->setProfile(*options.device);
+        Foundation::Locale::setCurrent(Foundation::Locale(options.locale));
+        container = makeScreenContainer(services ? services() : Dependencies::Services{});
+        window = Foundation::makeShared<UIWindow>();
+        root = make<UIViewController>();
+        navigation = make<UINavigationController>(root);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        host = make<HostCoordinator>(container, navigation);
+        (void)host->controller();
+        settle();
+    }
+    ~ScreenHost() {
+        EXPECT_EQ(missingGlyphLines(), 0) << "a text with a character no font draws";
+        host.reset();
+        navigation.reset();
+        root.reset();
+        window.reset();
+        container.reset();
+        Foundation::Process::terminate();
+    }
+    ScreenHost(const ScreenHost&) = delete;
+    ScreenHost& operator=(const ScreenHost&) = delete;
+
+    static void advance(double seconds) { Foundation::RunLoop::main().advance(seconds); }
+    static void runUntilIdle() { Foundation::RunLoop::main().runUntilIdle(); }
+    // Runs what is due and lays the window out.
+    static void settle() {
+        runUntilIdle();
+        UIWindow::keyWindow()->layoutIfNeeded();
+    }
+    [[nodiscard]] static std::shared_ptr<UIViewController> top() {
+        return topMostViewController(UIWindow::keyWindow()->rootViewController());
+    }
+    [[nodiscard]] static int events(const std::string& part) { return trackedEvents(part); }
+
+    std::shared_ptr<Dependencies> container;
+    std::shared_ptr<UIWindow> window;
+    // The root of the navigation stack, under everything the tests show.
+    std::shared_ptr<UIViewController> root;
+    std::shared_ptr<UINavigationController> navigation;
+    std::shared_ptr<HostCoordinator> host;
+};
+
+} // namespace screen_host
