@@ -42,11 +42,7 @@ inline int pushOffers() {
     return count;
 }
 
-inline bool logged(const std::string& part) {
-    for (const auto& line : Launch::lines())
-        if (line.find(part) != std::string::npos) return true;
-    return false;
-}
+inline bool logged(const std::string& part) { return screen_host::logged(part); }
 
 class ResultApp {
 public:

@@ -20,8 +20,10 @@
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigSessionSource.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
 #include "ScreenContainerTestSupport.hpp"
 
@@ -84,6 +86,63 @@ remoteSettings(const nlohmann::json& organic = nlohmann::json::object(),
         if (line.rfind("[TRACK EVENT]: ", 0) == 0 && line.find(part) != std::string::npos) ++count;
     return count;
 }
+
+// Whether a console line contains `part`.
+[[nodiscard]] inline bool logged(const std::string& part) {
+    for (const auto& line : Foundation::Console::shared().lines())
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// The engine service as the app makes it over the container's user, session and remote settings
+// (no server: nothing is synchronised), and no coach service; for a container's setupServices().
+inline Dependencies::SettingsServices engineService(const Dependencies& container) {
+    return {
+        .healthMonitorService =
+            HealthMonitor::Service::make(container.userService, nullptr, container.sessionService,
+                                         container.remoteConfigService),
+        .aiCoachService = nullptr,
+    };
+}
+
+// A fresh process (on the simulated clock unless asked) and a container of the services a
+// screen's model reads, the engine set up when `engine` is given. Ends the process at the end.
+class ScreenServices {
+public:
+    explicit ScreenServices(
+        const std::function<Dependencies::Services()>& services,
+        std::function<Dependencies::SettingsServices(const Dependencies&)> engine = {},
+        Foundation::ClockMode clockMode = Foundation::ClockMode::simulated) {
+        Foundation::ProcessOptions process;
+        process.clockMode = clockMode;
+        Foundation::Process::launch(process);
+        Foundation::Console::shared().setEcho(false);
+        const bool setUp = static_cast<bool>(engine);
+        container_ = makeScreenContainer(services(), std::move(engine));
+        if (setUp) container_->setupServices();
+        Foundation::RunLoop::main().runUntilIdle();
+    }
+    ~ScreenServices() {
+        container_.reset();
+        Foundation::Process::terminate();
+    }
+    ScreenServices(const ScreenServices&) = delete;
+    ScreenServices& operator=(const ScreenServices&) = delete;
+
+    static void advance(double seconds) { Foundation::RunLoop::main().advance(seconds); }
+    static void runUntilIdle() { Foundation::RunLoop::main().runUntilIdle(); }
+
+    [[nodiscard]] Dependencies& dependencies() const { return *container_; }
+    [[nodiscard]] const std::shared_ptr<Dependencies>& container() const { return container_; }
+    // The engine's measurement store.
+    [[nodiscard]] const std::shared_ptr<HealthMonitor::Private::StorageSystemService>&
+    storage() const {
+        return dependencies().healthMonitorService->storageService();
+    }
+
+private:
+    std::shared_ptr<Dependencies> container_;
+};
 
 // The flow that owns the window's navigation stack: the parent of the flows under test.
 class HostCoordinator final : public BaseCoordinator {

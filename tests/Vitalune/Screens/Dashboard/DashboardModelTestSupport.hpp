@@ -7,22 +7,18 @@
 #include "../HRVResult/ResultMeasurementTestSupport.hpp"
 #include "../ScreenHostTestSupport.hpp"
 
-#include "Foundation/Console.hpp"
-#include "Foundation/Process.hpp"
-#include "Foundation/RunLoop.hpp"
 #include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewModel.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
-#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
-#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -32,21 +28,11 @@ namespace dashboard_model_harness {
 
 using result_harness::measurement;
 
-// The run loop of the process the services live in.
-struct Launch {
-    static void advance(double seconds) { Foundation::RunLoop::main().advance(seconds); }
-    static void runUntilIdle() { Foundation::RunLoop::main().runUntilIdle(); }
-};
+using Launch = screen_host::ScreenServices;
 
-// A fresh process and the container of the model's services, the engine set up.
-class ModelServices {
-public:
-    explicit ModelServices(nlohmann::json organic = nlohmann::json::object(),
-                           Foundation::ClockMode clockMode = Foundation::ClockMode::simulated) {
-        Foundation::ProcessOptions process;
-        process.clockMode = clockMode;
-        Foundation::Process::launch(process);
-        Foundation::Console::shared().setEcho(false);
+// The services the dashboard's model reads, made as the app makes them.
+inline std::function<Dependencies::Services()> modelServices(nlohmann::json organic) {
+    return [organic = std::move(organic)] {
         Dependencies::Services services;
         services.userService = Foundation::makeShared<UserService>();
         services.sessionService = Foundation::makeShared<SessionService>();
@@ -54,39 +40,15 @@ public:
         services.instaContentService =
             InstaContentService::make(services.remoteConfigService, services.userService);
         services.healthKitService = HealthKitService::make(services.userService);
-        container_ = makeScreenContainer(std::move(services), [](const Dependencies& container) {
-            return Dependencies::SettingsServices{
-                .healthMonitorService = HealthMonitor::Service::make(
-                    container.userService, nullptr, container.sessionService,
-                    container.remoteConfigService),
-                .aiCoachService = nullptr,
-            };
-        });
-        container_->setupServices();
-        Launch::runUntilIdle();
-    }
-    ~ModelServices() {
-        container_.reset();
-        Foundation::Process::terminate();
-    }
-    ModelServices(const ModelServices&) = delete;
-    ModelServices& operator=(const ModelServices&) = delete;
-
-    [[nodiscard]] Dependencies& dependencies() const { return *container_; }
-    [[nodiscard]] const std::shared_ptr<HealthMonitor::Private::StorageSystemService>&
-    storage() const {
-        return dependencies().healthMonitorService->storageService();
-    }
-
-private:
-    std::shared_ptr<Dependencies> container_;
-};
+        return services;
+    };
+}
 
 class DashboardModel {
 public:
     explicit DashboardModel(nlohmann::json organic = nlohmann::json::object(),
                             Foundation::ClockMode clockMode = Foundation::ClockMode::simulated)
-        : app(std::move(organic), clockMode) {}
+        : app(modelServices(std::move(organic)), screen_host::engineService, clockMode) {}
 
     std::shared_ptr<DashboardViewModel> make() {
         auto& d = app.dependencies();
@@ -109,7 +71,7 @@ public:
             save(measurement("m" + std::to_string(i), spacing * (count - i)));
     }
 
-    ModelServices app;
+    screen_host::ScreenServices app;
     std::shared_ptr<DashboardViewModel> model;
     std::vector<DashboardViewModel::Content> contents;
     Rx::DisposeBag bag;
