@@ -218,19 +218,7 @@ public:
     std::unique_ptr<Launch> app;
 };
 
-// A camera measurement of 70 bpm taken `secondsAgo` before now, stored under `id`.
-inline HealthVariability record(const std::string& id, double secondsAgo) {
-    HealthVariability item;
-    item.id = id;
-    item.date = Foundation::Date::now().addingTimeInterval(-secondsAgo);
-    item.bpm.mean = 70;
-    item.bpm.rrIntervals.assign(40, 850);
-    item.bpm.rrBpmIntervals.assign(40, 60000.0 / 850);
-    item.bio.energy = 60;
-    item.bio.stress = 40;
-    item.source.monitor = HMHealthVariability::Source::Monitor::ppg;
-    return item;
-}
+using screen_host::record;
 
 // Stores the health store's "acceptedPermission" as given; none removes it (never offered).
 inline void storeAcceptedPermission(const MainApp& app, std::optional<bool> accepted) {
@@ -241,25 +229,6 @@ inline void storeAcceptedPermission(const MainApp& app, std::optional<bool> acce
         defaults->removeObject(HealthKitService::acceptedPermissionKey);
 }
 
-// Brings `view` to the middle of every scroll view holding it (in code, innermost first, within
-// the content), then taps it. What is still queued (cards shown or hidden) lands first, so the
-// offsets are worked out on the column as it stands.
-inline void tapPanel(const std::shared_ptr<UIView>& view) {
-    MainApp::settle();
-    for (auto holder = view->superview(); holder; holder = holder->superview()) {
-        const auto scroll = std::dynamic_pointer_cast<UIScrollView>(holder);
-        if (!scroll) continue;
-        const auto frame = view->convert(view->bounds(), scroll.get());
-        const auto size = scroll->bounds().size;
-        const auto low = scroll->minimumContentOffset();
-        const auto high = scroll->maximumContentOffset();
-        scroll->setContentOffset({std::clamp(frame.midX() - size.width / 2, low.x, high.x),
-                                  std::clamp(frame.midY() - size.height / 2, low.y, high.y)});
-        MainApp::settle();
-    }
-    if (const auto reason = UIInput::unreachableReason(*view)) FAIL() << *reason;
-    UIInput::tap(view);
-    MainApp::settle();
-}
+using screen_host::tapPanel;
 
 } // namespace main_harness

@@ -13,12 +13,15 @@
 #include "Foundation/RunLoop.hpp"
 #include "Foundation/Shared.hpp"
 #include "UIKit/UIDevice.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UIScrollView.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIViewController+Construction.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
+#include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
@@ -31,6 +34,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -165,18 +169,23 @@ struct HostOptions {
     std::string locale = "en_US";
 };
 
-// Launches a new process and shows the window; `services` make the container the flows read.
+// Launches a new process and shows the window; `services` make the container the flows read,
+// the engine set up when `engine` is given.
 class ScreenHost {
 public:
-    explicit ScreenHost(const std::function<Dependencies::Services()>& services,
-                        const HostOptions& options = {}) {
+    explicit ScreenHost(
+        const std::function<Dependencies::Services()>& services, const HostOptions& options = {},
+        std::function<Dependencies::SettingsServices(const Dependencies&)> engine = {}) {
         Foundation::ProcessOptions process;
         process.machineIdentifier = options.machineIdentifier;
         Foundation::Process::launch(process);
         Foundation::Console::shared().setEcho(false);
         if (options.device) UIDevice::current()->setProfile(*options.device);
         Foundation::Locale::setCurrent(Foundation::Locale(options.locale));
-        container = makeScreenContainer(services ? services() : Dependencies::Services{});
+        const bool setUp = static_cast<bool>(engine);
+        container = makeScreenContainer(services ? services() : Dependencies::Services{},
+                                        std::move(engine));
+        if (setUp) container->setupServices();
         window = Foundation::makeShared<UIWindow>();
         root = make<UIViewController>();
         navigation = make<UINavigationController>(root);
@@ -217,5 +226,40 @@ public:
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<HostCoordinator> host;
 };
+
+// A camera measurement of 70 bpm taken `secondsAgo` before now, stored under `id`.
+inline HealthVariability record(const std::string& id, double secondsAgo) {
+    HealthVariability item;
+    item.id = id;
+    item.date = Foundation::Date::now().addingTimeInterval(-secondsAgo);
+    item.bpm.mean = 70;
+    item.bpm.rrIntervals.assign(40, 850);
+    item.bpm.rrBpmIntervals.assign(40, 60000.0 / 850);
+    item.bio.energy = 60;
+    item.bio.stress = 40;
+    item.source.monitor = HMHealthVariability::Source::Monitor::ppg;
+    return item;
+}
+
+// Brings `view` to the middle of every scroll view holding it (in code, innermost first, within
+// the content), then taps it. What is still queued (cards shown or hidden) lands first, so the
+// offsets are worked out on the column as it stands.
+inline void tapPanel(const std::shared_ptr<UIView>& view) {
+    ScreenHost::settle();
+    for (auto holder = view->superview(); holder; holder = holder->superview()) {
+        const auto scroll = std::dynamic_pointer_cast<UIScrollView>(holder);
+        if (!scroll) continue;
+        const auto frame = view->convert(view->bounds(), scroll.get());
+        const auto size = scroll->bounds().size;
+        const auto low = scroll->minimumContentOffset();
+        const auto high = scroll->maximumContentOffset();
+        scroll->setContentOffset({std::clamp(frame.midX() - size.width / 2, low.x, high.x),
+                                  std::clamp(frame.midY() - size.height / 2, low.y, high.y)});
+        ScreenHost::settle();
+    }
+    if (const auto reason = UIInput::unreachableReason(*view)) FAIL() << *reason;
+    UIInput::tap(view);
+    ScreenHost::settle();
+}
 
 } // namespace screen_host
