@@ -169,8 +169,8 @@ struct HostOptions {
     std::string locale = "en_US";
 };
 
-// Launches a new process and shows the window; `services` make the container the flows read,
-// the engine set up when `engine` is given.
+// Launches a new process and shows the window; `services` make the container the flows read
+// (with the bundle's deployment settings), the engine set up when `engine` is given.
 class ScreenHost {
 public:
     explicit ScreenHost(
@@ -184,7 +184,7 @@ public:
         Foundation::Locale::setCurrent(Foundation::Locale(options.locale));
         const bool setUp = static_cast<bool>(engine);
         container = makeScreenContainer(services ? services() : Dependencies::Services{},
-                                        std::move(engine));
+                                        std::move(engine), bundledAppSettings());
         if (setUp) container->setupServices();
         window = Foundation::makeShared<UIWindow>();
         root = make<UIViewController>();

@@ -34,11 +34,15 @@ struct DashboardOptions {
     // Values laid over the built-in "organic" settings.
     nlohmann::json organic = nlohmann::json::object();
     screen_host::HostOptions host;
+    // Adds the services of the flows a test opens from the dashboard.
+    std::function<void(Dependencies::Services&)> services;
 };
 
 // The services the dashboard's flow reads, made as the app makes them.
-inline std::function<Dependencies::Services()> dashboardServices(nlohmann::json organic) {
-    return [organic = std::move(organic)] {
+inline std::function<Dependencies::Services()>
+dashboardServices(nlohmann::json organic,
+                  std::function<void(Dependencies::Services&)> more = {}) {
+    return [organic = std::move(organic), more = std::move(more)] {
         Dependencies::Services services;
         services.userService = Foundation::makeShared<UserService>();
         services.sessionService = Foundation::makeShared<SessionService>();
@@ -46,6 +50,7 @@ inline std::function<Dependencies::Services()> dashboardServices(nlohmann::json 
         services.instaContentService =
             InstaContentService::make(services.remoteConfigService, services.userService);
         services.healthKitService = HealthKitService::make(services.userService);
+        if (more) more(services);
         return services;
     };
 }
@@ -53,7 +58,7 @@ inline std::function<Dependencies::Services()> dashboardServices(nlohmann::json 
 class DashboardApp : public ScreenHost {
 public:
     explicit DashboardApp(const DashboardOptions& options = {})
-        : ScreenHost(dashboardServices(options.organic), options.host,
+        : ScreenHost(dashboardServices(options.organic, options.services), options.host,
                      screen_host::engineService) {
         AVCaptureDevice::setAuthorizationStatus(AVMediaType::video,
                                                 AVAuthorizationStatus::authorized);
@@ -75,6 +80,7 @@ public:
     [[nodiscard]] std::shared_ptr<DashboardViewController> dashboardScreen() const {
         return dashboard_->dashboardViewController();
     }
+    [[nodiscard]] Router& router() const { return container->_router(); }
 
     // The dashboard tab's navigation stack, the window's root.
     std::shared_ptr<MainTabBarItemNavigationController> tabNavigation;
