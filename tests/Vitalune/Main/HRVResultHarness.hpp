@@ -42,7 +42,7 @@ inline int pushOffers() {
     return count;
 }
 
-inline bool logged(const std::string& part) { return screen_host::logged(part); }
+inline bool logged(const std::string& part) { return screen_host::consoleContains(part); }
 
 class ResultApp {
 public:

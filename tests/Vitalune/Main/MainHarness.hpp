@@ -158,17 +158,11 @@ public:
     // or none.
     // The readiness screen on top, in its navigation controller.
     [[nodiscard]] static std::shared_ptr<ReadinessViewController> readinessOnTop() {
-        auto screen = top();
-        if (const auto navigation = std::dynamic_pointer_cast<UINavigationController>(screen))
-            screen = navigation->viewControllers().front();
-        return std::dynamic_pointer_cast<ReadinessViewController>(screen);
+        return screen_host::ScreenHost::readinessOnTop();
     }
     // The result screen on top, alone or in its navigation controller.
     [[nodiscard]] static std::shared_ptr<HRVResultViewController> resultOnTop() {
-        auto screen = top();
-        if (const auto navigation = std::dynamic_pointer_cast<UINavigationController>(screen))
-            if (!navigation->viewControllers().empty()) screen = navigation->viewControllers().front();
-        return std::dynamic_pointer_cast<HRVResultViewController>(screen);
+        return screen_host::ScreenHost::resultOnTop();
     }
     // The profile questions on top, in their navigation controller.
     [[nodiscard]] static std::shared_ptr<HRVProfileViewController> profileOnTop() {
@@ -222,11 +216,7 @@ using screen_host::record;
 
 // Stores the health store's "acceptedPermission" as given; none removes it (never offered).
 inline void storeAcceptedPermission(const MainApp& app, std::optional<bool> accepted) {
-    const auto& defaults = app.app->dependencies().healthKitService->userDefaults;
-    if (accepted)
-        defaults->set(*accepted, HealthKitService::acceptedPermissionKey);
-    else
-        defaults->removeObject(HealthKitService::acceptedPermissionKey);
+    screen_host::storeAcceptedPermission(app.app->dependencies(), accepted);
 }
 
 using screen_host::tapPanel;

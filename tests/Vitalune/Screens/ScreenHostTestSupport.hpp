@@ -22,7 +22,10 @@
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessViewController.hpp"
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
+#include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigSessionSource.hpp"
@@ -43,6 +46,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace screen_host {
 
@@ -92,7 +96,7 @@ remoteSettings(const nlohmann::json& organic = nlohmann::json::object(),
 }
 
 // Whether a console line contains `part`.
-[[nodiscard]] inline bool logged(const std::string& part) {
+[[nodiscard]] inline bool consoleContains(const std::string& part) {
     for (const auto& line : Foundation::Console::shared().lines())
         if (line.find(part) != std::string::npos) return true;
     return false;
@@ -218,6 +222,29 @@ public:
         return topMostViewController(UIWindow::keyWindow()->rootViewController());
     }
     [[nodiscard]] static int events(const std::string& part) { return trackedEvents(part); }
+    [[nodiscard]] static std::vector<std::string> lines() {
+        return Foundation::Console::shared().lines();
+    }
+    // Whether a console line starts with `prefix`.
+    [[nodiscard]] static bool logged(const std::string& prefix) {
+        const auto all = lines();
+        return std::any_of(all.begin(), all.end(),
+                           [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+    }
+    // The readiness screen on top, in its navigation controller.
+    [[nodiscard]] static std::shared_ptr<ReadinessViewController> readinessOnTop() {
+        auto screen = top();
+        if (const auto navigation = std::dynamic_pointer_cast<UINavigationController>(screen))
+            screen = navigation->viewControllers().front();
+        return std::dynamic_pointer_cast<ReadinessViewController>(screen);
+    }
+    // The result screen on top, alone or in its navigation controller.
+    [[nodiscard]] static std::shared_ptr<HRVResultViewController> resultOnTop() {
+        auto screen = top();
+        if (const auto navigation = std::dynamic_pointer_cast<UINavigationController>(screen))
+            if (!navigation->viewControllers().empty()) screen = navigation->viewControllers().front();
+        return std::dynamic_pointer_cast<HRVResultViewController>(screen);
+    }
 
     std::shared_ptr<Dependencies> container;
     std::shared_ptr<UIWindow> window;
@@ -260,6 +287,15 @@ inline void tapPanel(const std::shared_ptr<UIView>& view) {
     if (const auto reason = UIInput::unreachableReason(*view)) FAIL() << *reason;
     UIInput::tap(view);
     ScreenHost::settle();
+}
+
+// Stores the health store's "acceptedPermission" as given; none removes it (never offered).
+inline void storeAcceptedPermission(const Dependencies& container, std::optional<bool> accepted) {
+    const auto& defaults = container.healthKitService->userDefaults;
+    if (accepted)
+        defaults->set(*accepted, HealthKitService::acceptedPermissionKey);
+    else
+        defaults->removeObject(HealthKitService::acceptedPermissionKey);
 }
 
 } // namespace screen_host

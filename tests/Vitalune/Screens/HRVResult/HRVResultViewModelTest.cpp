@@ -33,7 +33,7 @@ using Launch = screen_host::ScreenServices;
 
 // The number of analytics events whose line contains `part`.
 int events(const std::string& part) { return screen_host::trackedEvents(part); }
-using screen_host::logged;
+bool logged(const std::string& part) { return screen_host::consoleContains(part); }
 
 // The services the result's model reads, made as the app makes them, with the remote values of
 // the flow that measures first laid over `organic`.
