@@ -102,12 +102,14 @@ remoteSettings(const nlohmann::json& organic = nlohmann::json::object(),
     return false;
 }
 
-// The engine service as the app makes it over the container's user, session and remote settings
-// (no server: nothing is synchronised), and no coach service; for a container's setupServices().
+// The engine service as the app makes it over the container's user, server, session and remote
+// settings (without a server nothing is synchronised), and no coach service; for a container's
+// setupServices().
 inline Dependencies::SettingsServices engineService(const Dependencies& container) {
     return {
         .healthMonitorService =
-            HealthMonitor::Service::make(container.userService, nullptr, container.sessionService,
+            HealthMonitor::Service::make(container.userService, container.networkService,
+                                         container.sessionService,
                                          container.remoteConfigService),
         .aiCoachService = nullptr,
     };

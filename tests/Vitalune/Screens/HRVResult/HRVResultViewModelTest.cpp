@@ -2,6 +2,7 @@
 // a fresh measurement, the profile, the trend and the recommended stories.
 
 #include "../ScreenHostTestSupport.hpp"
+#include "ResultHostTestSupport.hpp"
 #include "ResultMeasurementTestSupport.hpp"
 
 #include "Foundation/Shared.hpp"
@@ -9,9 +10,7 @@
 
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"
-#include "Vitalune/Services/Connection/ConnectionService.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
-#include "Vitalune/Services/RateUs/RateUsService.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 #include "Backend/Analytics.hpp"
@@ -35,30 +34,12 @@ using Launch = screen_host::ScreenServices;
 int events(const std::string& part) { return screen_host::trackedEvents(part); }
 bool logged(const std::string& part) { return screen_host::consoleContains(part); }
 
-// The services the result's model reads, made as the app makes them, with the remote values of
-// the flow that measures first laid over `organic`.
-std::function<Dependencies::Services()> resultServices(nlohmann::json organic) {
-    organic["new_onb_after_measurement"] = true;
-    organic["onboarding_version"] = "new6";
-    return [organic] {
-        Dependencies::Services services;
-        services.userService = Foundation::makeShared<UserService>();
-        services.sessionService = Foundation::makeShared<SessionService>();
-        services.remoteConfigService = screen_host::remoteSettings(organic);
-        services.rateUsService = Foundation::makeShared<RateUsService>(
-            services.remoteConfigService, services.sessionService);
-        services.instaContentService =
-            InstaContentService::make(services.remoteConfigService, services.userService);
-        services.connectionService = ConnectionService::make("reachability.test");
-        return services;
-    };
-}
-
 // A fresh process with the result model's services, the engine set up.
 class ResultModelServices : public screen_host::ScreenServices {
 public:
     explicit ResultModelServices(nlohmann::json organic = nlohmann::json::object())
-        : ScreenServices(resultServices(std::move(organic)), screen_host::engineService) {}
+        : ScreenServices(result_host::resultServices(std::move(organic)),
+                         screen_host::engineService) {}
 };
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
