@@ -6,6 +6,7 @@
 
 #include "../Application/LaunchHarness.hpp"
 #include "MainHarness.hpp"
+#include "../Screens/HRVResult/ResultHostTestSupport.hpp"
 #include "../Screens/HRVResult/ResultMeasurementTestSupport.hpp"
 
 #include "Vitalune/Application/AppCoordinator.hpp"
@@ -35,12 +36,7 @@ inline int events(const std::string& part) {
 }
 
 // How often push permission was asked for.
-inline int pushOffers() {
-    int count = 0;
-    for (const auto& line : Launch::lines())
-        if (line.rfind("User accepted notifications:", 0) == 0) ++count;
-    return count;
-}
+inline int pushOffers() { return result_host::pushOffers(); }
 
 inline bool logged(const std::string& part) { return screen_host::consoleContains(part); }
 

@@ -7,6 +7,8 @@
 
 #include "../ScreenHostTestSupport.hpp"
 
+#include "Backend/Analytics.hpp"
+#include "Backend/ServiceKeys.hpp"
 #include "Foundation/Shared.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultCoordinator.hpp"
@@ -14,6 +16,7 @@
 #include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Services/Connection/ConnectionService.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
+#include "Vitalune/Services/Notification/NotificationService.hpp"
 #include "Vitalune/Services/RateUs/RateUsService.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
@@ -25,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace result_host {
 
@@ -44,6 +48,8 @@ resultServices(nlohmann::json organic, nlohmann::json remote = nlohmann::json::o
         services.instaContentService =
             InstaContentService::make(services.remoteConfigService, services.userService);
         services.connectionService = ConnectionService::make("reachability.test");
+        services.notificationService = NotificationService::make(
+            services.remoteConfigService, services.userService, Backend::ServiceKeys{});
         return services;
     };
 }
@@ -61,6 +67,42 @@ inline nlohmann::json podcastSource(bool onTheResult) {
              {{{"playlist_id", "p1"}, {"podcast_id", 7}, {"podcast_title", "Breathing"},
                {"podcast_url", "https://example.org/ep7.mp3"}, {"podcast_duration_min", "12"},
                {"source", {"Study A", "Study B"}}}}}};
+}
+
+// The parameters of the logged events called `name`, oldest first.
+std::vector<Backend::AnalyticsParameters> loggedParameters(const std::string& name) {
+    std::vector<Backend::AnalyticsParameters> result;
+    for (const auto& event : Backend::Analytics::shared()->events())
+        if (event.name == name) result.push_back(event.parameters);
+    return result;
+}
+
+// The result observers' events in order.
+struct Reports {
+    explicit Reports(Router& router) {
+        auto& result = router.observers.result;
+        const auto add = [this](const char* name) {
+            return [this, name](const auto&) { seen.push_back(name); };
+        };
+        result.appearedSubject.asObservable().subscribe(add("appeared")).disposed(bag);
+        result.appearedAllSpotsSubject.asObservable().subscribe(add("appearedAllSpots")).disposed(bag);
+        result.disappearedSubject.asObservable().subscribe(add("disappeared")).disposed(bag);
+        result.disappearedAfterSavedSubject.asObservable()
+            .subscribe(add("disappearedAfterSaved"))
+            .disposed(bag);
+        result.retakeSubject.asObservable().subscribe(add("retake")).disposed(bag);
+        result.showAICoachScreenSubject.asObservable().subscribe(add("showAICoach")).disposed(bag);
+    }
+    std::vector<std::string> seen;
+    Rx::DisposeBag bag;
+};
+
+// How often push permission was asked for.
+inline int pushOffers() {
+    int count = 0;
+    for (const auto& line : Foundation::Console::shared().lines())
+        if (line.rfind("User accepted notifications:", 0) == 0) ++count;
+    return count;
 }
 
 class ResultHost : public screen_host::ScreenHost {
@@ -81,6 +123,13 @@ public:
         Router::Navigator::openResult(item, spot, host, top(), container).subscribe().disposed(bag);
         advance(1);
         return resultFlow();
+    }
+    [[nodiscard]] Dependencies& dependencies() const { return *container; }
+    [[nodiscard]] Router& router() const { return container->_router(); }
+    [[nodiscard]] const std::shared_ptr<screen_host::HostCoordinator>& main() const { return host; }
+    [[nodiscard]] const std::shared_ptr<HealthMonitor::Private::StorageSystemService>&
+    storage() const {
+        return container->healthMonitorService->storageService();
     }
     // The result flow among the host's children, or none.
     [[nodiscard]] std::shared_ptr<HRVResultCoordinator> resultFlow() const {
