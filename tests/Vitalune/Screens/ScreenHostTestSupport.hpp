@@ -20,6 +20,8 @@
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
+#include "Vitalune/Core/Coordinators/ModalCoordinator.hpp"
+#include "Vitalune/Core/Coordinators/NavigationCoordinator.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
@@ -44,6 +46,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -298,6 +302,33 @@ inline void storeAcceptedPermission(const Dependencies& container, std::optional
         defaults->set(*accepted, HealthKitService::acceptedPermissionKey);
     else
         defaults->removeObject(HealthKitService::acceptedPermissionKey);
+}
+
+// How a child flow is shown: its modal transition, "push" for a pushed flow.
+inline std::string shownAs(const std::shared_ptr<BaseCoordinator>& child) {
+    std::ostringstream text;
+    if (const auto modal = std::dynamic_pointer_cast<ModalCoordinator>(child))
+        text << modal->modalTransition();
+    else if (std::dynamic_pointer_cast<NavigationCoordinator>(child))
+        text << "push";
+    else if (child->transition())
+        text << *child->transition();
+    return text.str();
+}
+
+// The children of `parent` that were not among `before`.
+inline std::vector<std::shared_ptr<BaseCoordinator>>
+newChildren(const BaseCoordinator& parent, const std::set<Foundation::UUID>& before) {
+    std::vector<std::shared_ptr<BaseCoordinator>> added;
+    for (const auto& [id, child] : parent.childCoordinators())
+        if (!before.contains(id)) added.push_back(child);
+    return added;
+}
+
+inline std::set<Foundation::UUID> childIds(const BaseCoordinator& parent) {
+    std::set<Foundation::UUID> ids;
+    for (const auto& [id, child] : parent.childCoordinators()) ids.insert(id);
+    return ids;
 }
 
 } // namespace screen_host
