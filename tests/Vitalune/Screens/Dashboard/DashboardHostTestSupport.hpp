@@ -34,15 +34,11 @@ struct DashboardOptions {
     // Values laid over the built-in "organic" settings.
     nlohmann::json organic = nlohmann::json::object();
     screen_host::HostOptions host;
-    // Adds the services of the flows a test opens from the dashboard.
-    std::function<void(Dependencies::Services&)> services;
 };
 
 // The services the dashboard's flow reads, made as the app makes them.
-inline std::function<Dependencies::Services()>
-dashboardServices(nlohmann::json organic,
-                  std::function<void(Dependencies::Services&)> more = {}) {
-    return [organic = std::move(organic), more = std::move(more)] {
+inline std::function<Dependencies::Services()> dashboardServices(nlohmann::json organic) {
+    return [organic = std::move(organic)] {
         Dependencies::Services services;
         services.userService = Foundation::makeShared<UserService>();
         services.sessionService = Foundation::makeShared<SessionService>();
@@ -50,7 +46,6 @@ dashboardServices(nlohmann::json organic,
         services.instaContentService =
             InstaContentService::make(services.remoteConfigService, services.userService);
         services.healthKitService = HealthKitService::make(services.userService);
-        if (more) more(services);
         return services;
     };
 }
@@ -58,7 +53,7 @@ dashboardServices(nlohmann::json organic,
 class DashboardApp : public ScreenHost {
 public:
     explicit DashboardApp(const DashboardOptions& options = {})
-        : ScreenHost(dashboardServices(options.organic, options.services), options.host,
+        : ScreenHost(dashboardServices(options.organic), options.host,
                      screen_host::engineService) {
         AVCaptureDevice::setAuthorizationStatus(AVMediaType::video,
                                                 AVAuthorizationStatus::authorized);
