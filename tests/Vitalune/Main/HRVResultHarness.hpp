@@ -6,6 +6,8 @@
 
 #include "../Application/LaunchHarness.hpp"
 #include "MainHarness.hpp"
+#include "../Screens/HRVResult/ResultHostTestSupport.hpp"
+#include "../Screens/HRVResult/ResultMeasurementTestSupport.hpp"
 
 #include "Vitalune/Application/AppCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultCoordinator.hpp"
@@ -29,54 +31,14 @@ namespace result_harness {
 
 using launch_harness::Launch;
 
-// A camera measurement with plausible finite values.
-inline HealthVariability measurement(const std::string& id, double secondsAgo = 0) {
-    HealthVariability record;
-    record.id = id;
-    record.date = Foundation::Date::now().addingTimeInterval(-secondsAgo);
-    record.bpm.min = 58.4;
-    record.bpm.max = 91.5;
-    record.bpm.mean = 72.5;
-    record.bpm.last = 71;
-    record.bpm.rrIntervals = {820, 810, 830, 800};
-    record.bpm.rrBpmIntervals = {820, 810, 830, 800};
-    record.statistical.avrr = 815;
-    record.statistical.rmssd = 40;
-    record.statistical.sdnn = 45;
-    record.statistical.pnn50 = 20;
-    record.statistical.cv = 5;
-    record.statistical.respiratoryRate = 14;
-    record.statistical.hrvScore.elite = 63;
-    record.geometric.stressIndex = 120;
-    record.spectral.frequency.absolute = {3000, 900, 1200, 400};
-    record.spectral.frequency.relative = {30, 40, 30};
-    record.bio.energy = 60;
-    record.bio.stress = 40;
-    record.bio.tension = 30;
-    record.bio.balance.health = 70;
-    record.bio.balance.harmony = 50;
-    record.bio.balance.brainBody = 50;
-    record.source.monitor = HMHealthVariability::Source::Monitor::ppg;
-    return record;
-}
-
 inline int events(const std::string& part) {
     return main_harness::MainApp::events(part);
 }
 
 // How often push permission was asked for.
-inline int pushOffers() {
-    int count = 0;
-    for (const auto& line : Launch::lines())
-        if (line.rfind("User accepted notifications:", 0) == 0) ++count;
-    return count;
-}
+inline int pushOffers() { return result_host::pushOffers(); }
 
-inline bool logged(const std::string& part) {
-    for (const auto& line : Launch::lines())
-        if (line.find(part) != std::string::npos) return true;
-    return false;
-}
+inline bool logged(const std::string& part) { return screen_host::consoleContains(part); }
 
 class ResultApp {
 public:

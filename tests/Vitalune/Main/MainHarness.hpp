@@ -16,6 +16,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/Progress/ChallengeProgressViewController.hpp"
 #include "../Application/LaunchHarness.hpp"
+#include "../Screens/ScreenHostTestSupport.hpp"
 
 #include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
@@ -80,12 +81,7 @@ inline MainOptions withoutStartupMeasurement() {
 
 inline std::string remoteDocument(const nlohmann::json& organic,
                                   const nlohmann::json& remote = nlohmann::json::object()) {
-    std::ifstream in(std::filesystem::path(Foundation::Bundle::main()->resourcePath()) /
-                     "RemoteConfig" / "RemoteConfigDefaults.json");
-    auto document = nlohmann::json::parse(in);
-    document["organic"].update(organic);
-    document.update(remote);
-    return document.dump();
+    return screen_host::remoteDocument(organic, remote).dump();
 }
 
 // Launches a new process and the app in it; the main screen is up when the constructor returns.
@@ -117,12 +113,7 @@ public:
         app.reset();
         Foundation::Process::terminate();
     }
-    [[nodiscard]] static int missingGlyphLines() {
-        int count = 0;
-        for (const auto& line : Foundation::Console::shared().lines())
-            count += line.find("Text: no font draws") != std::string::npos;
-        return count;
-    }
+    [[nodiscard]] static int missingGlyphLines() { return screen_host::missingGlyphLines(); }
     MainApp(const MainApp&) = delete;
     MainApp& operator=(const MainApp&) = delete;
 
@@ -167,17 +158,11 @@ public:
     // or none.
     // The readiness screen on top, in its navigation controller.
     [[nodiscard]] static std::shared_ptr<ReadinessViewController> readinessOnTop() {
-        auto screen = top();
-        if (const auto navigation = std::dynamic_pointer_cast<UINavigationController>(screen))
-            screen = navigation->viewControllers().front();
-        return std::dynamic_pointer_cast<ReadinessViewController>(screen);
+        return screen_host::ScreenHost::readinessOnTop();
     }
     // The result screen on top, alone or in its navigation controller.
     [[nodiscard]] static std::shared_ptr<HRVResultViewController> resultOnTop() {
-        auto screen = top();
-        if (const auto navigation = std::dynamic_pointer_cast<UINavigationController>(screen))
-            if (!navigation->viewControllers().empty()) screen = navigation->viewControllers().front();
-        return std::dynamic_pointer_cast<HRVResultViewController>(screen);
+        return screen_host::ScreenHost::resultOnTop();
     }
     // The profile questions on top, in their navigation controller.
     [[nodiscard]] static std::shared_ptr<HRVProfileViewController> profileOnTop() {
@@ -221,58 +206,19 @@ public:
     }
     // The number of analytics events whose line contains `part`.
     [[nodiscard]] static int events(const std::string& part) {
-        int count = 0;
-        for (const auto& line : Launch::lines())
-            if (line.rfind("[TRACK EVENT]: ", 0) == 0 && line.find(part) != std::string::npos)
-                ++count;
-        return count;
+        return screen_host::trackedEvents(part);
     }
 
     std::unique_ptr<Launch> app;
 };
 
-// A camera measurement of 70 bpm taken `secondsAgo` before now, stored under `id`.
-inline HealthVariability record(const std::string& id, double secondsAgo) {
-    HealthVariability item;
-    item.id = id;
-    item.date = Foundation::Date::now().addingTimeInterval(-secondsAgo);
-    item.bpm.mean = 70;
-    item.bpm.rrIntervals.assign(40, 850);
-    item.bpm.rrBpmIntervals.assign(40, 60000.0 / 850);
-    item.bio.energy = 60;
-    item.bio.stress = 40;
-    item.source.monitor = HMHealthVariability::Source::Monitor::ppg;
-    return item;
-}
+using screen_host::record;
 
 // Stores the health store's "acceptedPermission" as given; none removes it (never offered).
 inline void storeAcceptedPermission(const MainApp& app, std::optional<bool> accepted) {
-    const auto& defaults = app.app->dependencies().healthKitService->userDefaults;
-    if (accepted)
-        defaults->set(*accepted, HealthKitService::acceptedPermissionKey);
-    else
-        defaults->removeObject(HealthKitService::acceptedPermissionKey);
+    screen_host::storeAcceptedPermission(app.app->dependencies(), accepted);
 }
 
-// Brings `view` to the middle of every scroll view holding it (in code, innermost first, within
-// the content), then taps it. What is still queued (cards shown or hidden) lands first, so the
-// offsets are worked out on the column as it stands.
-inline void tapPanel(const std::shared_ptr<UIView>& view) {
-    MainApp::settle();
-    for (auto holder = view->superview(); holder; holder = holder->superview()) {
-        const auto scroll = std::dynamic_pointer_cast<UIScrollView>(holder);
-        if (!scroll) continue;
-        const auto frame = view->convert(view->bounds(), scroll.get());
-        const auto size = scroll->bounds().size;
-        const auto low = scroll->minimumContentOffset();
-        const auto high = scroll->maximumContentOffset();
-        scroll->setContentOffset({std::clamp(frame.midX() - size.width / 2, low.x, high.x),
-                                  std::clamp(frame.midY() - size.height / 2, low.y, high.y)});
-        MainApp::settle();
-    }
-    if (const auto reason = UIInput::unreachableReason(*view)) FAIL() << *reason;
-    UIInput::tap(view);
-    MainApp::settle();
-}
+using screen_host::tapPanel;
 
 } // namespace main_harness

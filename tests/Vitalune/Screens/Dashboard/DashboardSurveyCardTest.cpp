@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace dashboard_survey_card_test {
 
 using DashboardView::HeartHealthReportView;
 using DashboardView::SurveyView;
@@ -136,4 +136,4 @@ TEST_F(DashboardSurveyCardTest, BothCardsRender) {
     EXPECT_TRUE(pixelIs(*image, {body.origin.x + 4, body.origin.y + 40}, UIColor::whiteColor()));
 }
 
-} // namespace
+} // namespace dashboard_survey_card_test

@@ -9,6 +9,7 @@
 #include "StressTestWindowTest.hpp"
 
 #include "Foundation/Shared.hpp"
+#include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Measure/StressTestViewController+MeasureViewController.hpp"
 
 #include "Foundation/Clock.hpp"

@@ -2,7 +2,7 @@
 // page opened from the dashboard's survey card over the full screen, tracked once per opening and
 // dismissed by its close button.
 
-#include "MainHarness.hpp"
+#include "DashboardHostTestSupport.hpp"
 
 #include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
@@ -20,8 +20,8 @@
 
 namespace {
 
-using main_harness::Launch;
-using main_harness::MainApp;
+using Launch = screen_host::ScreenHost;
+using dashboard_host::DashboardApp;
 
 TEST(SurveyPageTest, TheLinkCarriesTheUserAfterOneHash) {
     struct Case {
@@ -70,31 +70,31 @@ TEST(SurveyPageTest, TheLinkCarriesTheUserAfterOneHash) {
 }
 
 // The dashboard's survey card, shown whatever decides it, with its start button tapped.
-void openFromTheCard(const MainApp& app) {
+void openFromTheCard(const DashboardApp& app) {
     const auto card = app.dashboardScreen()->rootView()->visibleDesign()->surveyView;
     card->setHidden(false);
-    MainApp::settle();
+    DashboardApp::settle();
     card->openServeyButton->sendActions(UIControlEvents::touchUpInside);
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(1);
-    MainApp::settle();
+    DashboardApp::settle();
 }
 
 std::shared_ptr<SurveyViewController> surveyOnTop() {
-    return std::dynamic_pointer_cast<SurveyViewController>(MainApp::top());
+    return std::dynamic_pointer_cast<SurveyViewController>(DashboardApp::top());
 }
 
 void closeSurvey() {
     UIInput::tap(surveyOnTop()->rootView()->closeButton);
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(1);
-    MainApp::settle();
+    DashboardApp::settle();
 }
 
 TEST(SurveyPageTest, TheCardOpensThePageFullScreenTrackedOncePerOpening) {
-    auto options = main_harness::withoutStartupMeasurement();
+    auto options = DashboardOptions{};
     options.organic["survey_url"] = "https://survey.test/f";
-    const MainApp app(options);
+    const DashboardApp app(options);
     WKWebView::Outcomes::shared()->set(
         "https://survey.test/", {WKWebView::Outcome::Kind::finish, "<title>Tell us</title>"});
     std::weak_ptr<SurveyViewController> lastClosed;
@@ -103,7 +103,7 @@ TEST(SurveyPageTest, TheCardOpensThePageFullScreenTrackedOncePerOpening) {
         openFromTheCard(app);
         const auto survey = surveyOnTop();
         ASSERT_TRUE(survey);
-        EXPECT_EQ(MainApp::events("dashboard_survey_tapped"), opening);
+        EXPECT_EQ(DashboardApp::events("dashboard_survey_tapped"), opening);
         const auto& view = *survey->rootView();
         EXPECT_EQ(view.titleLabel->text(), localized("dashboard_survey_name"));
         EXPECT_EQ(view.titleLabel->text(), "Survey");
@@ -111,7 +111,7 @@ TEST(SurveyPageTest, TheCardOpensThePageFullScreenTrackedOncePerOpening) {
         EXPECT_FALSE(view.webView->navigationDelegate()) << "the survey has no delegate";
         ASSERT_EQ(view.webView->requests().size(), 1u);
         EXPECT_EQ(view.webView->requests()[0].url.absoluteString(),
-                  "https://survey.test/f#user_id=" + app.app->dependencies().userService->authentication.first);
+                  "https://survey.test/f#user_id=" + app.container->userService->authentication.first);
         EXPECT_EQ(view.webView->requests()[0].timeoutInterval, 60);
         EXPECT_EQ(view.webView->title(), "Tell us");
 
@@ -133,27 +133,27 @@ TEST(SurveyPageTest, TheCardOpensThePageFullScreenTrackedOncePerOpening) {
             std::printf("survey: %s\n", path.c_str());
         }
 
-        const int tracked = MainApp::events("[TRACK EVENT]");
+        const int tracked = DashboardApp::events("[TRACK EVENT]");
         lastClosed = survey;
         closeSurvey();
-        EXPECT_TRUE(std::dynamic_pointer_cast<DashboardViewController>(MainApp::top()));
-        EXPECT_EQ(MainApp::events("[TRACK EVENT]"), tracked) << "closing sends nothing";
+        EXPECT_TRUE(std::dynamic_pointer_cast<DashboardViewController>(DashboardApp::top()));
+        EXPECT_EQ(DashboardApp::events("[TRACK EVENT]"), tracked) << "closing sends nothing";
     }
-    MainApp::settle();
+    DashboardApp::settle();
     EXPECT_TRUE(lastClosed.expired()) << "a closed survey page is released";
 }
 
 TEST(SurveyPageTest, ASurveyURLThatIsNoAddressLoadsNothingAndStillCloses) {
-    auto options = main_harness::withoutStartupMeasurement();
+    auto options = DashboardOptions{};
     options.organic["survey_url"] = "not an address";
-    const MainApp app(options);
+    const DashboardApp app(options);
     openFromTheCard(app);
     const auto survey = surveyOnTop();
     ASSERT_TRUE(survey);
     EXPECT_TRUE(survey->rootView()->webView->requests().empty())
         << survey->viewModel()->surveyLink;
     closeSurvey();
-    EXPECT_TRUE(std::dynamic_pointer_cast<DashboardViewController>(MainApp::top()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<DashboardViewController>(DashboardApp::top()));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // reconfigures the page; the close button dismisses it, "Settings_dismissed" once and the flow
 // released.
 
-#include "MainHarness.hpp"
+#include "DashboardHostTestSupport.hpp"
 
 #include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
@@ -25,9 +25,8 @@
 
 namespace settings_flow_test {
 
-using main_harness::MainApp;
-using main_harness::MainOptions;
-using Launch = launch_harness::Launch;
+using dashboard_host::DashboardApp;
+using Launch = screen_host::ScreenHost;
 
 template <class T> std::shared_ptr<T> childOf(const BaseCoordinator& parent) {
     for (const auto& [id, child] : parent.childCoordinators())
@@ -36,63 +35,63 @@ template <class T> std::shared_ptr<T> childOf(const BaseCoordinator& parent) {
 }
 
 TEST(SettingsFlowTest, TheFlowOpensItsChildFlowsFollowsTheSignInAndIsReleasedOnClose) {
-    MainOptions options;
-    options.organic = {{"startup_measurement", "none"}};
-    const MainApp app(options);
+    const DashboardApp app;
+    // The profile of the installation, stored as the launched app holds one.
+    ASSERT_TRUE(app.container->userService->save(VitaluneUser{}));
     const auto dashboard = app.dashboard();
     ASSERT_TRUE(dashboard);
     dashboard->viewModel->settingsButtonTappedSubject.onNext({});
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(1);
     std::weak_ptr<SettingsCoordinator> weak = childOf<SettingsCoordinator>(*dashboard);
     auto settings = weak.lock();
     ASSERT_TRUE(settings);
     auto navigation = settings->viewController->navigationController();
     ASSERT_TRUE(navigation);
-    EXPECT_EQ(MainApp::top(), settings->viewController);
-    EXPECT_EQ(MainApp::events("Settings_shown"), 1);
+    EXPECT_EQ(DashboardApp::top(), settings->viewController);
+    EXPECT_EQ(DashboardApp::events("Settings_shown"), 1);
 
     // The health row: nothing in the same turn, the connect flow pushed in the next.
     settings->viewController->handleTap(SettingsView::ItemType::healthkit);
     EXPECT_FALSE(childOf<HealthKitTwoScreenCoordinator>(*settings));
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(1);
     EXPECT_TRUE(childOf<HealthKitTwoScreenCoordinator>(*settings));
-    EXPECT_EQ(MainApp::events("AH_shown"), 1);
+    EXPECT_EQ(DashboardApp::events("AH_shown"), 1);
     navigation->popToRootViewController(false);
     Launch::advance(1);
 
     // The banner starts the sign-in flow; its closing reconfigures the page from the store.
     settings->viewModel->signInButtonTappedSubject.onNext({});
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(1);
     EXPECT_TRUE(childOf<AuthMethodCoordinator>(*settings));
-    EXPECT_EQ(MainApp::events("profile_settings_tap"), 1);
+    EXPECT_EQ(DashboardApp::events("profile_settings_tap"), 1);
     const auto& users = settings->serviceContainer()->userService;
     auto user = VitaluneUser(*users->storedUserObject());
     user.userId = "U1";
     user.email = "ann@example.com";
     EXPECT_TRUE(users->save(user));
     settings->serviceContainer()->_router().observers.authentification.closeAuthFlowSubject.onNext({});
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(1);
     EXPECT_TRUE(settings->viewController->rootView()->signInView->isHidden());
     EXPECT_FALSE(settings->viewController->rootView()->emailView->isHidden());
 
     // Close: dismissed, released, "Settings_dismissed" once.
     for (const auto& [id, child] : settings->childCoordinators()) settings->dismissChild(child, false);
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(1);
     std::weak_ptr<SettingsViewController> screen = settings->viewController;
     settings->viewController->closeNavButton->button->sendActions(UIControlEvents::touchUpInside);
     settings.reset();
     navigation.reset();
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(2);
     EXPECT_TRUE(weak.expired()) << "the flow is released after its dismissal";
     EXPECT_TRUE(screen.expired());
-    EXPECT_EQ(MainApp::events("Settings_dismissed"), 1);
-    EXPECT_EQ(MainApp::events("Settings_shown"), 1);
+    EXPECT_EQ(DashboardApp::events("Settings_dismissed"), 1);
+    EXPECT_EQ(DashboardApp::events("Settings_shown"), 1);
 }
 
 } // namespace settings_flow_test

@@ -3,7 +3,7 @@
 // Apple answer's signal and the connection prompt after it, and that every way out releases what
 // the flow made.
 
-#include "MainHarness.hpp"
+#include "DashboardHostTestSupport.hpp"
 
 #include "UIKit/UICollectionView.hpp"
 #include "UIKit/UIInput.hpp"
@@ -21,19 +21,19 @@
 
 namespace fakedoor_flow_test {
 
-using main_harness::Launch;
-using main_harness::MainApp;
-using main_harness::MainOptions;
+using Launch = screen_host::ScreenHost;
+using dashboard_host::DashboardApp;
+using dashboard_host::DashboardOptions;
 
-MainOptions withDeviceCard() {
-    MainOptions options;
+DashboardOptions withDeviceCard() {
+    DashboardOptions options;
     options.organic = {{"startup_measurement", "none"}, {"test_device_validation", true}};
     return options;
 }
 
 std::shared_ptr<UINavigationController> flowStack() {
     return std::dynamic_pointer_cast<UINavigationController>(
-        MainApp::top() ? MainApp::top()->navigationController() : nullptr);
+        DashboardApp::top() ? DashboardApp::top()->navigationController() : nullptr);
 }
 
 // The class names of the flow's screens, bottom to top; empty when the flow is not on screen.
@@ -71,7 +71,7 @@ bool hidden() {
 }
 
 std::shared_ptr<UIView> cell(int section, int item) {
-    const auto start = std::dynamic_pointer_cast<FakedoorStartViewController>(MainApp::top());
+    const auto start = std::dynamic_pointer_cast<FakedoorStartViewController>(DashboardApp::top());
     if (!start) return nullptr;
     return start->rootView()->collectionView()->cellForItem({section, item});
 }
@@ -84,7 +84,7 @@ void tapCell(int section, int item) {
 }
 
 template <class Screen> std::shared_ptr<Screen> onTop() {
-    return std::dynamic_pointer_cast<Screen>(MainApp::top());
+    return std::dynamic_pointer_cast<Screen>(DashboardApp::top());
 }
 
 TEST(FakedoorFlowTest, EachAnswerSendsStoresAndShowsAsTheStateTableSaysAndEveryWayOutReleases) {
@@ -182,7 +182,7 @@ TEST(FakedoorFlowTest, EachAnswerSendsStoresAndShowsAsTheStateTableSaysAndEveryW
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MainApp app(withDeviceCard());
+        DashboardApp app(withDeviceCard());
         int disappeared = 0;
         bool coveredWhenSignalled = true;
         Rx::DisposeBag bag;
@@ -194,17 +194,17 @@ TEST(FakedoorFlowTest, EachAnswerSendsStoresAndShowsAsTheStateTableSaysAndEveryW
             })
             .disposed(bag);
         const auto childrenBefore = app.dashboard()->childCoordinators().size();
-        main_harness::tapPanel(
+        screen_host::tapPanel(
             app.dashboardScreen()->rootView()->visibleDesign()->fakedoorView->contentView);
         Launch::advance(1);
         ASSERT_EQ(screens(), std::vector<std::string>{"choice"});
         std::vector<std::weak_ptr<void>> made;
         for (const auto& [id, child] : app.dashboard()->childCoordinators())
             if (std::dynamic_pointer_cast<FakedoorStartCoordinator>(child)) made.push_back(child);
-        made.push_back(MainApp::top());
+        made.push_back(DashboardApp::top());
         for (const auto& step : c.answer) {
             step();
-            if (!screens().empty()) made.push_back(MainApp::top());
+            if (!screens().empty()) made.push_back(DashboardApp::top());
         }
         EXPECT_EQ(events(), c.events);
         EXPECT_EQ(hidden(), c.hidden);
@@ -231,8 +231,8 @@ TEST(FakedoorFlowTest, EachAnswerSendsStoresAndShowsAsTheStateTableSaysAndEveryW
 }
 
 TEST(FakedoorFlowTest, ANameOfWhiteSpaceKeepsSendInactiveAndSendsNothing) {
-    MainApp app(withDeviceCard());
-    main_harness::tapPanel(
+    DashboardApp app(withDeviceCard());
+    screen_host::tapPanel(
         app.dashboardScreen()->rootView()->visibleDesign()->fakedoorView->contentView);
     Launch::advance(1);
     tapCell(2, 0);

@@ -1,12 +1,17 @@
-// The result screen's model: the retake banner, saving a fresh measurement, the profile, the
-// trend and the recommended stories.
+// The result screen's model over a container of the services it reads: the retake banner, saving
+// a fresh measurement, the profile, the trend and the recommended stories.
+
+#include "../ScreenHostTestSupport.hpp"
+#include "ResultHostTestSupport.hpp"
+#include "ResultMeasurementTestSupport.hpp"
 
 #include "Foundation/Shared.hpp"
-#include "HRVResultHarness.hpp"
 #include "Support/InsightsRecords.hpp"
 
 #include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 #include "Backend/Analytics.hpp"
 #include "Foundation/RandomSource.hpp"
@@ -19,13 +24,27 @@
 
 namespace hrv_result_view_model_test {
 
-using namespace result_harness;
+using result_harness::measurement;
 
 namespace {
 
+using Launch = screen_host::ScreenServices;
+
+// The number of analytics events whose line contains `part`.
+int events(const std::string& part) { return screen_host::trackedEvents(part); }
+bool logged(const std::string& part) { return screen_host::consoleContains(part); }
+
+// A fresh process with the result model's services, the engine set up.
+class ResultModelServices : public screen_host::ScreenServices {
+public:
+    explicit ResultModelServices(nlohmann::json organic = nlohmann::json::object())
+        : ScreenServices(result_host::resultServices(std::move(organic)),
+                         screen_host::engineService) {}
+};
+
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-std::shared_ptr<HRVResultViewModel> model(const ResultApp& app, const HealthVariability& item,
+std::shared_ptr<HRVResultViewModel> model(const ResultModelServices& app, const HealthVariability& item,
                                           HRVResultSpot spot = HRVResultSpot::afterMeasure) {
     return HRVResultViewModel::make(app.container(), item, spot);
 }
@@ -71,7 +90,7 @@ TEST(HRVResultViewModelTest, TheRetakeBannerFollowsTheWholeTotalPowerAfterAMeasu
         {"from the dashboard", 16000, HRVResultSpot::dashboard, false},
         {"after onboarding", 16000, HRVResultSpot::afterOnboarding, false},
     };
-    const ResultApp app;
+    const ResultModelServices app;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(model(app, withTotalPower(c.total), c.spot)->isRetakeBannerNeeded(), c.expected);
@@ -79,13 +98,13 @@ TEST(HRVResultViewModelTest, TheRetakeBannerFollowsTheWholeTotalPowerAfterAMeasu
 }
 
 TEST(HRVResultViewModelTest, ARemoteLimitMovesTheRetakeBoundary) {
-    const ResultApp app(nlohmann::json{{"hrv_max_frequency_absolute_total", 20000}});
+    const ResultModelServices app(nlohmann::json{{"hrv_max_frequency_absolute_total", 20000}});
     EXPECT_FALSE(model(app, withTotalPower(16000))->isRetakeBannerNeeded());
     EXPECT_TRUE(model(app, withTotalPower(20001))->isRetakeBannerNeeded());
 }
 
 TEST(HRVResultViewModelTest, SavingAFreshMeasurementWritesAndReportsItOnce) {
-    const ResultApp app;
+    const ResultModelServices app;
     const auto item = measurement("fresh");
     Foundation::UserDefaults::standard()->set(2, "didMeasurementCount");
     const auto fresh = model(app, item);
@@ -122,7 +141,7 @@ TEST(HRVResultViewModelTest, SavingAFreshMeasurementWritesAndReportsItOnce) {
 }
 
 TEST(HRVResultViewModelTest, AFailedWriteOrAFailedMeasurementIsNeverReportedAsSaved) {
-    const ResultApp app;
+    const ResultModelServices app;
     auto failed = measurement("failed");
     failed.bpm.mean = nan;
     model(app, failed)->saveIfNeeded();
@@ -142,7 +161,7 @@ TEST(HRVResultViewModelTest, AFailedWriteOrAFailedMeasurementIsNeverReportedAsSa
 }
 
 TEST(HRVResultViewModelTest, TheProfileDefaultsToAFortyYearOldMan) {
-    const ResultApp app;
+    const ResultModelServices app;
     const auto item = measurement("profile");
     EXPECT_EQ(model(app, item)->userProfile(), (HRVResultViewModel::UserProfile{40, true}))
         << "no stored user";
@@ -162,7 +181,7 @@ TEST(HRVResultViewModelTest, TheProfileDefaultsToAFortyYearOldMan) {
 }
 
 TEST(HRVResultViewModelTest, TheTrendRoundsTheSlopeToATenthWithTheOldestValueFirst) {
-    const ResultApp app;
+    const ResultModelServices app;
     const auto& service = *app.dependencies().healthMonitorService;
     using Direction = HealthMonitor::TrendDirection;
     // Six values put the points at x = 0 … 5 around 2.5, so one unit at x = 3 is a slope of
@@ -218,7 +237,7 @@ std::vector<std::string> ids(const std::vector<RecommendedStory>& stories) {
 }
 
 TEST(HRVResultViewModelTest, RecommendedStoriesComeLabelledThenWelcomeThenTheRest) {
-    const ResultApp app(nlohmann::json{{"ab_insights_result", true}});
+    const ResultModelServices app(nlohmann::json{{"ab_insights_result", true}});
     auto& content = *app.dependencies().instaContentService;
     content.categoryService->categoriesSlot = std::vector<InstaCategory>{insightsCategory("later", "Later", 2), insightsCategory("first", "First", 1),
                                           insightsCategory("empty", "Empty", 0), insightsCategory("first", "Again", 5)};
@@ -272,7 +291,7 @@ TEST(HRVResultViewModelTest, RecommendedStoriesComeLabelledThenWelcomeThenTheRes
 }
 
 TEST(HRVResultViewModelTest, AtMostSixStoriesAndOnlyInEnglish) {
-    const ResultApp app(nlohmann::json{{"ab_insights_result", true}});
+    const ResultModelServices app(nlohmann::json{{"ab_insights_result", true}});
     auto& content = *app.dependencies().instaContentService;
     content.categoryService->categoriesSlot = std::vector<InstaCategory>{insightsCategory("c", "C")};
     content.storyService->storiesSlot.emplace();
@@ -287,7 +306,7 @@ TEST(HRVResultViewModelTest, AtMostSixStoriesAndOnlyInEnglish) {
 }
 
 TEST(HRVResultViewModelTest, ADownloadRequestPrefetchesImagesThenVideos) {
-    const ResultApp app;
+    const ResultModelServices app;
     const auto viewModel = model(app, measurement("download"));
     auto item = story("s1", {}).item;
     item._thumbnail = "https://cdn.test/s1.png";

@@ -2,14 +2,13 @@
 // kind of story falls into, the order and cut of the personalised cards under a seeded shuffle,
 // and when the imported heartbeats count as available.
 
-#include "DashboardModelHarness.hpp"
+#include "DashboardModelTestSupport.hpp"
 #include "Foundation/Shared.hpp"
 #include "Support/InsightsRecords.hpp"
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/RandomSource.hpp"
 #include "Foundation/RunLoop.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
@@ -380,13 +379,10 @@ TEST(DashboardViewModelTablesTest, ChallengeAndMeasurementDaysAreCalendarDaysNot
 // the count: the main thread between saves and a reader that takes no other lock; run under
 // ThreadSanitizer too.
 TEST(DashboardViewModelLiveTest, TheStoreRefreshesWhileOtherThreadsReadTheContent) {
-    main_harness::MainOptions options;
-    options.clockMode = Foundation::ClockMode::live;
-    const main_harness::MainApp app(options);
-    const auto coordinator = app.main()->dashboardCoordinator;
-    ASSERT_TRUE(coordinator);
-    const auto model = coordinator->viewModel;
-    const auto storage = app.app->dependencies().healthMonitorService->storageService();
+    DashboardModel fixture(nlohmann::json::object(), Foundation::ClockMode::live);
+    const auto model = fixture.make();
+    ASSERT_TRUE(model);
+    const auto storage = fixture.app.storage();
     constexpr std::size_t count = 12;
     std::atomic<bool> stop{false};
     std::atomic<std::size_t> largest{0};

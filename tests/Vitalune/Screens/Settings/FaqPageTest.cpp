@@ -1,12 +1,13 @@
-// The FAQ page pushed on the dashboard's navigation stack: the remote "faq_url" loads in its web
-// view, the close item steps back through the pages visited before it pops the page, a page that
-// cannot be reached says the page is not available until a later page loads, and without an
-// address nothing is requested and the page says so at once.
+// The FAQ page pushed on a navigation stack: the remote "faq_url" loads in its web view, the
+// close item steps back through the pages visited before it pops the page, a page that cannot be
+// reached says the page is not available until a later page loads, and without an address nothing
+// is requested and the page says so at once. The flow reads the remote settings alone.
 
-#include "MainHarness.hpp"
+#include "../ScreenHostTestSupport.hpp"
 
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Models/RemoteConfig/MediaSourceSettings.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Faq/FaqCoordinator.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UILabel.hpp"
@@ -19,11 +20,9 @@
 #include <cstdio>
 #include <thread>
 
-namespace {
+namespace faq_page_test {
 
-using main_harness::Launch;
-using main_harness::MainApp;
-using main_harness::MainOptions;
+using screen_host::ScreenHost;
 
 // Three FAQ pages on 127.0.0.1, each linking to the next; the last links to a closed port.
 class FaqServer {
@@ -61,29 +60,32 @@ private:
     std::thread thread_;
 };
 
-MainOptions withFaqURL(std::optional<std::string> url) {
-    auto options = main_harness::withoutStartupMeasurement();
-    if (url) options.organic["faq_url"] = *url;
-    return options;
+// The services of a FAQ flow with `url` as the remote "faq_url".
+std::function<Dependencies::Services()> withFaqURL(std::optional<std::string> url) {
+    return [url] {
+        nlohmann::json organic = nlohmann::json::object();
+        if (url) organic["faq_url"] = *url;
+        Dependencies::Services services;
+        services.remoteConfigService = screen_host::remoteSettings(organic);
+        return services;
+    };
 }
 
-// The FAQ flow pushed on the dashboard's stack and shown.
+// The FAQ flow pushed on the host's stack and shown.
 struct OpenFaq {
-    explicit OpenFaq(const MainApp& app) {
-        const auto dashboard = app.dashboard();
-        coordinator = make<FaqCoordinator>(dashboard->navigationController(),
-                                           dashboard->serviceContainer());
-        dashboard->coordinate(coordinator).subscribe([](const auto&) {}).disposed(bag);
-        MainApp::settle();
-        Launch::advance(1);
-        MainApp::settle();
+    explicit OpenFaq(const ScreenHost& app) {
+        coordinator = make<FaqCoordinator>(app.navigation, app.container);
+        app.host->coordinate(coordinator).subscribe([](const auto&) {}).disposed(bag);
+        ScreenHost::settle();
+        ScreenHost::advance(1);
+        ScreenHost::settle();
     }
     [[nodiscard]] FaqView& view() const { return *coordinator->viewController->rootView(); }
     void close() const {
         UIInput::tap(coordinator->viewController->backNavButton->button);
-        MainApp::settle();
-        Launch::advance(1);
-        MainApp::settle();
+        ScreenHost::settle();
+        ScreenHost::advance(1);
+        ScreenHost::settle();
     }
     // The link button of the page on show.
     [[nodiscard]] std::shared_ptr<UIButton> link() const {
@@ -95,7 +97,7 @@ struct OpenFaq {
         const auto button = link();
         ASSERT_TRUE(button);
         UIInput::tap(button);
-        MainApp::settle();
+        ScreenHost::settle();
     }
 
     std::shared_ptr<FaqCoordinator> coordinator;
@@ -113,12 +115,12 @@ bool hasLabel(const std::shared_ptr<UIView>& root, const std::string& text) {
 
 TEST(FaqPageTest, ShowsThePageAndClosesBackBackThenPops) {
     FaqServer server;
-    const MainApp app(withFaqURL(server.url("/faq")));
+    const ScreenHost app(withFaqURL(server.url("/faq")));
     std::weak_ptr<FaqCoordinator> weak;
     {
         OpenFaq faq(app);
         weak = faq.coordinator;
-        ASSERT_EQ(MainApp::top(), faq.coordinator->viewController);
+        ASSERT_EQ(ScreenHost::top(), faq.coordinator->viewController);
         EXPECT_EQ(faq.coordinator->viewController->titleLabel->text(), localized("settings_faq"));
         EXPECT_NE(localized("settings_faq"), "settings_faq");
         EXPECT_NE(localized("Cannot load url"), "");
@@ -141,19 +143,18 @@ TEST(FaqPageTest, ShowsThePageAndClosesBackBackThenPops) {
         EXPECT_TRUE(hasLabel(webView, "Measuring")) << "the first close goes back";
         faq.close();
         EXPECT_TRUE(hasLabel(webView, "Frequent questions")) << "the second goes back again";
-        EXPECT_EQ(MainApp::top(), faq.coordinator->viewController);
+        EXPECT_EQ(ScreenHost::top(), faq.coordinator->viewController);
         faq.close();
-        EXPECT_TRUE(std::dynamic_pointer_cast<DashboardViewController>(MainApp::top()))
-            << "the third pops the page";
+        EXPECT_EQ(ScreenHost::top(), app.root) << "the third pops the page";
         EXPECT_EQ(server.requests, 5);
     }
-    MainApp::settle();
+    ScreenHost::settle();
     EXPECT_TRUE(weak.expired()) << "the popped flow is released";
 }
 
 TEST(FaqPageTest, APageThatCannotBeReachedShowsTheFailureUntilALaterPageLoads) {
     FaqServer server;
-    const MainApp app(withFaqURL(server.url("/faq")));
+    const ScreenHost app(withFaqURL(server.url("/faq")));
     OpenFaq faq(app);
     const auto& webView = faq.view().webView();
     faq.follow();
@@ -176,14 +177,14 @@ TEST(FaqPageTest, WithoutAnAddressThePageSaysItIsNotAvailableRequestsNothingAndC
     for (const std::optional<std::string>& url : {std::optional<std::string>(),
                                                  std::optional<std::string>("")}) {
         SCOPED_TRACE(url ? "empty text" : "no faq_url");
-        const MainApp app(withFaqURL(url));
+        const ScreenHost app(withFaqURL(url));
         OpenFaq faq(app);
         EXPECT_FALSE(faq.coordinator->viewModel->faqUrl);
         EXPECT_TRUE(faq.view().webView()->requests().empty());
         EXPECT_FALSE(faq.view().emptyTitleLabel->isHidden()) << "not a blank white page";
         EXPECT_TRUE(faq.view().webView()->isHidden());
         faq.close();
-        EXPECT_TRUE(std::dynamic_pointer_cast<DashboardViewController>(MainApp::top()));
+        EXPECT_EQ(ScreenHost::top(), app.root);
     }
 }
 
@@ -197,4 +198,4 @@ TEST(FaqPageTest, TheViewModelTakesTheAddressAsItStands) {
     Foundation::Process::terminate();
 }
 
-} // namespace
+} // namespace faq_page_test

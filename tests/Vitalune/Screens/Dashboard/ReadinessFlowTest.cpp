@@ -3,8 +3,8 @@
 // closes the screen half a second later with touches blocked, and a return to the foreground after
 // the readiness day has turned closes everything.
 
-#include "MainHarness.hpp"
-#include "HRVResultHarness.hpp"
+#include "DashboardHostTestSupport.hpp"
+#include "../HRVResult/ResultMeasurementTestSupport.hpp"
 
 #include "Foundation/NotificationCenter.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
@@ -21,12 +21,12 @@
 
 namespace readiness_flow_test {
 
-using Launch = launch_harness::Launch;
-using main_harness::MainApp;
-using main_harness::MainOptions;
+using Launch = screen_host::ScreenHost;
+using dashboard_host::DashboardApp;
+using dashboard_host::DashboardOptions;
 
-MainOptions fullReadiness() {
-    MainOptions options;
+DashboardOptions fullReadiness() {
+    DashboardOptions options;
     options.organic = {{"readiness_feature", "full"}, {"startup_measurement", "none"}};
     return options;
 }
@@ -39,8 +39,8 @@ struct OpenFlow {
 
 // Stores a measurement and opens readiness over the dashboard with `spot`, recording the result
 // observers' signals in order.
-void open(const MainApp& app, std::optional<HRVResultSpot> spot, OpenFlow& into) {
-    const auto& deps = app.app->dependencies();
+void open(const DashboardApp& app, std::optional<HRVResultSpot> spot, OpenFlow& into) {
+    const auto& deps = *app.container;
     EXPECT_TRUE(deps.healthMonitorService->storageService()->save(result_harness::measurement("r1", 60)));
     Launch::advance(1);
     auto& result = app.router().observers.result;
@@ -54,7 +54,7 @@ void open(const MainApp& app, std::optional<HRVResultSpot> spot, OpenFlow& into)
         .subscribe([&into](const std::monostate&) { into.signals.push_back("appeared"); })
         .disposed(into.bag);
     const auto dashboard = app.dashboard();
-    into.flow = make<ReadinessCoordinator>(dashboard->viewController, app.app->delegate->dependencies(), spot);
+    into.flow = make<ReadinessCoordinator>(dashboard->viewController, app.container, spot);
     dashboard->coordinate(into.flow).subscribe().disposed(into.bag);
     Launch::advance(1);
 }
@@ -68,15 +68,15 @@ TEST(ReadinessFlowTest, OpeningCountsAsAViewing) {
                  {"after a measurement", HRVResultSpot::afterMeasure, "\"auto\""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MainApp app(fullReadiness());
+        const DashboardApp app(fullReadiness());
         OpenFlow opened;
-        const int before = MainApp::events("readiness_viewed");
+        const int before = DashboardApp::events("readiness_viewed");
         open(app, c.spot, opened);
-        EXPECT_EQ(MainApp::events("readiness_viewed"), before + 1);
-        EXPECT_EQ(MainApp::events(c.type), 1);
+        EXPECT_EQ(DashboardApp::events("readiness_viewed"), before + 1);
+        EXPECT_EQ(DashboardApp::events(c.type), 1);
         EXPECT_TRUE(Foundation::UserDefaults::standard()->boolForKey("isReadinessFeaturePushScheduled"));
-        EXPECT_TRUE(MainApp::readinessOnTop());
-        EXPECT_EQ(MainApp::events("readiness_help_tapped"), 1) << "the main tip, once ever in full mode";
+        EXPECT_TRUE(DashboardApp::readinessOnTop());
+        EXPECT_EQ(DashboardApp::events("readiness_help_tapped"), 1) << "the main tip, once ever in full mode";
     }
 }
 
@@ -90,51 +90,51 @@ TEST(ReadinessFlowTest, OnlyTheCloseButtonCarriesTheMeasurementOn) {
                   {"appeared", "disappeared", "saved r1"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MainApp app(fullReadiness());
+        const DashboardApp app(fullReadiness());
         OpenFlow opened;
         open(app, c.spot, opened);
-        const auto screen = MainApp::readinessOnTop();
+        const auto screen = DashboardApp::readinessOnTop();
         ASSERT_TRUE(screen);
         UIInput::tap(screen->tipView->continueButton);
         Launch::advance(0.5);
         UIInput::tap(screen->closeNavButton->button);
         Launch::advance(1);
-        EXPECT_FALSE(MainApp::readinessOnTop());
+        EXPECT_FALSE(DashboardApp::readinessOnTop());
         EXPECT_EQ(opened.signals, c.signals);
     }
 }
 
 TEST(ReadinessFlowTest, AICoachRequestClosesAfterHalfASecondWithoutSignals) {
-    const MainApp app(fullReadiness());
+    const DashboardApp app(fullReadiness());
     OpenFlow opened;
     open(app, HRVResultSpot::afterMeasure, opened);
-    const auto screen = MainApp::readinessOnTop();
+    const auto screen = DashboardApp::readinessOnTop();
     ASSERT_TRUE(screen);
     app.router().observers.result.showAICoachScreenSubject.onNext({});
     EXPECT_FALSE(screen->view()->isUserInteractionEnabled());
     EXPECT_FALSE(screen->navigationController()->view()->isUserInteractionEnabled());
     Launch::advance(0.45);
-    EXPECT_TRUE(MainApp::readinessOnTop()) << "still there before 500 ms";
+    EXPECT_TRUE(DashboardApp::readinessOnTop()) << "still there before 500 ms";
     Launch::advance(1);
-    EXPECT_FALSE(MainApp::readinessOnTop());
+    EXPECT_FALSE(DashboardApp::readinessOnTop());
     EXPECT_EQ(opened.signals, std::vector<std::string>{"appeared"});
 }
 
 TEST(ReadinessFlowTest, StaleReadingOnReturnClosesTheScreen) {
-    const MainApp app(fullReadiness());
+    const DashboardApp app(fullReadiness());
     OpenFlow opened;
     open(app, std::nullopt, opened);
-    const auto screen = MainApp::readinessOnTop();
+    const auto screen = DashboardApp::readinessOnTop();
     ASSERT_TRUE(screen);
     auto& center = *Foundation::NotificationCenter::defaultCenter();
     center.post(UIApplicationLifecycle::willEnterForegroundNotification);
     Launch::advance(1);
-    EXPECT_TRUE(MainApp::readinessOnTop()) << "a current reading refreshes the screen";
+    EXPECT_TRUE(DashboardApp::readinessOnTop()) << "a current reading refreshes the screen";
     auto& clock = Foundation::Process::current().clock();
     clock.setReferenceTime(clock.referenceTime() + 86400);
     center.post(UIApplicationLifecycle::willEnterForegroundNotification);
     Launch::advance(1);
-    EXPECT_FALSE(MainApp::readinessOnTop());
+    EXPECT_FALSE(DashboardApp::readinessOnTop());
     EXPECT_TRUE(opened.signals.empty());
 }
 
@@ -147,7 +147,7 @@ class ReadinessPageOnScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         open(app, std::nullopt, opened);
-        screen = MainApp::readinessOnTop();
+        screen = DashboardApp::readinessOnTop();
         ASSERT_TRUE(screen);
         view = screen->rootView();
         window = UIWindow::keyWindow();
@@ -157,7 +157,7 @@ protected:
         return part.convert(part.bounds(), window.get());
     }
 
-    const MainApp app{fullReadiness()};
+    const DashboardApp app{fullReadiness()};
     OpenFlow opened;
     std::shared_ptr<ReadinessViewController> screen;
     std::shared_ptr<ReadinessView> view;

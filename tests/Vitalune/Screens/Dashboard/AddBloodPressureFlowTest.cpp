@@ -5,9 +5,9 @@
 // entry, logs, tracks and signals nothing and keeps the readings already stored. Without the
 // engine service the entry does not open.
 
-#include "MainHarness.hpp"
+#include "DashboardHostTestSupport.hpp"
 
-#include "../Storage/StorageTestSupport.hpp"
+#include "../../Storage/StorageTestSupport.hpp"
 
 #include "Rx/DisposeBag.hpp"
 #include "UIKit/UIInput.hpp"
@@ -22,8 +22,9 @@
 
 namespace add_blood_pressure_flow_test {
 
-using launch_harness::Launch;
-using main_harness::MainApp;
+using Launch = screen_host::ScreenHost;
+using dashboard_host::DashboardOptions;
+using dashboard_host::DashboardApp;
 
 struct Outcome {
     std::size_t stored = 0;
@@ -33,14 +34,14 @@ struct Outcome {
     bool released = false;
 };
 
-std::shared_ptr<HealthMonitor::Private::StorageSystemService> storage(const MainApp& app) {
-    return app.app->dependencies().healthMonitorService->storageService();
+std::shared_ptr<HealthMonitor::Private::StorageSystemService> storage(const DashboardApp& app) {
+    return app.container->healthMonitorService->storageService();
 }
 
-std::shared_ptr<AddBloodPressureCoordinator> openEntry(const MainApp& app,
+std::shared_ptr<AddBloodPressureCoordinator> openEntry(const DashboardApp& app,
                                                        AddBloodPressureSpot spot) {
     app.dashboard()->viewModel->addBloodPressureSubject.onNext(spot);
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(1);
     for (const auto& [id, child] : app.dashboard()->childCoordinators())
         if (auto entry = std::dynamic_pointer_cast<AddBloodPressureCoordinator>(child))
@@ -49,11 +50,11 @@ std::shared_ptr<AddBloodPressureCoordinator> openEntry(const MainApp& app,
 }
 
 // Opens the entry from `spot`, then saves 118/75 or closes.
-Outcome run(const MainApp& app, AddBloodPressureSpot spot, bool save) {
+Outcome run(const DashboardApp& app, AddBloodPressureSpot spot, bool save) {
     Outcome outcome;
     Rx::DisposeBag bag;
     const auto before = storage(app)->bloodPressureItems().size();
-    const int addedBefore = MainApp::events("Stats_BP_added");
+    const int addedBefore = DashboardApp::events("Stats_BP_added");
     std::weak_ptr<AddBloodPressureCoordinator> weakEntry;
     {
         const auto entry = openEntry(app, spot);
@@ -64,7 +65,7 @@ Outcome run(const MainApp& app, AddBloodPressureSpot spot, bool save) {
             .observers.addBloodPressure.savedSubject.asObservable()
             .subscribe([&](const auto&) {
                 ++outcome.signals;
-                if (std::dynamic_pointer_cast<AddBloodPressureViewController>(MainApp::top()))
+                if (std::dynamic_pointer_cast<AddBloodPressureViewController>(DashboardApp::top()))
                     ++outcome.signalsWhileShown;
             })
             .disposed(bag);
@@ -74,16 +75,16 @@ Outcome run(const MainApp& app, AddBloodPressureSpot spot, bool save) {
             Launch::advance(0.1);
             UIInput::type(root->diastolicTextField, "75");
             Launch::advance(1);
-            MainApp::settle();
+            DashboardApp::settle();
             UIInput::tap(root->saveButton);
         } else {
             UIInput::tap(root->headerView->closeButton);
         }
     }
     Launch::advance(2);
-    MainApp::settle();
+    DashboardApp::settle();
     outcome.stored = storage(app)->bloodPressureItems().size() - before;
-    outcome.added = MainApp::events("Stats_BP_added") - addedBefore;
+    outcome.added = DashboardApp::events("Stats_BP_added") - addedBefore;
     outcome.released = weakEntry.expired();
     return outcome;
 }
@@ -105,7 +106,7 @@ TEST(AddBloodPressureFlowTest, WhatASaveOrACloseLeavesByWhereTheEntryWasOpened) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MainApp app(main_harness::withoutStartupMeasurement());
+        const DashboardApp app(DashboardOptions{});
         const auto outcome = run(app, c.spot, c.save);
         EXPECT_EQ(outcome.stored, c.stored);
         EXPECT_EQ(outcome.added, c.added);
@@ -122,7 +123,7 @@ TEST(AddBloodPressureFlowTest, WhatASaveOrACloseLeavesByWhereTheEntryWasOpened) 
 }
 
 TEST(AddBloodPressureFlowTest, ARefusedWriteClosesLogsAndSendsNothing) {
-    const MainApp app(main_harness::withoutStartupMeasurement());
+    const DashboardApp app(DashboardOptions{});
     ASSERT_TRUE(storage(app)->saveBloodPressure(Foundation::Date::now().addingTimeInterval(-3600),
                                                 120, 80));
     Launch::runUntilIdle();

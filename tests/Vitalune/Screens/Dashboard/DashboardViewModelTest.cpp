@@ -1,7 +1,7 @@
 // The dashboard's model: the content stream and the heart-age start rule on history changes, the
 // device-interest flag, the personalised story cards and the derived flags.
 
-#include "DashboardModelHarness.hpp"
+#include "DashboardModelTestSupport.hpp"
 #include "Foundation/Shared.hpp"
 #include "Support/InsightsRecords.hpp"
 

@@ -5,7 +5,7 @@
 // retake starts the questions again from the left; a stored result opens on its page; help opens
 // over the test and closes back to it.
 
-#include "MainHarness.hpp"
+#include "DashboardHostTestSupport.hpp"
 
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
@@ -34,35 +34,35 @@
 
 namespace {
 
-using main_harness::Launch;
-using main_harness::MainApp;
-using main_harness::withoutStartupMeasurement;
+using Launch = screen_host::ScreenHost;
+using dashboard_host::DashboardApp;
+
 using Parameters = VitaluneRisk::StepUserParameters;
 
 class HeartRiskTestFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app = std::make_unique<MainApp>(withoutStartupMeasurement());
+        app = std::make_unique<DashboardApp>();
         // The browser's pages answer from here; no request leaves the machine.
         WKWebView::Outcomes::shared()->set("https://", {WKWebView::Outcome::Kind::finish,
                                                         "<title>A page</title>"});
         VitaluneUser user;
         user.age = 55;
         user.gender = Gender::female;
-        ASSERT_TRUE(app->app->dependencies().userService->save(user));
-        MainApp::settle();
+        ASSERT_TRUE(app->container->userService->save(user));
+        DashboardApp::settle();
     }
     void TearDown() override { app.reset(); }
 
     // Opens the test from the dashboard's panel.
     void open() {
         app->dashboard()->viewModel->heartRiskTappedSubject.onNext({});
-        MainApp::settle();
+        DashboardApp::settle();
         Launch::advance(1);
         ASSERT_TRUE(controller());
     }
     static std::shared_ptr<HeartRiskTestViewController> controller() {
-        const auto top = MainApp::top();
+        const auto top = DashboardApp::top();
         const auto navigation = top ? top->navigationController() : nullptr;
         if (!navigation || navigation->viewControllers().empty()) return nullptr;
         return std::dynamic_pointer_cast<HeartRiskTestViewController>(
@@ -107,7 +107,7 @@ protected:
             .disposed(bag);
     }
 
-    std::unique_ptr<MainApp> app;
+    std::unique_ptr<DashboardApp> app;
     int disappeared_ = 0;
     Rx::DisposeBag bag;
 };
@@ -118,14 +118,14 @@ TEST_F(HeartRiskTestFlowTest, TheLastAnswerStoresTheResultAndShowsItTwoSecondsLa
     const auto view = screen->rootView();
     const auto bar = screen->navigationController()->navigationBar();
     EXPECT_EQ(screen->titleLabel->text(), "Heart risk test");
-    const auto& config = app->app->dependencies().sessionService->heartRiskTestResultConfig;
+    const auto& config = app->container->sessionService->heartRiskTestResultConfig;
     answerAll();
     Launch::advance(0.149);
     EXPECT_FALSE(config->heartRiskTestResult());
-    EXPECT_EQ(MainApp::events("Risk_test_completed"), 0);
+    EXPECT_EQ(DashboardApp::events("Risk_test_completed"), 0);
     Launch::advance(0.002);
     ASSERT_TRUE(config->heartRiskTestResult());
-    EXPECT_EQ(MainApp::events("Risk_test_completed"), 1);
+    EXPECT_EQ(DashboardApp::events("Risk_test_completed"), 1);
     EXPECT_NEAR(config->heartRiskTestResult()->userRiskPercentage, 1.9, 0.05);
     EXPECT_TRUE(Foundation::UserDefaults::standard()->boolForKey(
         HeartRiskTestViewModel::pushScheduledKey));
@@ -161,13 +161,13 @@ TEST_F(HeartRiskTestFlowTest, ACloseRightAfterTheLastAnswerNamesNoStep) {
     answerAll();
     Launch::advance(0.05);
     tapClose();
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(3);
-    EXPECT_EQ(MainApp::events("Risk_test_closed"), 0);
+    EXPECT_EQ(DashboardApp::events("Risk_test_closed"), 0);
     EXPECT_EQ(disappeared(), 1);
     EXPECT_FALSE(controller());
     // The finish already on its way still stores the answered test.
-    EXPECT_EQ(MainApp::events("Risk_test_completed"), 1);
+    EXPECT_EQ(DashboardApp::events("Risk_test_completed"), 1);
 }
 
 TEST_F(HeartRiskTestFlowTest, TheCloseNamesTheOpenQuestionAndLeavesNothingAlive) {
@@ -178,9 +178,9 @@ TEST_F(HeartRiskTestFlowTest, TheCloseNamesTheOpenQuestionAndLeavesNothingAlive)
     ASSERT_FALSE(flow.expired());
     tapClose();
     EXPECT_EQ(disappeared(), 1) << "at once, before the dismissal ends";
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(2);
-    EXPECT_EQ(MainApp::events("Risk_test_closed"), 1);
+    EXPECT_EQ(DashboardApp::events("Risk_test_closed"), 1);
     bool named = false;
     for (const auto& line : Launch::lines())
         named = named || (line.find("Risk_test_closed") != std::string::npos &&
@@ -190,8 +190,8 @@ TEST_F(HeartRiskTestFlowTest, TheCloseNamesTheOpenQuestionAndLeavesNothingAlive)
     EXPECT_TRUE(flow.expired());
     EXPECT_EQ(disappeared(), 1);
     // Closed before its last answer, the test stored nothing.
-    EXPECT_FALSE(app->app->dependencies().sessionService->heartRiskTestResultConfig->heartRiskTestResult());
-    EXPECT_EQ(MainApp::events("Risk_test_completed"), 0);
+    EXPECT_FALSE(app->container->sessionService->heartRiskTestResultConfig->heartRiskTestResult());
+    EXPECT_EQ(DashboardApp::events("Risk_test_completed"), 0);
 }
 
 TEST_F(HeartRiskTestFlowTest, TheResultPageClosesSilentlyAndARetakeStartsAgainFromTheLeft) {
@@ -203,7 +203,7 @@ TEST_F(HeartRiskTestFlowTest, TheResultPageClosesSilentlyAndARetakeStartsAgainFr
     const auto view = screen->rootView();
     ASSERT_TRUE(view->resultContainerView->superview());
     view->resultContainerView->retakeTestButtonTappedSubject.onNext({});
-    EXPECT_EQ(MainApp::events("Risk_test_start"), 2); // the dashboard's and the retake's
+    EXPECT_EQ(DashboardApp::events("Risk_test_start"), 2); // the dashboard's and the retake's
     bool fromResults = false;
     for (const auto& line : Launch::lines())
         fromResults = fromResults || (line.find("Risk_test_start") != std::string::npos &&
@@ -226,11 +226,11 @@ TEST_F(HeartRiskTestFlowTest, TheResultPageClosesSilentlyAndARetakeStartsAgainFr
     // A second run stores again; its result page's close sends no close event.
     answerAll();
     Launch::advance(3);
-    EXPECT_EQ(MainApp::events("Risk_test_completed"), 2);
+    EXPECT_EQ(DashboardApp::events("Risk_test_completed"), 2);
     tapClose();
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(2);
-    EXPECT_EQ(MainApp::events("Risk_test_closed"), 0);
+    EXPECT_EQ(DashboardApp::events("Risk_test_closed"), 0);
     EXPECT_EQ(disappeared(), 1);
 }
 
@@ -239,9 +239,9 @@ TEST_F(HeartRiskTestFlowTest, AStoredResultOpensOnItsPageAndHelpClosesBackToIt) 
     answerAll();
     Launch::advance(3);
     tapClose();
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(2);
-    const auto stored = app->app->dependencies().sessionService->heartRiskTestResultConfig
+    const auto stored = app->container->sessionService->heartRiskTestResultConfig
                             ->heartRiskTestResult();
     ASSERT_TRUE(stored);
     open();
@@ -251,9 +251,9 @@ TEST_F(HeartRiskTestFlowTest, AStoredResultOpensOnItsPageAndHelpClosesBackToIt) 
     EXPECT_FALSE(view->stepContainerView->superview());
     EXPECT_EQ(screen->titleLabel->text(), "Your heart risk");
     screen->helpNavButton->button->sendActions(UIControlEvents::touchUpInside);
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(1);
-    const auto help = std::dynamic_pointer_cast<HeartRiskTestHelpViewController>(MainApp::top());
+    const auto help = std::dynamic_pointer_cast<HeartRiskTestHelpViewController>(DashboardApp::top());
     ASSERT_TRUE(help);
     EXPECT_EQ(help->viewModel()->guidelineAddress.substr(help->viewModel()->guidelineAddress.size() - 43),
               "/doi/pdf/10.1161/01.cir.0000437741.48606.98");
@@ -265,15 +265,15 @@ TEST_F(HeartRiskTestFlowTest, AStoredResultOpensOnItsPageAndHelpClosesBackToIt) 
     EXPECT_EQ(link->convert(link->bounds(), nullptr).minX(), 16) << "inside the page's side insets";
     EXPECT_LE(page->scrollView->contentSize().width + 32, page->scrollView->bounds().size.width);
     page->sourceLinkButton->sendActions(UIControlEvents::touchUpInside);
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(1);
-    const auto browser = std::dynamic_pointer_cast<SFSafariViewController>(MainApp::top());
+    const auto browser = std::dynamic_pointer_cast<SFSafariViewController>(DashboardApp::top());
     ASSERT_TRUE(browser);
     EXPECT_EQ(browser->url().absoluteString(), help->viewModel()->guidelineAddress);
     browser->dismiss(false);
-    MainApp::settle();
+    DashboardApp::settle();
     help->closeNavButton->button->sendActions(UIControlEvents::touchUpInside);
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(1);
     EXPECT_EQ(controller(), screen);
     EXPECT_TRUE(view->resultContainerView->superview());
@@ -286,16 +286,16 @@ TEST_F(HeartRiskTestFlowTest, ASecondHelpTapDuringThePresentationOpensNothing) {
     const auto frame = help->convert(help->bounds(), nullptr);
     const auto window = UIWindow::keyWindow();
     UIInput::tap(window, {frame.midX(), frame.midY()});
-    MainApp::settle();
+    DashboardApp::settle();
     UIInput::tap(window, {frame.midX(), frame.midY()}); // while the help comes up
     Launch::advance(1);
     const auto flow = coordinator();
     ASSERT_TRUE(flow);
     EXPECT_EQ(flow->childCoordinators().size(), 1u);
-    const auto shown = std::dynamic_pointer_cast<HeartRiskTestHelpViewController>(MainApp::top());
+    const auto shown = std::dynamic_pointer_cast<HeartRiskTestHelpViewController>(DashboardApp::top());
     ASSERT_TRUE(shown);
     shown->closeNavButton->button->sendActions(UIControlEvents::touchUpInside);
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(1);
     EXPECT_EQ(controller(), screen);
     EXPECT_TRUE(flow->childCoordinators().empty());

@@ -1,13 +1,24 @@
 #pragma once
-// The dashboard's view model over the result app's services, with every content emission kept,
-// and story builders for the personalised cards. Test support for the view model's tests.
+// The dashboard's view model over a container of the services it reads (the user, HealthKit,
+// the session, the engine, the stories and the remote settings, made as the app makes them, in a
+// fresh process), with every content emission kept, and story builders for the personalised
+// cards. Test support for the view model's tests.
 
-#include "HRVResultHarness.hpp"
+#include "../HRVResult/ResultMeasurementTestSupport.hpp"
+#include "../ScreenHostTestSupport.hpp"
 
+#include "Foundation/Shared.hpp"
+#include "Foundation/UserDefaults.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewModel.hpp"
+#include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,12 +26,29 @@
 
 namespace dashboard_model_harness {
 
-using namespace result_harness;
+using result_harness::measurement;
+
+using Launch = screen_host::ScreenServices;
+
+// The services the dashboard's model reads, made as the app makes them.
+inline std::function<Dependencies::Services()> modelServices(nlohmann::json organic) {
+    return [organic = std::move(organic)] {
+        Dependencies::Services services;
+        services.userService = Foundation::makeShared<UserService>();
+        services.sessionService = Foundation::makeShared<SessionService>();
+        services.remoteConfigService = screen_host::remoteSettings(organic);
+        services.instaContentService =
+            InstaContentService::make(services.remoteConfigService, services.userService);
+        services.healthKitService = HealthKitService::make(services.userService);
+        return services;
+    };
+}
 
 class DashboardModel {
 public:
-    explicit DashboardModel(nlohmann::json organic = nlohmann::json::object())
-        : app(std::move(organic)) {}
+    explicit DashboardModel(nlohmann::json organic = nlohmann::json::object(),
+                            Foundation::ClockMode clockMode = Foundation::ClockMode::simulated)
+        : app(modelServices(std::move(organic)), screen_host::engineService, clockMode) {}
 
     std::shared_ptr<DashboardViewModel> make() {
         auto& d = app.dependencies();
@@ -43,7 +71,7 @@ public:
             save(measurement("m" + std::to_string(i), spacing * (count - i)));
     }
 
-    ResultApp app;
+    screen_host::ScreenServices app;
     std::shared_ptr<DashboardViewModel> model;
     std::vector<DashboardViewModel::Content> contents;
     Rx::DisposeBag bag;

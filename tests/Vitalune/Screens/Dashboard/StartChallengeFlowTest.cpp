@@ -1,8 +1,9 @@
 // The challenge's start screen opened from the dashboard: closing from either page starts
 // nothing, the chart page's entrance runs on its timeline, and the slider starts the challenge.
 
-#include "MainHarness.hpp"
+#include "DashboardHostTestSupport.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeViewController.hpp"
 #include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 
@@ -17,17 +18,16 @@
 
 namespace start_challenge_flow_test {
 
-using main_harness::Launch;
-using main_harness::MainApp;
-using main_harness::MainOptions;
+using Launch = screen_host::ScreenHost;
+using dashboard_host::DashboardApp;
+using dashboard_host::DashboardOptions;
 
-MainOptions options() {
-    MainOptions options;
-    options.organic = {{"startup_measurement", "none"}};
+DashboardOptions options() {
+    DashboardOptions options;
     return options;
 }
 
-std::vector<std::shared_ptr<StartChallengeCoordinator>> starts(const MainApp& app) {
+std::vector<std::shared_ptr<StartChallengeCoordinator>> starts(const DashboardApp& app) {
     std::vector<std::shared_ptr<StartChallengeCoordinator>> found;
     for (const auto& [id, child] : app.dashboard()->childCoordinators())
         if (auto typed = std::dynamic_pointer_cast<StartChallengeCoordinator>(child)) found.push_back(typed);
@@ -36,8 +36,8 @@ std::vector<std::shared_ptr<StartChallengeCoordinator>> starts(const MainApp& ap
 
 // Opens the start screen from the dashboard and counts the challenge's starts.
 struct StartScreen {
-    explicit StartScreen(const MainApp& app) {
-        app.app->dependencies().sessionService->challengeConfig->startedChallengeSubject.asObservable()
+    explicit StartScreen(const DashboardApp& app) {
+        app.container->sessionService->challengeConfig->startedChallengeSubject.asObservable()
             .subscribe([this](const std::monostate&) { ++started; })
             .disposed(bag);
         app.dashboard()->viewModel->openStartChallengeSubject.onNext({});
@@ -53,13 +53,21 @@ struct StartScreen {
     Rx::DisposeBag bag;
 };
 
+// The screen on top by name: "Start challenge", "Dashboard", or none.
+std::string topTitle() {
+    const auto top = DashboardApp::top();
+    if (std::dynamic_pointer_cast<StartChallengeViewController>(top)) return "Start challenge";
+    if (std::dynamic_pointer_cast<DashboardViewController>(top)) return "Dashboard";
+    return "";
+}
+
 TEST(StartChallengeFlowTest, ClosingFromEitherPageStartsNothing) {
     for (const bool onChart : {false, true}) {
         SCOPED_TRACE(onChart ? "chart page" : "start page");
-        const MainApp app(options());
+        const DashboardApp app(options());
         StartScreen screen(app);
         ASSERT_TRUE(screen.coordinator);
-        EXPECT_EQ(MainApp::topTitle(), "Start challenge");
+        EXPECT_EQ(topTitle(), "Start challenge");
         if (onChart) {
             UIInput::tap(screen.view()->startPageView->continueButton);
             Launch::advance(5);
@@ -69,15 +77,15 @@ TEST(StartChallengeFlowTest, ClosingFromEitherPageStartsNothing) {
         UIInput::tap(screen.view()->closeButton);
         Launch::advance(1);
         EXPECT_TRUE(starts(app).empty()) << "the screen has gone";
-        EXPECT_EQ(MainApp::topTitle(), "Dashboard");
+        EXPECT_EQ(topTitle(), "Dashboard");
         EXPECT_EQ(screen.started, 0);
-        EXPECT_EQ(MainApp::events("challenge_started"), 0);
+        EXPECT_EQ(DashboardApp::events("challenge_started"), 0);
         EXPECT_FALSE(Foundation::UserDefaults::standard()->object("challengeStartDate"));
     }
 }
 
 TEST(StartChallengeFlowTest, TheChartPageFadesInItsRowsOneAfterAnotherThenTheSlider) {
-    const MainApp app(options());
+    const DashboardApp app(options());
     StartScreen screen(app);
     ASSERT_TRUE(screen.coordinator);
     const auto chart = screen.view()->chartPageView;
@@ -105,11 +113,11 @@ TEST(StartChallengeFlowTest, TheChartPageFadesInItsRowsOneAfterAnotherThenTheSli
 }
 
 TEST(StartChallengeFlowTest, TheSliderStartsTheChallengeAndClosesTheScreen) {
-    const MainApp app(options());
+    const DashboardApp app(options());
     // An earlier challenge's ticks are reset by the new start.
     ChallengeConfig::Days old = ChallengeConfig::defaultPlan();
     old[0][0].isChecked = true;
-    app.app->dependencies().sessionService->challengeConfig->saveDaysStates(old);
+    app.container->sessionService->challengeConfig->saveDaysStates(old);
     StartScreen screen(app);
     ASSERT_TRUE(screen.coordinator);
     UIInput::tap(screen.view()->startPageView->continueButton);
@@ -117,7 +125,7 @@ TEST(StartChallengeFlowTest, TheSliderStartsTheChallengeAndClosesTheScreen) {
     screen.view()->chartPageView->sliderButtonView->startButtonIsSlidedSubject.onNext({});
     EXPECT_EQ(screen.started, 1) << "announced at once, while the screen is closing";
     Launch::advance(1);
-    EXPECT_EQ(MainApp::events("challenge_started"), 1);
+    EXPECT_EQ(DashboardApp::events("challenge_started"), 1);
     const auto date = Foundation::UserDefaults::standard()->optionalDate("challengeStartDate");
     ASSERT_TRUE(date);
     EXPECT_NEAR(date->timeIntervalSince(Foundation::Date::now()), 0, 2);
@@ -127,15 +135,15 @@ TEST(StartChallengeFlowTest, TheSliderStartsTheChallengeAndClosesTheScreen) {
 }
 
 TEST(StartChallengeFlowTest, AfterTheQuestionnaireWithoutANavigationControllerJoinStillStarts) {
-    const MainApp app(options());
+    const DashboardApp app(options());
     const auto parent = std::static_pointer_cast<BaseCoordinator>(app.dashboard());
-    const auto start = make<StartChallengeCoordinator>(app.app->delegate->dependencies(), parent,
+    const auto start = make<StartChallengeCoordinator>(app.container, parent,
                                                        StartChallengeCoordinator::OpenSpot::onboardingQuestionnaire);
     (void)start->controller();
     start->viewModel->closeSubject.onNext({});
     start->viewController->rootView()->chartPageView->sliderButtonView->startButtonIsSlidedSubject.onNext({});
     Launch::advance(1);
-    EXPECT_EQ(MainApp::events("challenge_started"), 1);
+    EXPECT_EQ(DashboardApp::events("challenge_started"), 1);
     EXPECT_TRUE(Foundation::UserDefaults::standard()->optionalDate("challengeStartDate"));
     EXPECT_EQ(starts(app).size(), 1u) << "the screen stays";
 }

@@ -1,8 +1,8 @@
-// The dashboard screen on the main screen: the design chosen by the remote switch, the heart-score
+// The dashboard screen in its tab: the design chosen by the remote switch, the heart-score
 // panel counting every stored measurement, the content reaching both designs, and the calendar's
 // roll-over period.
 
-#include "MainHarness.hpp"
+#include "DashboardHostTestSupport.hpp"
 
 #include "Foundation/Calendar.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartScore/Dashboard+HeartScore+EmptyPanel.hpp"
@@ -15,13 +15,12 @@
 
 #include <gtest/gtest.h>
 
-using main_harness::Launch;
-using main_harness::MainApp;
-using main_harness::MainOptions;
+using dashboard_host::DashboardApp;
+using dashboard_host::DashboardOptions;
 
 namespace dashboard_view_controller_test {
 
-using main_harness::record;
+using screen_host::record;
 
 TEST(DashboardViewControllerTest, TheRemoteSwitchChoosesTheDesignAndTheOlderOneIsTheDefault) {
     const struct {
@@ -33,9 +32,9 @@ TEST(DashboardViewControllerTest, TheRemoteSwitchChoosesTheDesignAndTheOlderOneI
                  {"true", {{"dashboard_new_activity_measurement_style", true}}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MainOptions options;
+        DashboardOptions options;
         options.organic = c.organic;
-        const MainApp app(options);
+        const DashboardApp app(options);
         const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         const auto root = screen->rootView();
@@ -46,14 +45,14 @@ TEST(DashboardViewControllerTest, TheRemoteSwitchChoosesTheDesignAndTheOlderOneI
 }
 
 TEST(DashboardViewControllerTest, TheHeartScorePanelCountsEveryStoredMeasurement) {
-    MainOptions options;
+    DashboardOptions options;
     options.organic = {{"dashboard_new_activity_measurement_style", true}};
-    const MainApp app(options);
+    const DashboardApp app(options);
     Foundation::UserDefaults::standard()->set(std::int64_t{10}, "heartAgeMeasurementCount");
-    const auto& store = app.app->dependencies().healthMonitorService->storageService();
+    const auto& store = app.container->healthMonitorService->storageService();
     for (int i = 0; i < 9; ++i)
         EXPECT_TRUE(store->save(record("m" + std::to_string(i), 3600.0 * (9 - i))));
-    MainApp::settle();
+    DashboardApp::settle();
     const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->viewModel()->last7Measurements().size(), 7U);
@@ -66,14 +65,14 @@ TEST(DashboardViewControllerTest, TheHeartScorePanelCountsEveryStoredMeasurement
 }
 
 TEST(DashboardViewControllerTest, ANewMeasurementFillsTheLastMeasurementPanelOfBothDesigns) {
-    MainOptions options;
+    DashboardOptions options;
     options.organic = {{"dashboard_new_activity_measurement_style", true}};
-    const MainApp app(options);
+    const DashboardApp app(options);
     const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->rootView()->unblockedBlackView->lastMeasurementView->isEmpty);
-    EXPECT_TRUE(app.app->dependencies().healthMonitorService->storageService()->save(record("new", 60)));
-    MainApp::settle();
+    EXPECT_TRUE(app.container->healthMonitorService->storageService()->save(record("new", 60)));
+    DashboardApp::settle();
     EXPECT_FALSE(screen->rootView()->unblockedBlackView->lastMeasurementView->isEmpty);
 }
 

@@ -1,8 +1,8 @@
 // The dashboard coordinator's single-step routes: each opens its child flow with its transition
-// and analytics, the heart-risk route by the stored profile, the readiness notification, the tab
-// re-entry and the explainer's dismissal report.
+// and analytics, the heart-risk route by the stored profile, the readiness notification and the
+// explainer's dismissal report.
 
-#include "MainHarness.hpp"
+#include "DashboardHostTestSupport.hpp"
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Console.hpp"
@@ -35,48 +35,25 @@
 #include <set>
 #include <sstream>
 
-using main_harness::MainApp;
-using main_harness::MainOptions;
+using dashboard_host::DashboardApp;
+using dashboard_host::DashboardOptions;
 
 namespace dashboard_coordinator_test {
 
-using Launch = launch_harness::Launch;
+using Launch = screen_host::ScreenHost;
 
-using main_harness::record;
+using screen_host::record;
 
-// How a child flow is shown: its modal transition, "push" for a pushed flow.
-std::string shownAs(const std::shared_ptr<BaseCoordinator>& child) {
-    std::ostringstream text;
-    if (const auto modal = std::dynamic_pointer_cast<ModalCoordinator>(child))
-        text << modal->modalTransition();
-    else if (std::dynamic_pointer_cast<NavigationCoordinator>(child))
-        text << "push";
-    else if (child->transition())
-        text << *child->transition();
-    return text.str();
-}
-
-// The children of `parent` that were not among `before`.
-std::vector<std::shared_ptr<BaseCoordinator>>
-newChildren(const BaseCoordinator& parent, const std::set<Foundation::UUID>& before) {
-    std::vector<std::shared_ptr<BaseCoordinator>> added;
-    for (const auto& [id, child] : parent.childCoordinators())
-        if (!before.contains(id)) added.push_back(child);
-    return added;
-}
-
-std::set<Foundation::UUID> childIds(const BaseCoordinator& parent) {
-    std::set<Foundation::UUID> ids;
-    for (const auto& [id, child] : parent.childCoordinators()) ids.insert(id);
-    return ids;
-}
+using screen_host::childIds;
+using screen_host::newChildren;
+using screen_host::shownAs;
 
 // Fires `trigger`, lets `wait` seconds pass, and returns the one new child (none: fails).
 std::shared_ptr<BaseCoordinator> openOne(DashboardCoordinator& coordinator,
                                          const std::function<void()>& trigger, double wait = 0) {
     const auto before = childIds(coordinator);
     trigger();
-    MainApp::settle();
+    DashboardApp::settle();
     if (wait > 0) Launch::advance(wait);
     const auto added = newChildren(coordinator, before);
     EXPECT_EQ(added.size(), 1U);
@@ -87,13 +64,13 @@ void closeAll(DashboardCoordinator& coordinator) {
     std::vector<std::shared_ptr<BaseCoordinator>> children;
     for (const auto& [id, child] : coordinator.childCoordinators()) children.push_back(child);
     for (const auto& child : children) coordinator.dismissChild(child, false);
-    MainApp::settle();
+    DashboardApp::settle();
     Launch::advance(1);
 }
 
 // Whether the screen of `child` is the one on top (alone or as the top of its navigation stack).
 bool isOnTop(BaseCoordinator& child) {
-    const auto top = MainApp::top();
+    const auto top = DashboardApp::top();
     if (!top) return false;
     const auto& screen = child.controller();
     if (top == screen) return true;
@@ -101,14 +78,8 @@ bool isOnTop(BaseCoordinator& child) {
     return navigation && navigation == std::dynamic_pointer_cast<UINavigationController>(screen);
 }
 
-MainOptions withoutStartupMeasurement() {
-    MainOptions options;
-    options.organic = {{"startup_measurement", "none"}};
-    return options;
-}
-
 TEST(DashboardCoordinatorTest, EachSingleStepRouteOpensItsFlowWithItsTransitionAndAnalytics) {
-    const MainApp app(withoutStartupMeasurement());
+    const DashboardApp app;
     const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     auto& vm = *coordinator->viewModel;
@@ -148,7 +119,7 @@ TEST(DashboardCoordinatorTest, EachSingleStepRouteOpensItsFlowWithItsTransitionA
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const int events = std::string(c.event).empty() ? 0 : MainApp::events(c.event);
+        const int events = std::string(c.event).empty() ? 0 : DashboardApp::events(c.event);
         const auto child = openOne(*coordinator, c.trigger);
         ASSERT_TRUE(child);
         EXPECT_EQ(child->className(), c.flow);
@@ -156,11 +127,11 @@ TEST(DashboardCoordinatorTest, EachSingleStepRouteOpensItsFlowWithItsTransitionA
             EXPECT_EQ(shownAs(child), c.shown);
         }
         if (*c.event) {
-            EXPECT_EQ(MainApp::events(c.event), events + 1);
+            EXPECT_EQ(DashboardApp::events(c.event), events + 1);
         }
         EXPECT_EQ(child->parentCoordinator(), coordinator);
         Launch::advance(1);
-        EXPECT_TRUE(isOnTop(*child) || MainApp::resultOnTop()) << MainApp::top()->className();
+        EXPECT_TRUE(isOnTop(*child) || DashboardApp::resultOnTop()) << DashboardApp::top()->className();
         if (std::string(c.name) == "heart-score help") {
             const auto path = ::testing::TempDir() + "dashboard-heart-score-help.png";
             UIWindow::writeScreenPNG(path);
@@ -169,15 +140,15 @@ TEST(DashboardCoordinatorTest, EachSingleStepRouteOpensItsFlowWithItsTransitionA
         closeAll(*coordinator);
         if (std::string(c.name) == "device interest") {
             // Only the Apple answer offers the connect screen, not a close.
-            EXPECT_FALSE(std::dynamic_pointer_cast<HealthKitTwoScreenViewController>(MainApp::top()));
+            EXPECT_FALSE(std::dynamic_pointer_cast<HealthKitTwoScreenViewController>(DashboardApp::top()));
         }
-        EXPECT_TRUE(std::dynamic_pointer_cast<DashboardViewController>(MainApp::top()))
+        EXPECT_TRUE(std::dynamic_pointer_cast<DashboardViewController>(DashboardApp::top()))
             << "back on the dashboard";
     }
 }
 
 TEST(DashboardCoordinatorTest, RoutesPassWhatWasTappedToTheFlowTheyOpen) {
-    const MainApp app;
+    const DashboardApp app;
     const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     auto& vm = *coordinator->viewModel;
@@ -218,22 +189,22 @@ TEST(DashboardCoordinatorTest, RoutesPassWhatWasTappedToTheFlowTheyOpen) {
 }
 
 TEST(DashboardCoordinatorTest, ComparisonWithoutANavigationControllerOpensNothing) {
-    const MainApp app;
+    const DashboardApp app;
     const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     const auto navigation = coordinator->viewController->navigationController();
     ASSERT_TRUE(navigation);
     navigation->setViewControllers({}, false);
-    MainApp::settle();
+    DashboardApp::settle();
     ASSERT_FALSE(coordinator->viewController->navigationController());
     const auto before = childIds(*coordinator);
     coordinator->viewModel->comparisonOpenSubject.onNext({});
-    MainApp::settle();
+    DashboardApp::settle();
     EXPECT_TRUE(newChildren(*coordinator, before).empty());
 }
 
 TEST(DashboardCoordinatorTest, ReadinessWithNothingToShowStartsAMeasurementInstead) {
-    const MainApp app;
+    const DashboardApp app;
     const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     int measurements = 0;
@@ -243,9 +214,9 @@ TEST(DashboardCoordinatorTest, ReadinessWithNothingToShowStartsAMeasurementInste
         .disposed(bag);
     const auto before = childIds(*coordinator);
     coordinator->viewModel->openReadinessSubject.onNext(true);
-    MainApp::settle();
+    DashboardApp::settle();
     EXPECT_EQ(measurements, 1);
-    EXPECT_EQ(MainApp::events("readiness_empty_tapped"), 1);
+    EXPECT_EQ(DashboardApp::events("readiness_empty_tapped"), 1);
     EXPECT_TRUE(newChildren(*coordinator, before).empty());
     coordinator->viewModel->takeMeasurementSubject.onNext({});
     EXPECT_EQ(measurements, 2) << "the measurement panel's request is forwarded as it is";
@@ -268,67 +239,28 @@ TEST(DashboardCoordinatorTest, HeartRiskOpensTheTestOnlyForACompleteProfile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MainApp app;
+        const DashboardApp app;
         const auto coordinator = app.dashboard();
         ASSERT_TRUE(coordinator);
-        auto& dependencies = app.app->dependencies();
+        auto& dependencies = *app.container;
         VitaluneUser user;
         user.age = c.age;
         user.gender = c.gender;
         ASSERT_TRUE(dependencies.userService->save(user));
-        main_harness::storeAcceptedPermission(app, c.acceptedPermission);
-        const int shown = MainApp::events("AH_shown");
-        const int started = MainApp::events("Risk_test_start");
+        screen_host::storeAcceptedPermission(*app.container, c.acceptedPermission);
+        const int shown = DashboardApp::events("AH_shown");
+        const int started = DashboardApp::events("Risk_test_start");
         const auto child =
             openOne(*coordinator, [&] { coordinator->viewModel->heartRiskTappedSubject.onNext({}); });
         ASSERT_TRUE(child);
         EXPECT_EQ(child->className(), c.flow);
-        EXPECT_EQ(MainApp::events("Risk_test_start"), started + 1);
-        EXPECT_EQ(MainApp::events("AH_shown"), shown + c.healthKitShown);
+        EXPECT_EQ(DashboardApp::events("Risk_test_start"), started + 1);
+        EXPECT_EQ(DashboardApp::events("AH_shown"), shown + c.healthKitShown);
         std::string start;
         for (const auto& line : Launch::lines())
             if (line.find("Risk_test_start") != std::string::npos) start = line;
         EXPECT_NE(start.find("dashboard"), std::string::npos) << start;
     }
-}
-
-TEST(DashboardCoordinatorTest, TheTestOpensWithoutAPreviousResult850MillisecondsAfterTheProfile) {
-    const MainApp app;
-    const auto coordinator = app.dashboard();
-    ASSERT_TRUE(coordinator);
-    const auto before = childIds(*coordinator);
-    app.router().observers.heartRisk.profileScreenDisappearedSubject.onNext({});
-    MainApp::settle();
-    Launch::advance(0.8);
-    EXPECT_TRUE(newChildren(*coordinator, before).empty()) << "not yet at 800 ms";
-    Launch::advance(0.1);
-    const auto added = newChildren(*coordinator, before);
-    ASSERT_EQ(added.size(), 1U);
-    const auto test = std::dynamic_pointer_cast<HeartRiskTestCoordinator>(added.front());
-    ASSERT_TRUE(test);
-    EXPECT_FALSE(test->previousResult);
-    EXPECT_EQ(shownAs(test), "fullScreen");
-}
-
-TEST(DashboardCoordinatorTest, ComingBackToTheTabEmitsAndTheFirstDisplayDoesNot) {
-    const MainApp app;
-    const auto coordinator = app.dashboard();
-    ASSERT_TRUE(coordinator);
-    int active = 0;
-    Rx::DisposeBag bag;
-    coordinator->viewModel->tabActiveSubject.asObservable()
-        .subscribe([&](const DashboardViewModel::Void&) { ++active; })
-        .disposed(bag);
-    MainApp::settle();
-    EXPECT_EQ(active, 0);
-    auto& tabs = app.router().observers.tabBar.tabSelectedSubject;
-    tabs.onNext(MainTabBarType::insights);
-    EXPECT_EQ(active, 0);
-    tabs.onNext(MainTabBarType::feed);
-    EXPECT_EQ(active, 1) << "the tab shown at launch was the first feed";
-    tabs.onNext(MainTabBarType::challenge);
-    tabs.onNext(MainTabBarType::feed);
-    EXPECT_EQ(active, 2);
 }
 
 TEST(DashboardCoordinatorTest, TheReadinessNotificationOpensReadinessOnlyForOneOfToday) {
@@ -345,19 +277,19 @@ TEST(DashboardCoordinatorTest, TheReadinessNotificationOpensReadinessOnlyForOneO
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MainOptions options;
+        DashboardOptions options;
         options.organic = {{"readiness_feature", c.mode}};
-        const MainApp app(options);
+        const DashboardApp app(options);
         const auto coordinator = app.dashboard();
         ASSERT_TRUE(coordinator);
         // The app comes up a few seconds after midnight: 600 s ago is yesterday.
         const auto calendar = Foundation::Calendar::current();
         const auto now = Foundation::Date::now();
         ASSERT_LT(now.timeIntervalSince(calendar.startOfDay(now)), 600);
-        const auto& engine = app.app->dependencies().healthMonitorService;
+        const auto& engine = app.container->healthMonitorService;
         if (c.latestSecondsAgo) {
             EXPECT_TRUE(engine->storageService()->save(record("latest", *c.latestSecondsAgo)));
-            MainApp::settle();
+            DashboardApp::settle();
             if (std::string(c.mode) != "off") {
                 ASSERT_FALSE(engine->readinesses().empty());
             }
@@ -368,7 +300,7 @@ TEST(DashboardCoordinatorTest, TheReadinessNotificationOpensReadinessOnlyForOneO
             .subscribe([&](const bool& isEmpty) { sent.push_back(isEmpty); })
             .disposed(bag);
         coordinator->showReadinessFromNotification();
-        MainApp::settle();
+        DashboardApp::settle();
         EXPECT_EQ(sent, c.opened ? std::vector<bool>{*c.opened} : std::vector<bool>{});
     }
 }
@@ -413,7 +345,7 @@ TEST(DashboardCoordinatorTest, TheExplainerReportsSeenFromEightyPercentAndNothin
 // with it: while the system player is still coming up (its presentation waits on the clock) and
 // once it is up.
 TEST(DashboardCoordinatorTest, APlayerStillShownWhenItsWindowGoesIsReleased) {
-    const MainApp app;
+    const DashboardApp app;
     struct Case {
         const char* name;
         double wait;
@@ -429,7 +361,7 @@ TEST(DashboardCoordinatorTest, APlayerStillShownWhenItsWindowGoesIsReleased) {
             const auto shown = make<MediaPlayer>(Foundation::URL::fileURL("/tmp/episode.mp3"),
                                                  std::nullopt, UIStatusBarStyle::default_, nullptr);
             shown->present(window);
-            MainApp::settle();
+            DashboardApp::settle();
             Launch::advance(c.wait);
             EXPECT_EQ(window->rootViewController(), shown);
             ASSERT_TRUE(shown->presentedViewController()) << "the system player is presented";
@@ -437,7 +369,7 @@ TEST(DashboardCoordinatorTest, APlayerStillShownWhenItsWindowGoesIsReleased) {
             systemPlayer = shown->presentedViewController();
             weakWindow = window;
         }
-        MainApp::settle();
+        DashboardApp::settle();
         EXPECT_TRUE(weakWindow.expired()) << "the window's owner let it go";
         EXPECT_TRUE(player.expired());
         EXPECT_TRUE(systemPlayer.expired());

@@ -1,8 +1,11 @@
-// The finish screen over the main screen: its verdict and rows from the stored day states, and
-// its ways out (close, the bottom button, going to the background).
+// The finish screen over the screen it was opened from: its verdict and rows from the stored day
+// states, and its ways out (close, the bottom button, going to the background). The flow reads
+// the session service alone.
 
-#include "MainHarness.hpp"
+#include "../ScreenHostTestSupport.hpp"
+
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeViewController.hpp"
 #include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 
@@ -20,15 +23,18 @@
 
 namespace finish_challenge_flow_test {
 
-using main_harness::Launch;
-using main_harness::MainApp;
-using main_harness::MainOptions;
+using screen_host::ScreenHost;
 using Type = ChallengeConfig::ChallengeTaskType;
 
-MainOptions options() {
-    MainOptions options;
-    options.organic = {{"startup_measurement", "none"}};
-    return options;
+Dependencies::Services services() {
+    Dependencies::Services services;
+    services.sessionService = Foundation::makeShared<SessionService>();
+    return services;
+}
+
+// Whether the finish screen is on top.
+bool summaryOnTop() {
+    return std::dynamic_pointer_cast<FinishChallengeViewController>(ScreenHost::top()) != nullptr;
 }
 
 Foundation::UserDefaults& defaults() { return *Foundation::UserDefaults::standard(); }
@@ -47,17 +53,17 @@ ChallengeConfig::Days tickedPlan(int ticked, bool measurements) {
 }
 
 struct FinishScreen {
-    FinishScreen(const MainApp& app, const ChallengeConfig::Days& days, bool started) {
-        config = app.app->dependencies().sessionService->challengeConfig;
+    FinishScreen(const ScreenHost& app, const ChallengeConfig::Days& days, bool started) {
+        config = app.container->sessionService->challengeConfig;
         if (started) config->setChallengeStartDate(Foundation::Date::now());
         config->saveDaysStates(days);
         config->finishedChallengeSubject.asObservable()
             .subscribe([this](const std::monostate&) { ++finished; })
             .disposed(bag);
-        coordinator = make<FinishChallengeCoordinator>(app.app->delegate->dependencies(),
-                                                       std::static_pointer_cast<BaseCoordinator>(app.dashboard()));
+        coordinator = make<FinishChallengeCoordinator>(app.container,
+                                                       std::static_pointer_cast<BaseCoordinator>(app.host));
         coordinator->show(ModalTransition::fullScreen());
-        Launch::advance(2);
+        ScreenHost::advance(2);
     }
     [[nodiscard]] std::shared_ptr<FinishChallengeView> view() const { return coordinator->viewController->rootView(); }
     [[nodiscard]] std::vector<std::shared_ptr<FinishChallengeTaskCompletionView>> rows() const {
@@ -88,13 +94,13 @@ TEST(FinishChallengeFlowTest, MoreThanHalfOfTheTwentyOneTasksIsTheHigherVerdict)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MainApp app(options());
+        const ScreenHost app(services);
         FinishScreen screen(app, tickedPlan(c.ticked, c.measurements), true);
-        EXPECT_EQ(MainApp::topTitle(), "Challenge summary");
+        EXPECT_TRUE(summaryOnTop());
         EXPECT_EQ(screen.view()->titleLabel->text(), c.title);
         EXPECT_EQ(screen.view()->imageView->image(), UIImage::named(c.image));
         EXPECT_EQ(screen.view()->finishButton->titleLabel()->text(), "Finish");
-        EXPECT_EQ(MainApp::events("\"cards_completed\": " + std::to_string(c.cardsCompleted) + "]"), 1);
+        EXPECT_EQ(ScreenHost::events("\"cards_completed\": " + std::to_string(c.cardsCompleted) + "]"), 1);
         int shown = 0;
         std::vector<std::string> totals;
         for (const auto& row : screen.rows()) {
@@ -144,7 +150,7 @@ TEST(FinishChallengeFlowTest, ExactlyHalfOfAnEvenPlanIsTheLowerVerdict) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MainApp app(options());
+        const ScreenHost app(services);
         FinishScreen screen(app, c.days, true);
         EXPECT_EQ(screen.view()->titleLabel->text(), c.title);
         EXPECT_EQ(screen.view()->imageView->image(), UIImage::named(c.image));
@@ -152,7 +158,7 @@ TEST(FinishChallengeFlowTest, ExactlyHalfOfAnEvenPlanIsTheLowerVerdict) {
 }
 
 TEST(FinishChallengeFlowTest, AKindWithoutTasksShowsAnEmptyRing) {
-    const MainApp app(options());
+    const ScreenHost app(services);
     ChallengeConfig::ChallengeTaskData diet;
     diet.type = Type::diet;
     diet.title = "only diet";
@@ -189,7 +195,7 @@ TEST(FinishChallengeFlowTest, EveryWayOutEmitsAndOnlyStartOverStartsAnew) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MainApp app(options());
+        const ScreenHost app(services);
         FinishScreen screen(app, tickedPlan(3, false), c.started);
         EXPECT_EQ(screen.view()->finishButton->titleLabel()->text(), c.started ? "Finish" : "Start Over");
         const auto states = defaults().object("challengeDaysStates");
@@ -198,11 +204,11 @@ TEST(FinishChallengeFlowTest, EveryWayOutEmitsAndOnlyStartOverStartsAnew) {
         case Way::button: UIInput::tap(screen.view()->finishButton); break;
         case Way::background: UIApplicationLifecycle::enterBackground(); break;
         }
-        Launch::advance(2);
+        ScreenHost::advance(2);
         EXPECT_EQ(screen.finished, c.finished);
-        EXPECT_EQ(MainApp::topTitle() == "Challenge summary", !c.dismissed);
+        EXPECT_EQ(summaryOnTop(), !c.dismissed);
         EXPECT_EQ(defaults().optionalDate("challengeStartDate").has_value(), c.startedAfter || (!c.dismissed && c.started));
-        EXPECT_EQ(MainApp::events("challenge_started"), c.startedAfter ? 1 : 0);
+        EXPECT_EQ(ScreenHost::events("challenge_started"), c.startedAfter ? 1 : 0);
         if (c.startedAfter) {
             EXPECT_EQ(challengeTaskData(defaults(), "challengeDaysStates"), ChallengeConfig::defaultPlan());
         } else {

@@ -2,10 +2,12 @@
 // every change handed to the notification service (off removes every reminder and stays off, also
 // when the app comes back to the foreground), adding, editing and deleting times, the title that
 // shows once the page is scrolled, rows that keep their own time in every locale, and stored
-// records that do not read.
+// records that do not read. The page reads no service of the container; the reminders are the
+// notification service's, scheduled at start as the app schedules them.
 
-#include "MainHarness.hpp"
+#include "../ScreenHostTestSupport.hpp"
 
+#include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Style.hpp"
@@ -27,11 +29,10 @@
 
 #include <cstdio>
 
-namespace {
+namespace reminder_editor_test {
 
-using main_harness::Launch;
-using main_harness::MainApp;
 using OnboardingQuestionnaireView::color;
+using screen_host::ScreenHost;
 
 const std::string r0800 = "measurementReminder0800";
 const std::string r1400 = "measurementReminder1400";
@@ -52,12 +53,22 @@ std::vector<std::string> pendingReminders() {
     return ids;
 }
 
+// A host whose notification service has scheduled the stored reminders, as the app does each
+// time it comes to the foreground.
+class ReminderHost : public ScreenHost {
+public:
+    explicit ReminderHost(const screen_host::HostOptions& options = {}) : ScreenHost({}, options) {
+        LocalNotificationService::shared()->scheduleMeasurementReminders();
+        settle();
+    }
+};
+
 class Editor {
 public:
-    explicit Editor(const MainApp& app) : navigation(app.dashboard()->navigationController()) {
+    explicit Editor(const ScreenHost& app) : navigation(app.navigation) {
         controller = makeReminderViewController();
         navigation->pushViewController(controller, false);
-        MainApp::settle();
+        ScreenHost::settle();
     }
     [[nodiscard]] ReminderView& view() const { return *controller->rootView(); }
     [[nodiscard]] std::vector<std::string> rowTexts() const {
@@ -66,8 +77,8 @@ public:
         return texts;
     }
     static void wait(double seconds = 0.5) {
-        Launch::advance(seconds);
-        MainApp::settle();
+        ScreenHost::advance(seconds);
+        ScreenHost::settle();
     }
     void tapSwitch() const {
         UIInput::tap(view().allowRemindersSwitch);
@@ -107,12 +118,12 @@ std::string screenshot(const char* name) {
 }
 
 TEST(ReminderEditorTest, OffRemovesEveryReminderAndStaysOffThenAnAddTurnsItOn) {
-    const MainApp app(main_harness::withoutStartupMeasurement());
+    const ReminderHost app;
     EXPECT_FALSE(stored()) << "a fresh install";
     EXPECT_EQ(pendingReminders(), (std::vector<std::string>{r0800, r1400}));
     {
         Editor editor(app);
-        EXPECT_EQ(MainApp::top(), editor.controller);
+        EXPECT_EQ(ScreenHost::top(), editor.controller);
         EXPECT_TRUE(editor.view().allowRemindersSwitch->isOn());
         EXPECT_EQ(editor.rowTexts(), (std::vector<std::string>{"8:00 AM", "2:00 PM"}));
         for (const char* key :
@@ -164,7 +175,7 @@ TEST(ReminderEditorTest, OffRemovesEveryReminderAndStaysOffThenAnAddTurnsItOn) {
 TEST(ReminderEditorTest, SwitchingOnWithoutRowsAsksForATimeAndGivingUpStoresOff) {
     for (const bool backdrop : {false, true}) {
         SCOPED_TRACE(backdrop ? "a tap beside the picker" : "cancel");
-        const MainApp app(main_harness::withoutStartupMeasurement());
+        const ReminderHost app;
         apply({false, {}});
         Editor editor(app);
         EXPECT_FALSE(editor.view().allowRemindersSwitch->isOn());
@@ -187,7 +198,7 @@ TEST(ReminderEditorTest, SwitchingOnWithoutRowsAsksForATimeAndGivingUpStoresOff)
 }
 
 TEST(ReminderEditorTest, ATimeAlreadyShownAddsNothing) {
-    const MainApp app(main_harness::withoutStartupMeasurement());
+    const ReminderHost app;
     Editor editor(app);
     editor.tapAdd();
     editor.pick(8, 0);
@@ -197,7 +208,7 @@ TEST(ReminderEditorTest, ATimeAlreadyShownAddsNothing) {
 }
 
 TEST(ReminderEditorTest, DeletingTheLastRowTurnsOffFirstAndRemovesItsIdAfterTheFade) {
-    const MainApp app(main_harness::withoutStartupMeasurement());
+    const ReminderHost app;
     apply({true, {r0800}});
     ASSERT_EQ(pendingReminders(), std::vector<std::string>{r0800});
     Editor editor(app);
@@ -208,7 +219,7 @@ TEST(ReminderEditorTest, DeletingTheLastRowTurnsOffFirstAndRemovesItsIdAfterTheF
     EXPECT_EQ(editor.view().pickerView->cancelButton->currentTitleColor(),
               color("secondary_rudedov_pink"));
     UIInput::tap(editor.view().pickerView->cancelButton);
-    MainApp::settle();
+    ScreenHost::settle();
     EXPECT_FALSE(editor.view().allowRemindersSwitch->isOn()) << "off before the row fades";
     EXPECT_EQ(stored(), (ReminderInfo{false, {r0800}}));
     Editor::wait(0.3);
@@ -218,7 +229,7 @@ TEST(ReminderEditorTest, DeletingTheLastRowTurnsOffFirstAndRemovesItsIdAfterTheF
 }
 
 TEST(ReminderEditorTest, AnEditedTimeMovesItsIdToTheEndAndShowsLastWhenReopened) {
-    const MainApp app(main_harness::withoutStartupMeasurement());
+    const ReminderHost app;
     std::weak_ptr<ReminderViewController> popped;
     {
         Editor editor(app);
@@ -233,17 +244,17 @@ TEST(ReminderEditorTest, AnEditedTimeMovesItsIdToTheEndAndShowsLastWhenReopened)
         EXPECT_EQ(pendingReminders(), (std::vector<std::string>{"measurementReminder0930", r1400}));
         UIInput::tap(editor.controller->backNavButton->button);
         Editor::wait(1);
-        EXPECT_NE(MainApp::top(), editor.controller) << "the back arrow pops the page";
+        EXPECT_NE(ScreenHost::top(), editor.controller) << "the back arrow pops the page";
         popped = editor.controller;
     }
-    MainApp::settle();
+    ScreenHost::settle();
     EXPECT_TRUE(popped.expired()) << "the popped page is released";
     Editor reopened(app);
     EXPECT_EQ(reopened.rowTexts(), (std::vector<std::string>{"2:00 PM", "9:30 AM"}));
 }
 
 TEST(ReminderEditorTest, TwoRowsOfOneTimeAreDeletedTogetherFromTheStoredList) {
-    const MainApp app(main_harness::withoutStartupMeasurement());
+    const ReminderHost app;
     {
         Editor editor(app);
         editor.tapRow(0);
@@ -261,7 +272,7 @@ TEST(ReminderEditorTest, TwoRowsOfOneTimeAreDeletedTogetherFromTheStoredList) {
 }
 
 TEST(ReminderEditorTest, TheTitleShowsOnAWhiteBarOnceScrolledPastFiftyPoints) {
-    const MainApp app(main_harness::withoutStartupMeasurement());
+    const ReminderHost app;
     Editor editor(app);
     const auto& scroll = *editor.view().scrollView;
     const auto& bar = editor.navigation->navigationBar();
@@ -273,7 +284,7 @@ TEST(ReminderEditorTest, TheTitleShowsOnAWhiteBarOnceScrolledPastFiftyPoints) {
     for (const auto& step : {Step{50, false}, Step{51, true}, Step{0, false}}) {
         SCOPED_TRACE(step.y);
         editor.view().scrollView->setContentOffset({0, step.y - scroll.adjustedContentInset().top});
-        MainApp::settle();
+        ScreenHost::settle();
         EXPECT_EQ(!editor.controller->titleLabel->isHidden(), step.shown);
         EXPECT_EQ(bar->standardAppearance().backgroundColor,
                   step.shown ? color("secondary_white") : UIColor::clearColor());
@@ -287,9 +298,9 @@ TEST(ReminderEditorTest, TheTitleShowsOnAWhiteBarOnceScrolledPastFiftyPoints) {
 TEST(ReminderEditorTest, RowsKeepTheirTimeInLocalesWhoseTextDoesNotReadBack) {
     for (const char* locale : {"fi_FI", "ko_KR"}) {
         SCOPED_TRACE(locale);
-        auto options = main_harness::withoutStartupMeasurement();
+        screen_host::HostOptions options;
         options.locale = locale;
-        const MainApp app(options);
+        const ReminderHost app(options);
         Editor editor(app);
         ASSERT_EQ(editor.view().reminderViews.size(), 2u);
         EXPECT_NE(editor.rowTexts()[0], "8:00 AM");
@@ -308,7 +319,7 @@ TEST(ReminderEditorTest, RowsKeepTheirTimeInLocalesWhoseTextDoesNotReadBack) {
 
 TEST(ReminderEditorTest, StoredRecordsThatDoNotReadLoseNothingTheyCanKeep) {
     {
-        const MainApp app(main_harness::withoutStartupMeasurement());
+        const ReminderHost app;
         const std::string garbage = "{not json";
         Foundation::UserDefaults::standard()->set(
             Foundation::Data(garbage.begin(), garbage.end()), ReminderInfo::userDefaultsKey);
@@ -319,7 +330,7 @@ TEST(ReminderEditorTest, StoredRecordsThatDoNotReadLoseNothingTheyCanKeep) {
         EXPECT_EQ(stored(), (ReminderInfo{false, {r0800, r1400}})) << "overwritten by the change";
     }
     {
-        const MainApp app(main_harness::withoutStartupMeasurement());
+        const ReminderHost app;
         apply({true, {"measurementReminderXXYY", r1400}});
         Editor editor(app);
         EXPECT_EQ(editor.rowTexts(), std::vector<std::string>{"2:00 PM"});
@@ -331,4 +342,4 @@ TEST(ReminderEditorTest, StoredRecordsThatDoNotReadLoseNothingTheyCanKeep) {
     }
 }
 
-} // namespace
+} // namespace reminder_editor_test

@@ -2,7 +2,7 @@
 // through the input driver, the detail page's observers, the favourites reported back and the
 // first-scroll analytics.
 
-#include "MainHarness.hpp"
+#include "DashboardHostTestSupport.hpp"
 
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+Challenge.hpp"
@@ -16,29 +16,29 @@
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UINavigationController.hpp"
 
-using main_harness::MainApp;
-using main_harness::MainOptions;
+using dashboard_host::DashboardApp;
+using dashboard_host::DashboardOptions;
 
 namespace dashboard_handlers_test {
 
 // Lets a push or pop finish on the clock.
 void finishTransition() {
-    main_harness::Launch::advance(1);
-    MainApp::settle();
+    screen_host::ScreenHost::advance(1);
+    DashboardApp::settle();
 }
 
 using namespace DashboardView;
 using Void = std::monostate;
 
-MainOptions currentDesign(nlohmann::json organic = nlohmann::json::object()) {
-    MainOptions options;
+DashboardOptions currentDesign(nlohmann::json organic = nlohmann::json::object()) {
+    DashboardOptions options;
     options.organic = std::move(organic);
     options.organic["dashboard_new_activity_measurement_style"] = true;
     options.organic["startup_measurement"] = "none";
     return options;
 }
 
-using main_harness::tapPanel;
+using screen_host::tapPanel;
 
 TEST(DashboardHandlersTest, CloseAndOpenButtonsStoreTheirFlagsAndReportAsTheySay) {
     const auto defaults = [] { return Foundation::UserDefaults::standard(); };
@@ -68,14 +68,14 @@ TEST(DashboardHandlersTest, CloseAndOpenButtonsStoreTheirFlagsAndReportAsTheySay
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const MainApp app(currentDesign({{"test_device_validation", true},
+        const DashboardApp app(currentDesign({{"test_device_validation", true},
                                          {"is_challenge_enabled", true}}));
         const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         const auto design = screen->rootView()->visibleDesign();
         const auto card = row.card(*design);
         card->setHidden(false); // shown whatever decides it, so that its button can be tapped
-        MainApp::settle();
+        DashboardApp::settle();
         // The survey's start stores the flag before the route goes on.
         std::optional<bool> storedAtOpen;
         Rx::DisposeBag bag;
@@ -91,9 +91,9 @@ TEST(DashboardHandlersTest, CloseAndOpenButtonsStoreTheirFlagsAndReportAsTheySay
         EXPECT_TRUE(defaults()->boolForKey(row.key));
         EXPECT_EQ(card->isHidden(), row.cardHidden);
         if (row.event) {
-            EXPECT_EQ(MainApp::events(row.event), 1);
+            EXPECT_EQ(DashboardApp::events(row.event), 1);
         }
-        EXPECT_EQ(MainApp::events("dashboard_survey_closed"),
+        EXPECT_EQ(DashboardApp::events("dashboard_survey_closed"),
                   std::string(row.name) == "survey closed" ? 1 : 0);
         EXPECT_EQ(closedRoutes, std::string(row.name) == "survey closed" ? 1 : 0);
         if (std::string(row.name) == "survey opened") {
@@ -103,7 +103,7 @@ TEST(DashboardHandlersTest, CloseAndOpenButtonsStoreTheirFlagsAndReportAsTheySay
 }
 
 TEST(DashboardHandlersTest, TheHiddenDesignsSingleCardsAreNotRouted) {
-    const MainApp app(currentDesign({{"test_device_validation", true}}));
+    const DashboardApp app(currentDesign({{"test_device_validation", true}}));
     const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     const auto older = screen->rootView()->unblockedView;
@@ -118,10 +118,10 @@ TEST(DashboardHandlersTest, TheHiddenDesignsSingleCardsAreNotRouted) {
     older->surveyView->openServeyButton->sendActions(Event::touchUpInside);
     older->fakedoorView->closeButton->sendActions(Event::touchUpInside);
     older->challengeView->closeButton->sendActions(Event::touchUpInside);
-    MainApp::settle();
+    DashboardApp::settle();
     EXPECT_EQ(routed, 0);
-    EXPECT_EQ(MainApp::events("dashboard_survey_closed"), 0);
-    EXPECT_EQ(MainApp::events("test_device_closed"), 0);
+    EXPECT_EQ(DashboardApp::events("dashboard_survey_closed"), 0);
+    EXPECT_EQ(DashboardApp::events("test_device_closed"), 0);
     const auto defaults = Foundation::UserDefaults::standard();
     for (const char* key : {"isSurveyClosed", "isFakedoorHidden", "isChallengeTopCardHidden"})
         EXPECT_FALSE(defaults->boolForKey(key)) << key;
@@ -129,7 +129,7 @@ TEST(DashboardHandlersTest, TheHiddenDesignsSingleCardsAreNotRouted) {
 
 TEST(DashboardHandlersTest, TheDetailPagesObserversCloseRefreshOrReloadByPage) {
     using Kind = DetailType::Kind;
-    const MainApp app(currentDesign());
+    const DashboardApp app(currentDesign());
     const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     const auto navigation = screen->navigationController();
@@ -172,7 +172,7 @@ TEST(DashboardHandlersTest, TheDetailPagesObserversCloseRefreshOrReloadByPage) {
     finishTransition();
     EXPECT_EQ(navigation->topViewController(), history) << "a save does not close the history";
     screen->viewModel()->refreshContent();
-    MainApp::settle();
+    DashboardApp::settle();
     EXPECT_EQ(history->selectedTab(), 1);
     EXPECT_FALSE(Foundation::UserDefaults::standard()->boolForKey("hasNewBeats"))
         << "a reload clears the new-beat marker";
@@ -194,13 +194,13 @@ TEST(DashboardHandlersTest, AStoryOpensTheExplorerOverTheStoriesWithSlidesOnly) 
     } cases[] = {{"the third story", 2, 1}, {"the first story", 0, 0}, {"a story without slides", 1, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MainApp app(currentDesign());
+        const DashboardApp app(currentDesign());
         const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         EXPECT_TRUE(screen->viewModel()->instaContentService->saveFavorites({"c", "a"}));
         screen->openStory(c.tapped, {story("a", true), story("b", false), story("c", true)});
         const auto explorer =
-            std::dynamic_pointer_cast<InstaStoryExplorerViewController>(MainApp::top());
+            std::dynamic_pointer_cast<InstaStoryExplorerViewController>(DashboardApp::top());
         ASSERT_EQ(explorer != nullptr, c.start.has_value());
         if (!explorer) continue;
         std::vector<std::string> ids;
@@ -214,7 +214,7 @@ TEST(DashboardHandlersTest, AStoryOpensTheExplorerOverTheStoriesWithSlidesOnly) 
 }
 
 TEST(DashboardHandlersTest, FavouritesAreStoredOnlyWhenTheyDifferFromTheStoredOnesSorted) {
-    const MainApp app(currentDesign());
+    const DashboardApp app(currentDesign());
     const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     const auto& content = *screen->viewModel()->instaContentService;
@@ -247,7 +247,7 @@ TEST(DashboardHandlersTest, EachPanelsFirstScrollIsReportedOnceAndOnlyWithBothSw
                  {"events switch off", {{"dashboard_scrolling_events", false}}, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MainApp app(currentDesign(c.organic));
+        const DashboardApp app(currentDesign(c.organic));
         const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         const auto design = screen->rootView()->unblockedBlackView;
@@ -257,9 +257,9 @@ TEST(DashboardHandlersTest, EachPanelsFirstScrollIsReportedOnceAndOnlyWithBothSw
             design->workoutScrolledSubject.onNext({});
             design->lastMeasurementScrolledSubject.onNext({});
         }
-        EXPECT_EQ(MainApp::events("sleep_dash_scrolled"), c.reported);
-        EXPECT_EQ(MainApp::events("workout_dash_scrolled"), c.reported);
-        EXPECT_EQ(MainApp::events("measurement_dash_scrolled"), c.reported);
+        EXPECT_EQ(DashboardApp::events("sleep_dash_scrolled"), c.reported);
+        EXPECT_EQ(DashboardApp::events("workout_dash_scrolled"), c.reported);
+        EXPECT_EQ(DashboardApp::events("measurement_dash_scrolled"), c.reported);
     }
 }
 

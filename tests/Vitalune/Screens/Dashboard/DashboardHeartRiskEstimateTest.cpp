@@ -1,7 +1,7 @@
 // The dashboard's heart-risk panels before and after a heart-risk test result is stored: every
 // profile shows its estimate until then, and none overwrites the stored result after.
 
-#include "MainHarness.hpp"
+#include "DashboardHostTestSupport.hpp"
 
 #include "Vitalune/Models/HeartRisk/HeartRiskEstimate.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartRisk/Dashboard+HeartRisk+Value.hpp"
@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-using main_harness::MainApp;
+using dashboard_host::DashboardApp;
 
 namespace dashboard_heart_risk_estimate_test {
 
@@ -28,16 +28,16 @@ std::vector<std::string> optimalTexts(DashboardViewController& screen) {
     return texts;
 }
 
-void saveProfile(const MainApp& app, Gender gender, std::int64_t age) {
+void saveProfile(const DashboardApp& app, Gender gender, std::int64_t age) {
     VitaluneUser user;
     user.gender = gender;
     user.age = age;
-    ASSERT_TRUE(app.app->dependencies().userService->save(user));
-    MainApp::settle();
+    ASSERT_TRUE(app.container->userService->save(user));
+    DashboardApp::settle();
 }
 
 TEST(DashboardHeartRiskEstimateTest, EachProfileShowsItsEstimateUntilATestResultIsStored) {
-    const MainApp app;
+    const DashboardApp app;
     const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     Foundation::UserDefaults::standard()->removeObject("date");
@@ -59,9 +59,9 @@ TEST(DashboardHeartRiskEstimateTest, EachProfileShowsItsEstimateUntilATestResult
     VitaluneRisk::UserParameters parameters{Gender::male, Race::white, 55,
                                             {210, 45, 140, false, SmokerStatus::never, false}};
     VitaluneRisk::RiskParameters risk{12.5, 3.0, 40.0, 31.0};
-    app.app->dependencies().sessionService->heartRiskTestResultConfig->save(
+    app.container->sessionService->heartRiskTestResultConfig->save(
         parameters, {}, 0, false, false, Foundation::Date::now(), risk);
-    MainApp::settle();
+    DashboardApp::settle();
     const auto stored = DashboardView::HeartRiskView::ValueView::riskText(3.0);
     EXPECT_EQ(optimalTexts(*screen), std::vector<std::string>(2, stored));
     saveProfile(app, Gender::female, 30);

@@ -2,7 +2,7 @@
 // playlist's episode list on the dashboard's navigation controller, with a copy of the playlist
 // and the dashboard's services, and sends no analytics event; the list's "Continue" goes back.
 
-#include "MainHarness.hpp"
+#include "DashboardHostTestSupport.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastListController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Podcasts/Dashboard+PodcastCollection.hpp"
@@ -13,12 +13,12 @@
 
 #include <gtest/gtest.h>
 
-using main_harness::MainApp;
-using main_harness::MainOptions;
+using dashboard_host::DashboardApp;
+using dashboard_host::DashboardOptions;
 
 namespace dashboard_podcast_list_test {
 
-using Launch = launch_harness::Launch;
+using Launch = screen_host::ScreenHost;
 
 PodcastPlaylist playlist(const std::string& id, const std::string& name, const std::string& color) {
     PodcastPlaylist item;
@@ -31,10 +31,9 @@ PodcastPlaylist playlist(const std::string& id, const std::string& name, const s
 }
 
 TEST(DashboardPodcastListTest, ATappedPlaylistOfEitherDesignPushesItsEpisodeList) {
-    MainOptions options;
-    options.organic = {{"startup_measurement", "none"}};
-    const MainApp app(options);
-    const auto coordinator = app.main()->dashboardCoordinator;
+    DashboardOptions options;
+    const DashboardApp app(options);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     const auto navigation = coordinator->navigationController();
     ASSERT_TRUE(navigation);
@@ -49,28 +48,28 @@ TEST(DashboardPodcastListTest, ATappedPlaylistOfEitherDesignPushesItsEpisodeList
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.design);
-        const auto shown = MainApp::events("podcast_playlist_screen_shown");
+        const auto shown = DashboardApp::events("podcast_playlist_screen_shown");
         const auto depth = navigation->viewControllers().size();
         c.content->podcastCollectionView->podcastCollectionRelay.accept(c.tapped);
-        MainApp::settle();
+        DashboardApp::settle();
         Launch::advance(1);
         ASSERT_EQ(navigation->viewControllers().size(), depth + 1);
         const auto list =
             std::dynamic_pointer_cast<PodcastListController>(navigation->viewControllers().back());
         ASSERT_TRUE(list);
-        EXPECT_EQ(MainApp::top(), list);
+        EXPECT_EQ(DashboardApp::top(), list);
         ASSERT_TRUE(list->viewModel());
         EXPECT_EQ(list->viewModel()->playlist, c.tapped);
         EXPECT_EQ(list->viewModel()->dependencies, coordinator->screenDependencies());
         EXPECT_TRUE(list->viewModel()->dependencies);
         EXPECT_EQ(list->rootView()->navBarTitle->text(), *c.tapped.playlist_name);
-        EXPECT_EQ(MainApp::events("podcast_playlist_screen_shown"), shown + 1);
+        EXPECT_EQ(DashboardApp::events("podcast_playlist_screen_shown"), shown + 1);
 
         list->rootView()->backButton->sendActions(UIControl::Event::touchUpInside);
-        MainApp::settle();
+        DashboardApp::settle();
         Launch::advance(1);
         EXPECT_EQ(navigation->viewControllers().size(), depth);
-        EXPECT_EQ(MainApp::top(), coordinator->viewController);
+        EXPECT_EQ(DashboardApp::top(), coordinator->viewController);
     }
 }
 

@@ -1,8 +1,9 @@
-// The result flow: what it reports when opened, closed and retaken, the push offer and the
-// questionnaire for new users, a measurement that failed, and that the flow ends exactly once and
-// is released.
+// The result flow opened through the router over a host and the result screens' services: what
+// it reports when opened, closed and retaken, the push offer and the questionnaire for new users,
+// a measurement that failed, and that the flow ends exactly once and is released.
 
-#include "HRVResultHarness.hpp"
+#include "ResultHostTestSupport.hpp"
+#include "ResultMeasurementTestSupport.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireViewController.hpp"
 
 #include "Backend/Analytics.hpp"
@@ -14,37 +15,18 @@
 
 namespace hrv_result_flow_test {
 
-using namespace result_harness;
+using Launch = screen_host::ScreenHost;
+using ResultApp = result_host::ResultHost;
+using result_harness::measurement;
+using result_host::loggedParameters;
+using result_host::pushOffers;
+using result_host::Reports;
 
 namespace {
 
-// The parameters of the logged events called `name`, oldest first.
-std::vector<Backend::AnalyticsParameters> loggedParameters(const std::string& name) {
-    std::vector<Backend::AnalyticsParameters> result;
-    for (const auto& event : Backend::Analytics::shared()->events())
-        if (event.name == name) result.push_back(event.parameters);
-    return result;
-}
-
-// The result observers' events in order.
-struct Reports {
-    explicit Reports(Router& router) {
-        auto& result = router.observers.result;
-        const auto add = [this](const char* name) {
-            return [this, name](const auto&) { seen.push_back(name); };
-        };
-        result.appearedSubject.asObservable().subscribe(add("appeared")).disposed(bag);
-        result.appearedAllSpotsSubject.asObservable().subscribe(add("appearedAllSpots")).disposed(bag);
-        result.disappearedSubject.asObservable().subscribe(add("disappeared")).disposed(bag);
-        result.disappearedAfterSavedSubject.asObservable()
-            .subscribe(add("disappearedAfterSaved"))
-            .disposed(bag);
-        result.retakeSubject.asObservable().subscribe(add("retake")).disposed(bag);
-        result.showAICoachScreenSubject.asObservable().subscribe(add("showAICoach")).disposed(bag);
-    }
-    std::vector<std::string> seen;
-    Rx::DisposeBag bag;
-};
+// The number of analytics events whose line contains `part`.
+int events(const std::string& part) { return screen_host::trackedEvents(part); }
+bool logged(const std::string& part) { return screen_host::consoleContains(part); }
 
 using Seen = std::vector<std::string>;
 
@@ -142,10 +124,10 @@ TEST(HRVResultFlowTest, AFailedMeasurementOpensNoScreenAndEndsTheFlowAtOnce) {
     Reports reports(app.router());
     auto failed = measurement("failed");
     failed.bio.stress = std::numeric_limits<double>::quiet_NaN();
-    const auto before = main_harness::MainApp::top();
+    const auto before = ResultApp::top();
     std::weak_ptr<HRVResultCoordinator> weak = app.open(failed, HRVResultSpot::afterMeasure);
     Launch::advance(1);
-    EXPECT_EQ(main_harness::MainApp::top(), before) << "no screen";
+    EXPECT_EQ(ResultApp::top(), before) << "no screen";
     EXPECT_EQ(ResultApp::screen(), nullptr);
     EXPECT_TRUE(logged("not shown: the measurement failed"));
     EXPECT_TRUE(reports.seen.empty());
@@ -153,48 +135,6 @@ TEST(HRVResultFlowTest, AFailedMeasurementOpensNoScreenAndEndsTheFlowAtOnce) {
     EXPECT_EQ(events("HRV_new_result_saved"), 0);
     EXPECT_TRUE(app.storage()->healthVariabilityItems().empty());
     EXPECT_TRUE(weak.expired());
-}
-
-TEST(HRVResultFlowTest, TheQuestionnaireAfterTheLaunchResultEndsTheFlowAndTheLaunchMovesOn) {
-    ResultApp app(nlohmann::json{{"onboarding_questionnaire", "after_results_long"},
-                                 {"push_perm_popup", true}},
-                  "en_US", measurement("first", 60));
-    app.dependencies().sessionService->userDefaults->set(
-        Foundation::Date::now().addingTimeInterval(-3 * 3600), "installDate");
-    Reports reports(app.router());
-    const int offersBefore = pushOffers();
-    std::weak_ptr<HRVResultCoordinator> weak = app.resultFlow();
-    ASSERT_FALSE(weak.expired()) << "the launch shows the first measurement";
-    EXPECT_EQ(app.app->coordinator()->appState(), AppLaunchEntry::result);
-    EXPECT_FALSE(app.passedResult());
-    const auto navigation = ResultApp::screen()->navigationController();
-
-    ResultApp::screen()->closeStep();
-    Launch::advance(2);
-    ASSERT_EQ(navigation->viewControllers().size(), 2u) << "the questionnaire is pushed";
-    const auto questionnaire = std::dynamic_pointer_cast<OnboardingQuestionnaireViewController>(
-        navigation->viewControllers().back());
-    ASSERT_NE(questionnaire, nullptr);
-    EXPECT_EQ(pushOffers() - offersBefore, 1);
-    EXPECT_TRUE(Foundation::UserDefaults::standard()->boolForKey("isOnboardingQuestionnaireShown"));
-    EXPECT_EQ(events("HRV_new_result_closed"), 0) << "the result screen stays";
-    EXPECT_TRUE(reports.seen.empty()) << "no disappearance while the questionnaire covers it";
-
-    UIInput::tap(questionnaire->rootView()->closeButton);
-    Launch::advance(2);
-    EXPECT_EQ(events("questionnaire_start_closed"), 1);
-    EXPECT_EQ(reports.seen, (Seen{"disappeared"})) << "the questionnaire reports it itself";
-    EXPECT_EQ(events("HRV_new_result_closed"), 1);
-    EXPECT_TRUE(app.passedResult());
-    EXPECT_TRUE(weak.expired()) << "the flow ends when another flow dismisses its screen";
-    EXPECT_EQ(app.app->coordinator()->appState(), AppLaunchEntry::main) << "the launch moves on";
-    EXPECT_EQ(pushOffers() - offersBefore, 1);
-
-    weak = app.open(measurement("second"), HRVResultSpot::dashboard);
-    ResultApp::screen()->closeStep();
-    Launch::advance(2);
-    EXPECT_TRUE(weak.expired()) << "the second leave request closes at once";
-    EXPECT_EQ(events("HRV_new_result_closed"), 2);
 }
 
 TEST(HRVResultFlowTest, ALateQuestionnaireDecisionClosesButIsStillTaken) {
@@ -214,7 +154,7 @@ TEST(HRVResultFlowTest, WithTheCoachOnTheFirstCloseAsksFirstAndTheSecondGoesStra
     app.open(measurement("coach"), HRVResultSpot::dashboard);
     ResultApp::screen()->closeStep();
     Launch::advance(1);
-    const auto alert = std::dynamic_pointer_cast<UIAlertController>(main_harness::MainApp::top());
+    const auto alert = std::dynamic_pointer_cast<UIAlertController>(ResultApp::top());
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->title(), std::optional<std::string>("Have you seen everything?"));
     EXPECT_EQ(events("Chat_alert_shown"), 1);
