@@ -5,7 +5,7 @@
 
 #include "../Screens/HRVResult/ResultHostTestSupport.hpp"
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastSource/PodcastSourceViewController.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIWindow.hpp"
 

@@ -120,7 +120,7 @@ public:
     // Opens the result of `item` over the top screen and lets it appear; the coordinator, found
     // among the host's children (none when the flow has already ended).
     std::shared_ptr<HRVResultCoordinator> open(const HealthVariability& item, HRVResultSpot spot) {
-        Router::Navigator::openResult(item, spot, host, top(), container).subscribe().disposed(bag);
+        container->_router().navigator.openResult(item, spot, host, top()).subscribe().disposed(bag);
         advance(1);
         return resultFlow();
     }
