@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace HMHealthMonitor::Private::RRInterval {
 
@@ -10,15 +11,65 @@ namespace {
 
 using Properties = IntervalPass::Properties;
 
-// Whether the capture saw a shift, a lifted finger or a moving phone around the entry.
-bool capturedSpoiled(const IntervalEvidence& evidence) {
-    return evidence.swing > ColourWatch::Properties::shiftingRatio || evidence.unseen > 0;
+
+// The runs of the lists: entries from one start of the detectors to the next. Each entry's run
+// begins at `first[i]` and ends before `end[i]`; neighbours are taken within a run only, as the
+// entries either side of a restart lie seconds apart and were timed by detectors that knew
+// nothing of each other.
+struct Runs {
+    std::vector<std::size_t> first;
+    std::vector<std::size_t> end;
+
+    // The entries within `reach` of `i` in its run: [from, to).
+    [[nodiscard]] std::pair<std::size_t, std::size_t> around(std::size_t i,
+                                                             std::size_t reach) const {
+        return {std::max(first[i], i - std::min(i, reach)), std::min(end[i], i + reach + 1)};
+    }
+};
+
+Runs runsOf(const std::vector<IntervalEvidence>& evidence, std::size_t n) {
+    Runs runs{std::vector<std::size_t>(n), std::vector<std::size_t>(n)};
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= n; ++i) {
+        const bool restarts = i == n || (i > 0 && i < evidence.size() && evidence[i].restarted);
+        if (!restarts) continue;
+        for (auto j = start; j < i; ++j) {
+            runs.first[j] = start;
+            runs.end[j] = i;
+        }
+        start = i;
+    }
+    return runs;
+}
+
+// The entries within shiftEdges of a marked one in their run and those the detector dropped a
+// beat in; then the first shiftEdges of a run whose run before ends so spoiled: the end of a shift
+// starts the detectors again, and the first periods they time are its fading edge (the finger
+// settling while their rings fill again).
+std::vector<bool> widenedInRuns(const std::vector<bool>& marked,
+                                const std::vector<IntervalEvidence>& evidence, const Runs& runs) {
+    const auto n = marked.size();
+    std::vector<bool> spoiled(n, false);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto [from, to] = runs.around(i, Properties::shiftEdges);
+        spoiled[i] = (i < evidence.size() && evidence[i].dropped > 0) ||
+                     std::any_of(marked.begin() + static_cast<std::ptrdiff_t>(from),
+                                 marked.begin() + static_cast<std::ptrdiff_t>(to),
+                                 [](bool b) { return b; });
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto start = runs.first[i];
+        if (start > 0 && spoiled[start - 1] && i - start < Properties::shiftEdges) spoiled[i] = true;
+    }
+    return spoiled;
 }
 
 // The entries of `rr` further from the median of their unspoiled neighbours than their own spread
 // allows: spreadFactor times the neighbours' median absolute deviation (scaled to a standard
 // deviation), and at least leastTolerance of the median.
-std::vector<bool> farFromNeighbours(const std::vector<double>& rr, const std::vector<bool>& spoiled) {
+std::vector<bool> farFromNeighbours(const std::vector<double>& rr, const std::vector<bool>& spoiled,
+                                    const Runs& runs,
+                                    std::size_t reach = Properties::medianReach) {
     const auto n = rr.size();
     std::vector<bool> far(n, false);
     std::vector<double> around;
@@ -26,8 +77,7 @@ std::vector<bool> farFromNeighbours(const std::vector<double>& rr, const std::ve
     for (std::size_t i = 0; i < n; ++i) {
         if (spoiled[i]) continue;
         around.clear();
-        const auto from = i - std::min(i, Properties::medianReach);
-        const auto to = std::min(n, i + Properties::medianReach + 1);
+        const auto [from, to] = runs.around(i, reach);
         for (auto j = from; j < to; ++j) {
             if (!spoiled[j]) around.push_back(rr[j]);
         }
@@ -48,29 +98,61 @@ double misfit(const IntervalEvidence& evidence) {
     return 1 - match * match;
 }
 
-// The entries whose beats fit poorly beside another that does, while the colour swings more than
-// usual at one of the two: poorly is poorFit times the measurement's median misfit.
-std::vector<bool> poorFitsTogether(const std::vector<IntervalEvidence>& evidence, std::size_t n) {
+// The entries whose beats fit poorly: their misfit above poorFit times the measurement's median.
+std::vector<bool> poorFitsOf(const std::vector<IntervalEvidence>& evidence, std::size_t n) {
     std::vector<double> misfits;
     for (std::size_t i = 0; i < std::min(n, evidence.size()); ++i) {
         if (misfit(evidence[i]) > 0) misfits.push_back(misfit(evidence[i]));
     }
-    std::vector<bool> together(n, false);
-    if (misfits.empty()) return together;
+    std::vector<bool> poor(n, false);
+    if (misfits.empty()) return poor;
     const double usual = median(misfits);
-    const auto poor = [&](std::size_t i) {
-        return i < evidence.size() && misfit(evidence[i]) > Properties::poorFit * usual;
-    };
+    for (std::size_t i = 0; i < std::min(n, evidence.size()); ++i)
+        poor[i] = misfit(evidence[i]) > Properties::poorFit * usual;
+    return poor;
+}
+
+// The entries that fit poorly beside another of their run that does, while the colour swings more
+// than usual at one of the two.
+std::vector<bool> poorFitsTogether(const std::vector<IntervalEvidence>& evidence,
+                                   const std::vector<bool>& poor, const Runs& runs) {
+    const auto n = poor.size();
     const auto raised = [&](std::size_t i) {
         return i < evidence.size() && evidence[i].swing > Properties::raisedSwing;
     };
+    std::vector<bool> together(n, false);
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        if (poor(i) && poor(i + 1) && (raised(i) || raised(i + 1))) {
+        if (runs.end[i] == i + 1) continue;
+        if (poor[i] && poor[i + 1] && (raised(i) || raised(i + 1))) {
             together[i] = true;
             together[i + 1] = true;
         }
     }
     return together;
+}
+
+// Marks in `seen` the swings that the beats show to be shifts: each stretch of a run whose
+// entries all swing above the shifting ratio is a shift when one of its entries is already seen
+// as one, lies far from its neighbours (`far`), has a lost beat or fits poorly.
+void markShiftingSwings(const std::vector<IntervalEvidence>& evidence, const std::vector<bool>& far,
+                        const std::vector<bool>& poor, const Runs& runs, std::vector<bool>& seen) {
+    const auto n = seen.size();
+    const auto swinging = [&](std::size_t i) {
+        return i < evidence.size() && evidence[i].swing > ColourWatch::Properties::shiftingRatio;
+    };
+    for (std::size_t i = 0; i < n;) {
+        if (!swinging(i)) {
+            ++i;
+            continue;
+        }
+        auto end = i + 1;
+        while (end < runs.end[i] && swinging(end)) ++end;
+        bool shown = false;
+        for (auto j = i; j < end; ++j)
+            shown = shown || seen[j] || far[j] || evidence[j].dropped > 0 || poor[j];
+        for (auto j = i; j < end && shown; ++j) seen[j] = true;
+        i = end;
+    }
 }
 
 } // namespace
@@ -82,38 +164,38 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     const auto at = [&](std::size_t i) {
         return i < evidence.size() ? evidence[i] : IntervalEvidence{};
     };
-    // The entries within shiftEdges of a marked one, and those the detector dropped a beat in.
+    const auto runs = runsOf(evidence, n);
     const auto widened = [&](const std::vector<bool>& marked) {
-        std::vector<bool> spoiled(n, false);
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto from = i - std::min(i, Properties::shiftEdges);
-            const auto to = std::min(n, i + Properties::shiftEdges + 1);
-            spoiled[i] = at(i).dropped > 0 ||
-                         std::any_of(marked.begin() + static_cast<std::ptrdiff_t>(from),
-                                     marked.begin() + static_cast<std::ptrdiff_t>(to),
-                                     [](bool b) { return b; });
-        }
-        return spoiled;
+        return widenedInRuns(marked, evidence, runs);
     };
-    std::vector<bool> seen(n, false); // the capture's evidence, before widening
-    for (std::size_t i = 0; i < n; ++i) seen[i] = capturedSpoiled(at(i));
+    // The capture's evidence, before widening: frames taken while the phone moved fast, or a
+    // colour swing beyond any a still fingertip shows.
+    std::vector<bool> seen(n, false);
+    for (std::size_t i = 0; i < n; ++i)
+        seen[i] = at(i).unseen > 0 || at(i).swing > Properties::shiftSwing;
     // Weaker signs of a shift, each made of two that a clean measurement shows now and then
     // alone: a false period or a lost beat while the colour swings more than usual is a shift
     // too weak for the colour alone to tell, and a beat lost as soon as the detectors have
     // started again (after a shift or a lifted finger) shows that the finger had not settled.
     // Two poor fits side by side while the colour swings more than usual: the shift bent the
     // beats the detector timed.
-    const auto farBefore = farFromNeighbours(rrIntervals, widened(seen));
-    const auto poorFits = poorFitsTogether(evidence, n);
+    const auto farBefore = farFromNeighbours(rrIntervals, widened(seen), runs);
+    const auto poor = poorFitsOf(evidence, n);
+    const auto poorFits = poorFitsTogether(evidence, poor, runs);
     for (std::size_t i = 0; i < n; ++i) {
         const auto e = at(i);
         const bool raised = e.swing > Properties::raisedSwing;
         seen[i] = seen[i] || ((farBefore[i] || e.dropped > 0) && raised) ||
                   (e.dropped > 0 && e.restarted) || poorFits[i];
     }
+    // A swing is judged against the rhythm of the whole measurement: a run of the detectors that
+    // lies wholly inside a shift has no steady neighbours of its own.
+    const Runs whole{std::vector<std::size_t>(n, 0), std::vector<std::size_t>(n, n)};
+    const auto farAround = farFromNeighbours(rrIntervals, widened(seen), whole, n);
+    markShiftingSwings(evidence, farAround, poor, runs, seen);
     const auto spoiled = widened(seen);
     // Judged again against their neighbours, with the shifts found now left out of the medians.
-    const auto far = farFromNeighbours(rrIntervals, spoiled);
+    const auto far = farFromNeighbours(rrIntervals, spoiled, runs);
 
     CleanedIntervals result;
     result.cleaning.collected = n;

@@ -4,17 +4,27 @@
 // for entry, before any figure is computed from them, and a measurement left with too little is
 // refused. The spectrum's own artefact pass then runs on what is left, as it does on any series.
 //
-// An entry of `rrIntervals` is spoiled when, in the seconds its latest period was timed, the
-// colour swung as a shifting finger swings it or the phone moved fast
-// (and so are the shiftEdges entries either side of such an entry: a shift's edges reach the
-// periods that border it), when the detector dropped or bridged a beat since the entry before, or
-// when it lies further from the median of its unspoiled neighbours than their own spread allows
-// (a steady pulse's entries lie within a few ms of each other, a breathing rhythm's within tens).
-// An entry far from its neighbours or with a lost beat while the colour swings more than usual
-// (raisedSwing), one with a lost beat right after the detectors started again, or two entries side
-// by side whose beats fit the detector's average beat poorly (poorFit) while the colour swings
-// more than usual at either, count as ones the capture spoiled: a weak shift shows itself so,
-// and it spoils its edges and the means after it as well.
+// The lists fall into runs, each from one start of the detectors to the next (a shift's end or a
+// lifted finger starts them again, seconds after the entry before): an entry's neighbours and the
+// edges either side of a shift are taken within its run; only a shift's end reaches into the next
+// run (below).
+//
+// An entry of `rrIntervals` is spoiled when, in the seconds its latest period was timed, the phone
+// moved fast, when the detector dropped or bridged a beat since the entry before, or when it lies
+// further from the median of its unspoiled neighbours than their own spread allows (a steady
+// pulse's entries lie within a few ms of each other, a breathing rhythm's within tens). The colour
+// alone does not spoil an entry: a still fingertip's own trace swings as far as the colour watch
+// calls a shift now and then (its pulse swelling, its pressure easing), with its beats as regular
+// as ever. A stretch of a run that swings so is a shift when its beats show it: one of its entries
+// has a lost beat, fits the detector's average beat poorly (poorFit), lies far from the rhythm of
+// the whole measurement (a run timed wholly inside a shift has no steady neighbours of its own), or
+// is one of the weaker signs below. An entry far from its neighbours or with a lost beat while the
+// colour swings more than usual (raisedSwing), one with a lost beat right after the detectors
+// started again, or two entries side by side whose beats fit poorly while the colour swings more
+// than usual at either, count as ones the capture spoiled too: a weak shift shows itself so.
+// A shift spoils the shiftEdges entries either side of it in its run (its edges reach the periods
+// that border it) and, where it ends its run, the first shiftEdges of the next one (the finger
+// settling while the detectors, started again, fill their rings), and the means after it as well.
 // The entry of `rrBpmIntervals` beside it, the mean of the periods of the last 10 s, is spoiled
 // while such an entry lies less than meanReach entries before it, or an entry with a lost beat
 // that lay so (a detector still lost after a shift counts false periods into its means), unless
@@ -52,6 +62,9 @@ struct IntervalPass {
         static constexpr double deviationScale = 1.4826;
         static constexpr double spreadFactor = 5;
         static constexpr double leastTolerance = 0.05;
+        // A colour swing above this times the usual movement is a shift whatever the beats show:
+        // a still fingertip's own swing stays below it in 998 entries of 1000 on real traces.
+        static constexpr double shiftSwing = 2.5;
         // A colour swing above this times the usual movement is raised (about one entry in five
         // of a clean fingertip's lies above it): an entry far from its neighbours there, or with
         // a lost beat there, is taken for a shift, as one the colour watch saw is.

@@ -48,23 +48,23 @@ void TrackerService::bind() {
         .disposed(disposeBag);
     _finishSubject.withLatestFrom(rr.peaksSubject())
         .subscribe([state](const RRIntervalService::Peaks& p) {
-            // Without a reliable pulse the measurement has no intervals to analyse: it fails.
-            if (!p.pulse.reliable) {
-                state.onNext(MeasureState::finished({{}, {}, 0, p.pulse}));
-                return;
-            }
-            // The entries the capture or their neighbours show to be spoiled are left out; with
-            // too many of them the measurement fails as well, with the reason.
-            auto cleaned = RRInterval::IntervalPass::clean(p.rrIntervals, p.rrBpmIntervals, p.evidence);
-            // The last rate is the last entry's; when that is left out, the last kept one's.
-            double bpm = p.bpm;
-            if (cleaned.rrBpmIntervals.empty()) bpm = 0;
-            else if (!cleaned.lastKept) bpm = 60000 / cleaned.rrBpmIntervals.back();
-            state.onNext(MeasureState::finished({std::move(cleaned.rrIntervals),
-                                                 std::move(cleaned.rrBpmIntervals), bpm, p.pulse,
-                                                 std::move(cleaned.cleaning)}));
+            state.onNext(MeasureState::finished(finishedProgress(p)));
         })
         .disposed(disposeBag);
+}
+
+MeasureState::Progress TrackerService::finishedProgress(const RRIntervalService::Peaks& p) {
+    // Without a reliable pulse the measurement has no intervals to analyse: it fails.
+    if (!p.pulse.reliable) return {{}, {}, 0, p.pulse};
+    // The entries the capture or their neighbours show to be spoiled are left out; with too many
+    // of them the measurement fails as well, with the reason.
+    auto cleaned = RRInterval::IntervalPass::clean(p.rrIntervals, p.rrBpmIntervals, p.evidence);
+    // The last rate is the last entry's; when that is left out, the last kept one's.
+    double bpm = p.bpm;
+    if (cleaned.rrBpmIntervals.empty()) bpm = 0;
+    else if (!cleaned.lastKept) bpm = 60000 / cleaned.rrBpmIntervals.back();
+    return {std::move(cleaned.rrIntervals), std::move(cleaned.rrBpmIntervals), bpm, p.pulse,
+            std::move(cleaned.cleaning)};
 }
 
 bool TrackerService::passesStateFilter(const std::optional<MeasureState>& previous,

@@ -53,6 +53,10 @@ public:
     // Whether stateSubject lets `current` through after `previous` (none for the first state).
     [[nodiscard]] static bool passesStateFilter(const std::optional<MeasureState>& previous,
                                                 const MeasureState& current);
+    // The payload a measurement finishes with from its latest peaks: without a reliable pulse no
+    // intervals; otherwise the lists after the interval pass (none when it refused them, with its
+    // reason), and the last rate of the last entry kept.
+    [[nodiscard]] static MeasureState::Progress finishedProgress(const RRIntervalService::Peaks& p);
 
     void captureOutput(const CMSampleBuffer& sampleBuffer) override;
 

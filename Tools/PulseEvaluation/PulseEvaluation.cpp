@@ -2,7 +2,9 @@
 
 #include "RecordingGenerator/FingertipRecording.hpp"
 
+#include "HealthMonitor/Analysis/HMHealthVariability.hpp"
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Collector.hpp"
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+Tracker.hpp"
 
 #include "Foundation/Clock.hpp"
 #include "Foundation/Process.hpp"
@@ -109,6 +111,7 @@ Reading readingOf(const RecordingGenerator::FingertipRecording& recording) {
     Foundation::Process::launch();
     Reading reading;
     {
+        Collector::Peaks last;
         auto collector = Collector::make([](int lo, int) { return lo; });
         const double start = Foundation::currentMediaTime();
         Collector::Handlers handlers;
@@ -117,6 +120,7 @@ Reading readingOf(const RecordingGenerator::FingertipRecording& recording) {
             reading.bpms.push_back(peaks.bpm);
             reading.rrIntervals = peaks.rrIntervals;
             reading.pulse = peaks.pulse;
+            last = peaks;
         };
         handlers.detecting = [&](const Collector::Detecting&) {
             reading.firstQuickRate =
@@ -128,6 +132,18 @@ Reading readingOf(const RecordingGenerator::FingertipRecording& recording) {
         for (std::size_t i = 0; i < recording.frameCount(); ++i) {
             Foundation::RunLoop::main().advance(step);
             collector->feed(hueOf(recording.meanColour(i)), true, Foundation::currentMediaTime());
+        }
+        // The recording's end finishes the measurement on its latest peaks, as `measure` does;
+        // the pass runs whatever the verdict, so that a verdict fitted here can be judged too.
+        if (!reading.bpms.empty()) {
+            using HMHealthMonitor::Private::TrackerService;
+            last.pulse.reliable = true;
+            reading.finished = TrackerService::finishedProgress(last);
+            reading.finished.pulse = reading.pulse;
+            const auto& f = reading.finished;
+            if (f.rrIntervals.size() >= 2)
+                reading.storedBpm =
+                    HMHealthVariability::Bpm(f.bpm, {}, f.rrIntervals, f.rrBpmIntervals).mean;
         }
     }
     Foundation::Process::terminate();

@@ -33,8 +33,15 @@ struct Reading {
     double meanBpm = 0;              // of every periodic result; 0 without any
     double firstQuickRate = INFINITY; // s from the start to the first quick rate on screen
     HMHealthMonitor::PulseQuality pulse{}; // at the last periodic result
+    // What the measurement finishes with from the last periodic result, were the pulse verdict to
+    // accept it: its lists after the interval pass and the mean rate the record stores (0: the
+    // pass refused them, or fewer than two intervals are left to analyse).
+    HMHealthMonitor::MeasureState::Progress finished;
+    double storedBpm = 0;
     // Rated: there is a rate and the pulse verdict accepts it.
     [[nodiscard]] bool rated() const { return !bpms.empty() && pulse.reliable; }
+    // Stored: rated, and the interval pass leaves a result.
+    [[nodiscard]] bool stored() const { return rated() && storedBpm > 0; }
 };
 
 [[nodiscard]] Reading readingOf(const RecordingGenerator::FingertipRecording& recording);

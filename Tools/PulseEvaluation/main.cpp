@@ -1,7 +1,10 @@
 // The hand-run evaluation of the engine's heart rate: it reads every real trace of a folder in
 // windows of a minute and a table of generated recordings through the engine and through the
 // plain peer, and prints per set the share rated, the share of the rated within the bound, and the
-// median and worst error, for the engine, the peer and the peer gated on its periodicity. The
+// median and worst error, for what the app stores (the collector's pulse verdict, then the
+// interval pass with its refusal, and the record's mean rate over the kept entries), for the
+// collector alone (its verdict and the mean of its running rates), for the peer and for the peer
+// gated on its periodicity. The
 // pulse verdict's bound is then set leave-one-subject-out: fitted on the other subjects' windows
 // (as they stand, with a breathing-paced rate and made weak) with the generated table, the small
 // generated pulses and the recordings that carry no pulse, boundMargin above the highest quality
@@ -52,6 +55,8 @@ struct Outcome {
     double quality = 0;
     HMHealthMonitor::PulseQuality pulse;
     bool reliable = false;
+    double storedBpm = 0; // the record's mean rate were the verdict to rate it; 0: the pass refused
+    std::size_t collected = 0, leftOut = 0; // entries of the interval pass
     double firstRate = INFINITY;
     Peer::Reading peer;
 };
@@ -68,6 +73,9 @@ Outcome outcomeOf(const FingertipRecording& recording, std::string name, std::st
     o.quality = reading.pulse.quality;
     o.pulse = reading.pulse;
     o.reliable = reading.rated();
+    o.storedBpm = reading.storedBpm;
+    o.collected = reading.finished.cleaning.collected;
+    o.leftOut = reading.finished.cleaning.leftOut;
     o.firstRate = reading.firstQuickRate;
     o.peer = Peer::read(meanColours(recording), recording.options().framesPerSecond);
     return o;
@@ -111,25 +119,29 @@ struct Set {
 };
 
 void printHeader() {
-    std::printf("| set | n | engine rated | within | median | worst | peer rated | within | median | "
-                "worst | gated peer rated | within | median | worst | first rate s |\n"
-                "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("| set | n | app stored | within | median | worst | collector rated | within | "
+                "median | worst | peer rated | within | median | worst | gated peer rated | within "
+                "| median | worst | first rate s |\n"
+                "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
 }
 
-// `rated`: the engine's verdict on an outcome (the code's own, or a fitted bound).
+// `rated`: the collector's verdict on an outcome (the code's own, or a fitted bound); the app
+// stores what it rates and the interval pass then keeps.
 void printRow(const std::string& name, double bound, const std::vector<const Outcome*>& outcomes,
               const std::function<bool(const Outcome&)>& rated) {
-    Figures engine, peer, gated;
+    Figures app, engine, peer, gated;
     std::vector<double> first;
     for (const auto* o : outcomes) {
+        app.add(rated(*o) && o->storedBpm > 0, o->storedBpm, o->truth, bound);
         engine.add(rated(*o), o->engineBpm, o->truth, bound);
         peer.add(o->peer.bpm > 0, o->peer.bpm, o->truth, bound);
         gated.add(o->peer.bpm > 0 && o->peer.periodicity >= Peer::gate, o->peer.bpm, o->truth,
                   bound);
         first.push_back(o->firstRate);
     }
-    std::printf("| %s (±%.0f) | %zu | %s | %s | %s | %.1f |\n", name.c_str(), bound, outcomes.size(),
-                engine.text().c_str(), peer.text().c_str(), gated.text().c_str(), median(first));
+    std::printf("| %s (±%.0f) | %zu | %s | %s | %s | %s | %.1f |\n", name.c_str(), bound,
+                outcomes.size(), app.text().c_str(), engine.text().c_str(), peer.text().c_str(),
+                gated.text().c_str(), median(first));
 }
 
 std::vector<const Outcome*> all(const Set& set) {
@@ -490,15 +502,20 @@ int main(int argc, char** argv) {
             wrongEdge(fit), wrongEdge(fit) + boundMargin, Collector::Propertirs::minQuality);
     }
 
-    std::printf("\n## Off by more than the bound, or refused, where the peer was right\n\n");
+    std::printf("\n## Off by more than the bound, or not stored, where the peer was right\n\n");
     for (const Set* set : {&real, &weak}) {
         for (const auto& o : set->outcomes) {
+            const bool stored = o.reliable && o.storedBpm > 0;
             const bool engineRight = o.reliable && std::abs(o.engineBpm - o.truth) <= set->bound;
+            const bool appRight = stored && std::abs(o.storedBpm - o.truth) <= set->bound;
             const bool peerRight = o.peer.bpm > 0 && std::abs(o.peer.bpm - o.truth) <= set->bound;
-            if ((o.reliable && !engineRight) || (!o.reliable && peerRight && set == &real)) {
-                std::printf("- %s %s: reference %.1f, engine %.1f (quality %.2f, %s), peer %.1f\n",
-                            set->name.c_str(), o.name.c_str(), o.truth, o.engineBpm, o.quality,
-                            o.reliable                 ? "rated"
+            if ((o.reliable && !engineRight) || (stored && !appRight) ||
+                (!stored && peerRight && set == &real)) {
+                std::printf("- %s %s: reference %.1f, stored %.1f (%zu of %zu left out), collector "
+                            "%.1f (quality %.2f, %s), peer %.1f\n",
+                            set->name.c_str(), o.name.c_str(), o.truth, o.storedBpm, o.leftOut,
+                            o.collected, o.engineBpm, o.quality,
+                            o.reliable                 ? (stored ? "rated" : "rated, pass refused")
                             : o.pulse.rateContradicted ? "refused, rate contradicted"
                                                        : "refused",
                             o.peer.bpm);
@@ -514,30 +531,37 @@ int main(int argc, char** argv) {
     }
     for (const auto& set : shapeSets) {
         for (const auto& o : set.outcomes) {
-            if (o.reliable && std::abs(o.engineBpm - o.truth) > set.bound)
-                std::printf("- %s: truth %.1f, engine %.1f (quality %.2f, rated)\n", o.name.c_str(),
-                            o.truth, o.engineBpm, o.quality);
+            const bool stored = o.reliable && o.storedBpm > 0;
+            if ((o.reliable && std::abs(o.engineBpm - o.truth) > set.bound) ||
+                (stored && std::abs(o.storedBpm - o.truth) > set.bound))
+                std::printf("- %s: truth %.1f, collector %.1f (quality %.2f, rated), stored %.1f\n",
+                            o.name.c_str(), o.truth, o.engineBpm, o.quality, o.storedBpm);
         }
     }
     for (const auto& set : generatedSets) {
         for (const auto& o : set.outcomes) {
-            if (o.reliable && std::abs(o.engineBpm - o.truth) <= set.bound) continue;
-            std::printf("- %s: truth %.1f, engine %.1f (quality %.2f, %s)\n", o.name.c_str(),
-                        o.truth, o.engineBpm, o.quality, o.reliable ? "rated" : "refused");
+            const bool stored = o.reliable && o.storedBpm > 0;
+            if (stored && std::abs(o.engineBpm - o.truth) <= set.bound &&
+                std::abs(o.storedBpm - o.truth) <= set.bound)
+                continue;
+            std::printf("- %s: truth %.1f, collector %.1f (quality %.2f, %s), stored %.1f (%zu of "
+                        "%zu left out)\n",
+                        o.name.c_str(), o.truth, o.engineBpm, o.quality,
+                        o.reliable ? "rated" : "refused", o.storedBpm, o.leftOut, o.collected);
         }
     }
     if (list) {
-        std::printf("\n## Every recording\n\n| recording | truth | engine | quality | verdict | "
-                    "peer | peer periodicity | periodicity | dropped | prominence | agreement | "
+        std::printf("\n## Every recording\n\n| recording | truth | stored | left out | engine | "
+                    "quality | verdict | peer | peer periodicity | periodicity | dropped | prominence | agreement | "
                     "consistency "
                     "| steadiness | steady | fundamental ratio | half stronger | contradicted |\n"
-                    "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+                    "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
         const auto print = [](const Outcome& o) {
             std::printf(
-                "| %s | %.1f | %.1f | %.3f | %s | %.1f | %.2f | %.2f | %.2f | %.1f | %.2f | "
+                "| %s | %.1f | %.1f | %zu/%zu | %.1f | %.3f | %s | %.1f | %.2f | %.2f | %.2f | %.1f | %.2f | "
                 "%.2f | %.2f | %s | %.2f | %.2f | %s |\n",
-                o.name.c_str(), o.truth, o.engineBpm, o.quality, o.reliable ? "rated" : "refused",
-                o.peer.bpm, o.peer.periodicity, o.pulse.periodicity, o.pulse.droppedShare,
+                o.name.c_str(), o.truth, o.reliable ? o.storedBpm : 0.0, o.leftOut, o.collected,
+                o.engineBpm, o.quality, o.reliable ? "rated" : "refused", o.peer.bpm, o.peer.periodicity, o.pulse.periodicity, o.pulse.droppedShare,
                 o.pulse.prominence, o.pulse.agreement, o.pulse.consistency, o.pulse.steadiness,
                 o.steady ? "yes" : "no", o.pulse.fundamentalRatio, o.pulse.halfStronger,
                 o.pulse.rateContradicted ? "yes" : "no");

@@ -30,6 +30,8 @@ IntervalEvidence restart() { return {1.0, 0, 0, true}; }
 IntervalEvidence raised() { return {1.3, 0, 0, false}; } // more than usual, less than a shift
 IntervalEvidence lostAfterRestart() { return {1.0, 1, 0, true}; }
 IntervalEvidence lostInRaised() { return {1.3, 1, 0, false}; }
+// A swing the colour watch calls a shift, below one no still fingertip shows.
+IntervalEvidence swinging() { return {1.8, 0, 0, false}; }
 // The average beat matched at `match` in a swing of `swing`.
 IntervalEvidence fitted(double swing, double match) { return {swing, 0, 0, false, match}; }
 
@@ -40,6 +42,20 @@ struct CleaningCase {
     std::set<std::size_t> leftOut;                    // the entries expected to be left out
     double usualMatch = 1; // the usual entries' match of the average beat (1: none laid)
 };
+
+// A steady pulse whose detectors started again at entry 20 inside a shift, timed its false
+// periods of 1300 ms up to entry 25, and started again at its end (entry 26).
+std::vector<double> insideShift() {
+    auto rr = steady(40);
+    for (std::size_t i = 20; i <= 25; ++i) rr[i] = 1300;
+    return rr;
+}
+std::map<std::size_t, IntervalEvidence> shiftedRun() {
+    std::map<std::size_t, IntervalEvidence> evidence;
+    for (std::size_t i = 20; i <= 25; ++i) evidence[i] = {2.2, 0, 0, i == 20};
+    evidence[26] = restart();
+    return evidence;
+}
 
 std::set<std::size_t> range(std::size_t from, std::size_t to) {
     std::set<std::size_t> entries;
@@ -75,8 +91,10 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {"a false period in the usual swing", late, {}, {20}},
         {"a raised swing alone", steady(40), {{20, raised()}}, {}},
         {"a beat lost in a raised swing", steady(40), {{20, lostInRaised()}}, range(18, 29)},
-        // A beat lost as soon as the detectors started again: the shift had not ended.
-        {"a beat lost right after a restart", steady(40), {{14, lostAfterRestart()}}, range(12, 23)},
+        // A beat lost as soon as the detectors started again: the shift had not ended. The
+        // entries before the restart were timed by the detectors before it, seconds earlier:
+        // they are no edges of it.
+        {"a beat lost right after a restart", steady(40), {{14, lostAfterRestart()}}, range(14, 23)},
         // Beats the average beat fits poorly (a tenth of their power left against the usual
         // fiftieth): two side by side while the colour swings more than usual are a shift.
         {"two poor fits in a raised swing", steady(40), {{20, fitted(1.3, 0.9)}, {21, fitted(1.0, 0.9)}},
@@ -96,6 +114,19 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
          range(8, 25)},
         {"a beat lost once the means after a shift are clean", steady(60),
          {{10, shift()}, {21, dropped()}}, [] { auto s = range(8, 19); s.insert(21); return s; }()},
+        // A swing the colour watch calls a shift, with the beats as regular as ever: a still
+        // fingertip's own trace swings so now and then.
+        {"a swing with steady beats", steady(40), {{20, swinging()}, {21, swinging()}, {22, swinging()}},
+         {}},
+        // The same swing with a beat lost in it is a shift from its first entry to its last.
+        {"a swing with a beat lost in it", steady(40),
+         {{20, swinging()}, {21, {1.8, 1, 0, false}}, {22, swinging()}}, range(18, 31)},
+        {"a swing with a poor fit in it", steady(40),
+         {{20, swinging()}, {21, fitted(1.8, 0.9)}, {22, swinging()}}, range(18, 31), 0.99},
+        // The detectors started again inside a shift and timed its false periods: against the
+        // whole measurement they are far. The shift's end starts them again; the first two
+        // entries after it are its fading edge, the two before its start are not touched.
+        {"a run timed inside a shift", insideShift(), shiftedRun(), range(20, 27)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
