@@ -78,6 +78,7 @@ endfunction()
 function(vitalune_reuse_pch target anchor)
     if(VITALUNE_PCH AND TARGET ${anchor})
         target_precompile_headers(${target} REUSE_FROM ${anchor})
+        set_property(TARGET ${target} PROPERTY VITALUNE_PCH_ANCHOR ${anchor})
         if(NOT anchor STREQUAL vitalune_pch_std)
             target_link_libraries(${target} PRIVATE vitalune_json_templates)
         endif()
@@ -176,11 +177,23 @@ set(VITALUNE_UNITY_TEST_BATCH 64 CACHE STRING "About how many test sources share
 # seldom one more, and every other file still compiles from the cache; cut by position, every file
 # after it would change. The path hashed is the one in the source tree, so every build folder cuts
 # the same files.
+# Each unity file has a companion that holds those of its sources the work tree has changed
+# (vitalune_unity_edits): while a source is being edited, a build compiles it on its own instead
+# of with the dozens beside it. Most companions are empty, and an empty file compiles in a
+# hundredth of a second, where loading the precompiled headers takes half a second or more (some
+# 160 companions would add a twentieth to a clean build): so a companion is compiled without the
+# target's precompiled headers, and one that holds sources includes them itself, first, where
+# GCC takes the precompiled form as it would from the command line.
 function(vitalune_unity_sources var name size)
+    get_property(anchor TARGET ${name} PROPERTY VITALUNE_PCH_ANCHOR)
+    set(pch "")
+    if(anchor)
+        set(pch ${PROJECT_BINARY_DIR}/CMakeFiles/${anchor}.dir/cmake_pch.hxx)
+    endif()
     math(EXPR cap "${size} * 2")
     math(EXPR least "(${size} + 1) / 2")
     set(batches "")
-    set(content "")
+    set(entry "")
     set(count 0)
     set(first "")
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/Unity)
@@ -190,7 +203,6 @@ function(vitalune_unity_sources var name size)
             set(boundary TRUE)
         else()
             get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-            file(RELATIVE_PATH relative ${folder} ${source})
             file(RELATIVE_PATH inTree ${PROJECT_SOURCE_DIR} ${source})
             string(MD5 hash "${inTree}")
             string(SUBSTRING "${hash}" 0 6 hash)
@@ -203,21 +215,64 @@ function(vitalune_unity_sources var name size)
             # Named after its first source, so that the name too stays when others come and go.
             string(MD5 batch "${first}")
             string(SUBSTRING "${batch}" 0 8 batch)
-            file(CONFIGURE OUTPUT ${folder}/${name}_${batch}.cpp CONTENT "${content}" @ONLY)
-            list(APPEND batches ${folder}/${name}_${batch}.cpp)
-            set(content "")
+            set(unity ${folder}/${name}_${batch}.cpp)
+            set(edits ${folder}/${name}_${batch}_edits.cpp)
+            set_property(GLOBAL APPEND PROPERTY VITALUNE_UNITY_FILES
+                "vitalune_unity_file([[${unity}]] [[${edits}]] [[${pch}]]${entry})")
+            set_property(GLOBAL APPEND PROPERTY VITALUNE_UNITY_OUTPUTS ${unity} ${edits})
+            set_source_files_properties(${edits} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+            if(pch)
+                # As on the command line: a precompiled form that does not fit is said.
+                set_source_files_properties(${edits} PROPERTIES COMPILE_OPTIONS -Winvalid-pch)
+            endif()
+            list(APPEND batches ${unity} ${edits})
+            set(entry "")
             set(count 0)
         endif()
         if(NOT source STREQUAL "")
             if(count EQUAL 0)
                 set(first "${inTree}")
             endif()
-            string(APPEND content "#include \"${relative}\"\n")
+            string(APPEND entry " [[${inTree}]]")
             math(EXPR count "${count} + 1")
         endif()
     endforeach()
+    set_source_files_properties(${batches} PROPERTIES GENERATED TRUE)
+    set_property(GLOBAL APPEND PROPERTY VITALUNE_UNITY_TARGETS ${name})
     set(${var} ${batches} PARENT_SCOPE)
 endfunction()
+
+# vitalune_unity_edits(): writes every unity file and its companion now, and makes the step that
+# keeps them current before each build (cmake/UnityEdits.cmake); called once every directory is
+# read. The step runs at every build, asks git which sources differ from the last commit, and
+# rewrites a file only when what it includes changes, so a build that finds the same edits
+# compiles nothing more. The first build after a source is changed compiles its unity file once
+# more without it; from then on, a change to it compiles its companion only, until it is
+# committed and goes back.
+function(vitalune_unity_edits)
+    get_property(files GLOBAL PROPERTY VITALUNE_UNITY_FILES)
+    if(NOT files)
+        return()
+    endif()
+    get_property(outputs GLOBAL PROPERTY VITALUNE_UNITY_OUTPUTS)
+    get_property(targets GLOBAL PROPERTY VITALUNE_UNITY_TARGETS)
+    set(manifest ${PROJECT_BINARY_DIR}/UnitySources/files.cmake)
+    list(JOIN files "\n" content)
+    file(CONFIGURE OUTPUT ${manifest} CONTENT "${content}\n" @ONLY)
+    set(step ${CMAKE_COMMAND} -DVITALUNE_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+        -DVITALUNE_UNITY_MANIFEST=${manifest} -P ${PROJECT_SOURCE_DIR}/cmake/UnityEdits.cmake)
+    execute_process(COMMAND ${step} RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "Could not write the unity files (${result})")
+    endif()
+    add_custom_target(vitalune_unity_edits COMMAND ${step} BYPRODUCTS ${outputs}
+        COMMENT "Unity files: the sources changed since the last commit compile apart" VERBATIM)
+    foreach(target ${targets})
+        add_dependencies(${target} vitalune_unity_edits)
+    endforeach()
+endfunction()
+# Deferred to the end of the top directory, once every directory below it has added its sources.
+cmake_language(DEFER CALL vitalune_unity_edits)
 
 # vitalune_test(NAME SOURCES ... LIBS ... [LABELS ...])
 # One GoogleTest executable; its tests are listed for CTest when ctest runs, in shards of
