@@ -10,6 +10,7 @@
 #include "UIKit/detail/ScrollEdge.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
+#include "QuartzCore/CALayer.hpp"
 
 #include <algorithm>
 
