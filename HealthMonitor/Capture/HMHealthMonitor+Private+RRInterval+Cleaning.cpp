@@ -69,7 +69,8 @@ std::vector<bool> widenedInRuns(const std::vector<bool>& marked,
 // deviation), and at least leastTolerance of the median.
 std::vector<bool> farFromNeighbours(const std::vector<double>& rr, const std::vector<bool>& spoiled,
                                     const Runs& runs,
-                                    std::size_t reach = Properties::medianReach) {
+                                    std::size_t reach = Properties::medianReach,
+                                    double leastTolerance = Properties::leastTolerance) {
     const auto n = rr.size();
     std::vector<bool> far(n, false);
     std::vector<double> around;
@@ -86,10 +87,26 @@ std::vector<bool> farFromNeighbours(const std::vector<double>& rr, const std::ve
         for (const double v : around) deviations.push_back(std::abs(v - middle));
         const double spread = Properties::deviationScale * median(deviations);
         const double tolerance =
-            std::max(Properties::spreadFactor * spread, Properties::leastTolerance * middle);
+            std::max(Properties::spreadFactor * spread, leastTolerance * middle);
         far[i] = !(std::abs(rr[i] - middle) <= tolerance);
     }
     return far;
+}
+
+// Marks in `spoiled` the entries a run starts with while its detectors settle: from the run's
+// start on, past the entries already spoiled, each lying further from the median of its unspoiled
+// neighbours than the run's own spread allows, up to the first that lies within it. Detectors
+// started again time their first periods before their filter and rings have settled, tens of ms
+// off, which at a slow pulse is less than leastTolerance can tell; the run's spread can, and no
+// floor is needed for entries already suspect for where they lie. The first run is left as it
+// is: the measurement starts once the detectors have settled.
+void markSettling(const std::vector<double>& rr, const Runs& runs, std::vector<bool>& spoiled) {
+    const auto n = spoiled.size();
+    const auto far = farFromNeighbours(rr, spoiled, runs, Properties::medianReach, 0);
+    for (std::size_t start = 0; start < n; start = runs.end[start]) {
+        if (start == 0) continue;
+        for (auto i = start; i < runs.end[start] && (spoiled[i] || far[i]); ++i) spoiled[i] = true;
+    }
 }
 
 // The share of a beat's power the average beat leaves, from their correlation (0: none tried).
@@ -193,7 +210,8 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     const Runs whole{std::vector<std::size_t>(n, 0), std::vector<std::size_t>(n, n)};
     const auto farAround = farFromNeighbours(rrIntervals, widened(seen), whole, n);
     markShiftingSwings(evidence, farAround, poor, runs, seen);
-    const auto spoiled = widened(seen);
+    auto spoiled = widened(seen);
+    markSettling(rrIntervals, runs, spoiled);
     // Judged again against their neighbours, with the shifts found now left out of the medians.
     const auto far = farFromNeighbours(rrIntervals, spoiled, runs);
 

@@ -25,6 +25,9 @@
 // A shift spoils the shiftEdges entries either side of it in its run (its edges reach the periods
 // that border it) and, where it ends its run, the first shiftEdges of the next one (the finger
 // settling while the detectors, started again, fill their rings), and the means after it as well.
+// A run after a restart starts with the detectors settling: its first entries that lie beyond
+// the run's own spread from their neighbours go too, up to the first that lies within it (their
+// first periods are tens of ms off, less than leastTolerance of a slow pulse's period).
 // The entry of `rrBpmIntervals` beside it, the mean of the periods of the last 10 s, is spoiled
 // while such an entry lies less than meanReach entries before it, or an entry with a lost beat
 // that lay so (a detector still lost after a shift counts false periods into its means), unless

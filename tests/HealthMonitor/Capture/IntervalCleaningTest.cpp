@@ -57,6 +57,20 @@ std::map<std::size_t, IntervalEvidence> shiftedRun() {
     return evidence;
 }
 
+// A steady pulse with a shift over entries 20 to 23 whose end starts the detectors again at
+// entry 24; they time their first periods off, by `first` at entries 24 and 25 and by `third` at
+// entry 26.
+std::vector<double> settling(double first, double third) {
+    auto rr = steady(40);
+    rr[24] = 800 + first;
+    rr[25] = 800 + first;
+    rr[26] = 800 + third;
+    return rr;
+}
+std::map<std::size_t, IntervalEvidence> shiftThenRestart() {
+    return {{20, shift()}, {21, shift()}, {22, shift()}, {23, shift()}, {24, restart()}};
+}
+
 std::set<std::size_t> range(std::size_t from, std::size_t to) {
     std::set<std::size_t> entries;
     for (auto i = from; i <= to; ++i) entries.insert(i);
@@ -71,6 +85,8 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
     early[5] = 690; // an extra beat, 14 % early: far for a steady pulse
     auto late = steady(40);
     late[20] = 900; // a beat 100 ms late
+    auto slightlyLate = steady(40);
+    slightlyLate[30] = 830; // 30 ms: ten times the pulse's spread, under a twentieth of its period
     std::vector<double> breathing;
     for (int i = 0; i < 60; ++i) breathing.push_back(800 + 60 * std::sin(2 * std::numbers::pi * i / 5.0));
     const CleaningCase cases[] = {
@@ -127,6 +143,15 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         // whole measurement they are far. The shift's end starts them again; the first two
         // entries after it are its fading edge, the two before its start are not touched.
         {"a run timed inside a shift", insideShift(), shiftedRun(), range(20, 27)},
+        // Detectors started again after a shift time their first periods off by tens of ms while
+        // they settle: an entry the run begins with lies beyond the run's own spread (here a few
+        // ms) though within a twentieth of the period. It goes with the shift's fading edge,
+        // while later in a run the twentieth still holds.
+        {"a detector still settling after a shift's end", settling(-80, -30), shiftThenRestart(),
+         range(18, 26)},
+        {"a detector settled after a shift's fading edge", settling(-80, 3), shiftThenRestart(),
+         range(18, 25)},
+        {"a period 30 ms off within a run", slightlyLate, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
