@@ -1,6 +1,7 @@
-// The populated dashboard (current design, two weeks of measurements) at the phone's 3×, as a
-// window shows it: one frame scrolled on by 10 points, drawn whole as the PNG renderer does and
-// as the window draws it (frames kept, only the damage drawn again). Then a walk through twenty
+// The populated dashboard (current design, two weeks of measurements) at the phone's 3× and at the
+// window's usual 1.18× (where 10 points are not whole pixels), as a window shows it: one frame
+// scrolled on by 10 points, drawn whole as the PNG renderer does and as the window draws it
+// (frames kept, only the damage drawn again). Then a walk through twenty
 // screens (a measurement from a fresh install to its result, then the dashboard screenful by
 // screenful) with the pixels kept for layers counted against their limit.
 
@@ -33,7 +34,7 @@ std::filesystem::path benchFolder(const char* name) {
     return std::filesystem::temp_directory_path() / name;
 }
 
-void scrollFrames(benchmark::State& state, bool kept) {
+void scrollFrames(benchmark::State& state, bool kept, CGFloat scale = 3) {
     const auto options = seededDashboard(benchFolder("vitalune-bench-dashboard-scroll"));
     AppDriver driver(options);
     driver.settle();
@@ -49,7 +50,7 @@ void scrollFrames(benchmark::State& state, bool kept) {
     const auto* engine = window->layoutEngineForTesting();
     const auto rebuildsBefore = engine->rebuildCount();
     const auto solverCallsBefore = engine->solverCallCount();
-    bench_support::scrollFrames(state, *window, *scroll, 0, kept);
+    bench_support::scrollFrames(state, *window, *scroll, 0, kept, scale);
     // Scrolling changes no constraint: a frame's layout pass has nothing to solve.
     const auto count = static_cast<double>(state.iterations());
     state.counters["layout rebuilds per frame"] =
@@ -67,6 +68,16 @@ void BM_DashboardScrolledBy10PointsAt3xFrames(benchmark::State& state) {
     scrollFrames(state, true);
 }
 BENCHMARK(BM_DashboardScrolledBy10PointsAt3xFrames)->Unit(benchmark::kMillisecond);
+
+void BM_DashboardScrolledBy10PointsAtTheWindowsScaleDrawnWhole(benchmark::State& state) {
+    scrollFrames(state, false, 1.18);
+}
+BENCHMARK(BM_DashboardScrolledBy10PointsAtTheWindowsScaleDrawnWhole)->Unit(benchmark::kMillisecond);
+
+void BM_DashboardScrolledBy10PointsAtTheWindowsScaleFrames(benchmark::State& state) {
+    scrollFrames(state, true, 1.18);
+}
+BENCHMARK(BM_DashboardScrolledBy10PointsAtTheWindowsScaleFrames)->Unit(benchmark::kMillisecond);
 
 void BM_TwentyScreenWalkKeptPixels(benchmark::State& state) {
     std::size_t most = 0;

@@ -1,7 +1,7 @@
 #pragma once
-// A scroll as a benchmark times it, at the phone's 3×: each iteration scrolls on by 10 points and
-// draws one frame, either the whole picture as the PNG renderer does or the next frame as a window
-// draws it (frames kept, only the damage drawn again). Past the end of the content the scroll goes
+// A scroll as a benchmark times it, at the phone's 3× unless told: each iteration scrolls on by 10
+// points and draws one frame, either the whole picture as the PNG renderer does or the next frame
+// as a window draws it (frames kept, only the damage drawn again). Past the end of the content the scroll goes
 // back to where it began, out of the count. Reports milliseconds per frame. Main queue only.
 
 #include "QuartzCore/CAFrameRenderer.hpp"
@@ -12,11 +12,11 @@
 
 namespace bench_support {
 
-// `window` drawn while `scroll` goes from offset `from` down its content.
+// `window` drawn at `scale` while `scroll` goes from offset `from` down its content.
 inline void scrollFrames(benchmark::State& state, UIView& window, UIScrollView& scroll,
-                         CGFloat from, bool kept) {
+                         CGFloat from, bool kept, CGFloat scale = 3) {
     const CGFloat end = scroll.contentSize().height - scroll.bounds().size.height;
-    CAFrameRenderer frames(3);
+    CAFrameRenderer frames(scale);
     CGFloat y = from;
     scroll.setContentOffset({0, y});
     UIViewRendering::renderFrame(window, frames);
@@ -34,7 +34,7 @@ inline void scrollFrames(benchmark::State& state, UIView& window, UIScrollView& 
         if (kept)
             benchmark::DoNotOptimize(UIViewRendering::renderFrame(window, frames));
         else
-            benchmark::DoNotOptimize(UIViewRendering::image(window, 3));
+            benchmark::DoNotOptimize(UIViewRendering::image(window, scale));
     }
     state.counters["ms per frame"] = benchmark::Counter(
         static_cast<double>(state.iterations()) / 1000.0,

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -161,6 +162,21 @@ CGRect contentsDestination(const CALayer& p) {
 
 bool nearWhole(CGFloat v) {
     return std::abs(v - std::round(v)) < 1e-9;
+}
+
+// A device coordinate within rounding of a whole pixel put on it; nothing when it is farther.
+std::optional<CGFloat> onNearestWholePixel(CGFloat v) {
+    const CGFloat whole = std::round(v);
+    if (std::abs(v - whole) < 1e-6) return whole;
+    return std::nullopt;
+}
+
+// `r` with the edges that lie within rounding of a whole device pixel put on it: the clip of a
+// full drawing and of one drawn again only in part may differ by such rounding.
+CGRect snappedToPixels(const CGRect& r) {
+    const auto snap = [](CGFloat v) { return onNearestWholePixel(v).value_or(v); };
+    const CGFloat x0 = snap(r.minX()), y0 = snap(r.minY());
+    return {x0, y0, snap(r.maxX()) - x0, snap(r.maxY()) - y0};
 }
 
 // Whether every edge of `r` lies on a whole device pixel.
@@ -1607,13 +1623,18 @@ private:
         // mask is the same either way.
         syncMirror();
         cairo_clip_extents(mirror_ ? mirror_ : cr_, &cx0, &cy0, &cx1, &cy1);
-        const CGRect clip = CGRect{cx0, cy0, cx1 - cx0, cy1 - cy0}.applying(toTransform(ctm));
-        const CGRect area = shadow.box.insetBy(-shadow.grow, -shadow.grow)
-                                .intersection(clip.insetBy(-1, -1))
-                                .integral();
-        if (area.isEmpty() || area.width() > 16384 || area.height() > 16384) return;
+        const CGRect clip =
+            snappedToPixels(CGRect{cx0, cy0, cx1 - cx0, cy1 - cy0}.applying(toTransform(ctm)));
         // Wide blurs run on a coarser mask; the smoothing hides the coarser grid.
         const int step = sigma >= 24 ? 4 : sigma >= 12 ? 2 : 1;
+        // The mask reaches past the clip as far as the blur reads, so the pixels in view come
+        // out the same wherever the clip cuts the shape (a scroll by a part of a pixel moves
+        // the cut against it).
+        const CGFloat reads = (3 * boxRadius(sigma / step) + 1) * step;
+        const CGRect area = shadow.box.insetBy(-shadow.grow, -shadow.grow)
+                                .intersection(clip.insetBy(-reads, -reads))
+                                .integral();
+        if (area.isEmpty() || area.width() > 16384 || area.height() > 16384) return;
         const int width = static_cast<int>(std::ceil(area.width() / step));
         const int height = static_cast<int>(std::ceil(area.height() / step));
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
@@ -1747,8 +1768,7 @@ CGRect wholePixelsInside(CGRect box, const CGAffineTransform& toDevice) {
     const CGRect b = box.applying(toDevice);
     const auto inward = [](CGFloat v, bool up) {
         // Edges within rounding of a whole pixel count as on it.
-        const CGFloat whole = std::round(v);
-        if (std::abs(v - whole) < 1e-6) return whole;
+        if (const auto whole = onNearestWholePixel(v)) return *whole;
         return up ? std::ceil(v) : std::floor(v);
     };
     const CGFloat x0 = inward(b.minX(), true), y0 = inward(b.minY(), true);

@@ -373,6 +373,12 @@ void expectEachChangeOfTheColumnLooksAsDrawnAfresh(const std::vector<ScreenChang
     }
 }
 
+// The window's scales, where a scroll by whole points moves by a part of a pixel: a phone 844
+// points tall shrunk to fit a display of 1024 rows (less 80 for the window's frame), and the
+// scale it usually has on a desktop.
+constexpr CGFloat windowOn1024Rows = (1024.0 - 80) / 844;
+constexpr CGFloat windowsUsualScale = 1.18;
+
 TEST_F(CAFrameRendererTest, AScrolledColumnOverAPlainBackdropLooksAsDrawnAfresh) {
     const auto scrollTo = [](CGFloat y) {
         return [y](Screen& s) { s.scroller->setBounds({0, y, 200, 190}); };
@@ -402,7 +408,7 @@ TEST_F(CAFrameRendererTest, AScrolledColumnOverAPlainBackdropLooksAsDrawnAfresh)
          [](Screen& s) {
              s.scroller->setBounds({6, 30, 200, 190});
          }},
-    }, [](Screen&) {});
+    }, [](Screen&) {}, {1, windowOn1024Rows, windowsUsualScale, 3});
 }
 
 // Blurs over the scrolling column (a bar across its top, a strip below it that reaches it) and
