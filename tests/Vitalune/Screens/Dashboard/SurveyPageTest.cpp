@@ -22,6 +22,7 @@ namespace {
 
 using Launch = screen_host::ScreenHost;
 using dashboard_host::DashboardApp;
+using dashboard_host::DashboardOptions;
 
 TEST(SurveyPageTest, TheLinkCarriesTheUserAfterOneHash) {
     struct Case {

@@ -70,7 +70,7 @@ inline nlohmann::json podcastSource(bool onTheResult) {
 }
 
 // The parameters of the logged events called `name`, oldest first.
-std::vector<Backend::AnalyticsParameters> loggedParameters(const std::string& name) {
+inline std::vector<Backend::AnalyticsParameters> loggedParameters(const std::string& name) {
     std::vector<Backend::AnalyticsParameters> result;
     for (const auto& event : Backend::Analytics::shared()->events())
         if (event.name == name) result.push_back(event.parameters);
