@@ -5,19 +5,25 @@
 // picks them up. Made with make<DashboardViewController>(); the coordinator sets the view model,
 // calls bindViewModel() once and sets itself as coordinator. Main queue only.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Models/PodcastSource.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/DashboardView+DetailViewViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/DashboardView+DetailType.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/MesuringDeviceInfoViewControllerDelegate.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ResultFlows.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/InsightsInfo/InsightsInfoViewControllerDelegate.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/InstaStory/InstaStoryExplorerViewControllerDelegate.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardView+RootView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewModel.hpp"
 
 #include "Foundation/Date.hpp"
 #include "Rx/DisposeBag.hpp"
 
+#include <memory>
 #include <optional>
+
+namespace DashboardView {
+class DetailViewViewController;
+}
 
 class DashboardViewController
     : public AppViewController<DashboardView::RootView, DashboardViewModel>,
@@ -67,7 +73,7 @@ public:
     // Without the calendar: the first activation on a later day resets the readiness date.
     void observeDayChangeWithoutCalendar();
 
-    // ---- Detail pages (DashboardViewController+Handlers.cpp) ----------------------------------
+    // ---- Detail pages (DashboardViewController+Details.cpp) -----------------------------------
     void openAllMeasurements();
     void openAllActivities();
     void openTrends();
