@@ -6,6 +6,7 @@
 // phone, English texts, the camera allowed and the onboarding and consent passed.
 
 #include "../ScreenHostTestSupport.hpp"
+#include "DashboardServicesTestSupport.hpp"
 
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "Foundation/Shared.hpp"
@@ -37,18 +38,7 @@ struct DashboardOptions {
 };
 
 // The services the dashboard's flow reads, made as the app makes them.
-inline std::function<Dependencies::Services()> dashboardServices(nlohmann::json organic) {
-    return [organic = std::move(organic)] {
-        Dependencies::Services services;
-        services.userService = Foundation::makeShared<UserService>();
-        services.sessionService = Foundation::makeShared<SessionService>();
-        services.remoteConfigService = screen_host::remoteSettings(organic);
-        services.instaContentService =
-            InstaContentService::make(services.remoteConfigService, services.userService);
-        services.healthKitService = HealthKitService::make(services.userService);
-        return services;
-    };
-}
+using dashboard_services::dashboardServices;
 
 class DashboardApp : public ScreenHost {
 public:

@@ -6,6 +6,7 @@
 
 #include "../HRVResult/ResultMeasurementTestSupport.hpp"
 #include "../ScreenHostTestSupport.hpp"
+#include "DashboardServicesTestSupport.hpp"
 
 #include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
@@ -32,16 +33,7 @@ using Launch = screen_host::ScreenServices;
 
 // The services the dashboard's model reads, made as the app makes them.
 inline std::function<Dependencies::Services()> modelServices(nlohmann::json organic) {
-    return [organic = std::move(organic)] {
-        Dependencies::Services services;
-        services.userService = Foundation::makeShared<UserService>();
-        services.sessionService = Foundation::makeShared<SessionService>();
-        services.remoteConfigService = screen_host::remoteSettings(organic);
-        services.instaContentService =
-            InstaContentService::make(services.remoteConfigService, services.userService);
-        services.healthKitService = HealthKitService::make(services.userService);
-        return services;
-    };
+    return dashboard_services::dashboardServices(std::move(organic));
 }
 
 class DashboardModel {
