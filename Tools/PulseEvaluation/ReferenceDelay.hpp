@@ -17,6 +17,11 @@
 // wave counted as one), not a delay; counted at the bound, it adds the same to every delay and
 // leaves the minimum where it is. A subject on whose traces the counted rate lies within the
 // bound in fewer than half the seconds has no fitted delay: its beats were not counted.
+//
+// The span is ten seconds: about ten beats, enough for the median to stand over a misread one,
+// and short beside the swings of the rate over tens of seconds, whose timing is what is matched.
+// The display's lag is not one number: matched on slower changes (longer spans) it comes out a
+// second or two longer, but the minimum flattens until one delay is hardly told from the next.
 
 #include <cmath>
 #include <cstddef>
