@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -243,12 +245,14 @@ double medianGap(const std::vector<std::size_t>& p) {
     return median(gaps);
 }
 
-} // namespace
-
-Reading read(const std::vector<std::array<double, 3>>& colours, double fs, double skip) {
-    const auto skipped = std::min(colours.size(), static_cast<std::size_t>(skip * fs));
-    std::vector<double> best;
-    double bestPower = -1;
+// The channel with the most power in the pass band, filtered, after `skip` frames.
+struct Filtered {
+    std::vector<double> signal;
+    double power = -1;
+};
+Filtered strongestChannel(const std::vector<std::array<double, 3>>& colours, double fs,
+                          std::size_t skipped) {
+    Filtered best;
     for (std::size_t channel = 0; channel < 3; ++channel) {
         std::vector<double> x;
         x.reserve(colours.size());
@@ -257,16 +261,30 @@ Reading read(const std::vector<std::array<double, 3>>& colours, double fs, doubl
         y.erase(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(skipped));
         double power = 0;
         for (const double v : y) power += v * v;
-        if (power > bestPower) {
-            bestPower = power;
-            best = std::move(y);
-        }
+        if (power > best.power) best = {std::move(y), power};
     }
-    // First the peaks at least a 200 bpm beat apart, then at least 0.6 of their median interval.
-    auto p = peaks(best, 0.3 * fs);
+    return best;
+}
+
+// First the peaks at least a 200 bpm beat apart, then at least 0.6 of their median interval;
+// none where fewer than three are found.
+std::vector<std::size_t> beatFrames(const std::vector<double>& y, double fs) {
+    auto p = peaks(y, 0.3 * fs);
     if (p.size() < 3) return {};
-    p = peaks(best, 0.6 * medianGap(p));
+    p = peaks(y, 0.6 * medianGap(p));
     if (p.size() < 3) return {};
+    return p;
+}
+
+} // namespace
+
+Reading read(const std::vector<std::array<double, 3>>& colours, double fs, double skip) {
+    const auto skipped = std::min(colours.size(), static_cast<std::size_t>(skip * fs));
+    const auto filtered = strongestChannel(colours, fs, skipped);
+    const auto& best = filtered.signal;
+    const double bestPower = filtered.power;
+    const auto p = beatFrames(best, fs);
+    if (p.empty()) return {};
     const double interval = medianGap(p);
     Reading reading{60 * fs / interval, 0};
     const auto lag = static_cast<std::size_t>(std::lround(interval));
@@ -277,6 +295,13 @@ Reading read(const std::vector<std::array<double, 3>>& colours, double fs, doubl
                               (bestPower / static_cast<double>(best.size()));
     }
     return reading;
+}
+
+std::vector<double> beats(const std::vector<std::array<double, 3>>& colours, double fs) {
+    std::vector<double> times;
+    for (const auto frame : beatFrames(strongestChannel(colours, fs, 0).signal, fs))
+        times.push_back(static_cast<double>(frame) / fs);
+    return times;
 }
 
 } // namespace Peer
@@ -308,23 +333,24 @@ std::vector<std::vector<double>> readCsv(const std::filesystem::path& path) {
 
 } // namespace
 
-std::vector<TraceWindow> traceWindows(const std::filesystem::path& folder, double seconds) {
-    std::vector<std::filesystem::path> traces;
+std::vector<Trace> traces(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> paths;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const auto name = entry.path().filename().string();
         if (name.rfind("trace-", 0) == 0 && entry.path().extension() == ".csv")
-            traces.push_back(entry.path());
+            paths.push_back(entry.path());
     }
-    std::sort(traces.begin(), traces.end());
-    std::vector<TraceWindow> windows;
+    std::sort(paths.begin(), paths.end());
+    std::vector<Trace> list;
     std::map<std::string, std::vector<double>> references;
-    for (const auto& trace : traces) {
-        const auto stem = trace.stem().string(); // trace-<subject>-<hand>
-        const auto subject = stem.substr(6, stem.find('-', 6) - 6);
-        if (!references.contains(subject)) {
+    for (const auto& path : paths) {
+        Trace trace;
+        trace.name = path.stem().string().substr(6); // trace-<subject>-<hand>
+        trace.subject = trace.name.substr(0, trace.name.find('-'));
+        if (!references.contains(trace.subject)) {
             // Per second, the mean of the oximeters that gave a reading.
             std::vector<double> perSecond;
-            for (const auto& row : readCsv(folder / ("reference-" + subject + ".csv"))) {
+            for (const auto& row : readCsv(folder / ("reference-" + trace.subject + ".csv"))) {
                 double sum = 0;
                 int count = 0;
                 for (std::size_t i = 1; i < row.size(); ++i) {
@@ -335,38 +361,76 @@ std::vector<TraceWindow> traceWindows(const std::filesystem::path& folder, doubl
                 }
                 perSecond.push_back(count > 0 ? sum / count : 0);
             }
-            references[subject] = perSecond;
+            references[trace.subject] = perSecond;
         }
-        const auto& reference = references[subject];
-        const auto rows = readCsv(trace);
-        const auto frames = static_cast<std::size_t>(seconds * 30);
-        for (std::size_t start = 0, minute = 0; start + frames <= rows.size();
+        trace.reference = references[trace.subject];
+        for (const auto& row : readCsv(path)) {
+            if (row.size() < 3)
+                throw std::runtime_error("a row of " + path.string() + " is not three numbers");
+            trace.colours.push_back({row[0], row[1], row[2]});
+        }
+        list.push_back(std::move(trace));
+    }
+    return list;
+}
+
+namespace {
+
+// The reference over the seconds [from, to): its mean and its highest less lowest second, or
+// nothing where it runs past `end` or has a reading in fewer than `needed` of those seconds.
+std::optional<std::pair<double, double>>
+referenceOver(const std::vector<double>& reference, std::size_t from, std::size_t to,
+              std::size_t end, int needed) {
+    if (to > end) return std::nullopt;
+    double sum = 0, lowest = INFINITY, highest = -INFINITY;
+    int count = 0;
+    for (std::size_t s = from; s < to && s < reference.size(); ++s) {
+        if (!(reference[s] > 0)) continue;
+        sum += reference[s];
+        lowest = std::min(lowest, reference[s]);
+        highest = std::max(highest, reference[s]);
+        ++count;
+    }
+    if (count < needed) return std::nullopt;
+    return std::pair{sum / count, highest - lowest};
+}
+
+} // namespace
+
+std::vector<TraceWindow> traceWindows(const std::vector<Trace>& traces, double seconds) {
+    std::vector<TraceWindow> windows;
+    const auto frames = static_cast<std::size_t>(seconds * 30);
+    const int needed = static_cast<int>(seconds / 2);
+    for (const auto& trace : traces) {
+        const auto& colours = trace.colours;
+        // Read later, the reference stays within the trace and within its own series.
+        const auto end = std::min(colours.size() / 30, trace.reference.size());
+        for (std::size_t start = 0, minute = 0; start + frames <= colours.size();
              start += frames, ++minute) {
+            const auto from = start / 30, to = (start + frames) / 30;
+            const auto reference =
+                referenceOver(trace.reference, from, to, std::numeric_limits<std::size_t>::max(), needed);
+            if (!reference) continue;
             TraceWindow window;
-            window.name = stem.substr(6) + "-" + std::to_string(minute);
-            window.subject = subject;
-            for (std::size_t i = start; i < start + frames; ++i) {
-                const auto& row = rows[i];
-                if (row.size() < 3) throw std::runtime_error("a row of " + trace.string() +
-                                                             " is not three numbers");
-                window.colours.push_back({row[0], row[1], row[2]});
+            window.name = trace.name + "-" + std::to_string(minute);
+            window.subject = trace.subject;
+            window.colours.assign(colours.begin() + static_cast<std::ptrdiff_t>(start),
+                                  colours.begin() + static_cast<std::ptrdiff_t>(start + frames));
+            window.referenceBpm = reference->first;
+            window.referenceSpread = reference->second;
+            for (std::size_t d = 0; d <= static_cast<std::size_t>(longestDelay); ++d) {
+                const auto later = referenceOver(trace.reference, from + d, to + d, end, needed);
+                window.laterReference.push_back(later ? later->first : NAN);
+                window.laterSpread.push_back(later ? later->second : NAN);
             }
-            double sum = 0, lowest = INFINITY, highest = -INFINITY;
-            int count = 0;
-            for (std::size_t s = start / 30; s < (start + frames) / 30 && s < reference.size(); ++s) {
-                if (!(reference[s] > 0)) continue;
-                sum += reference[s];
-                lowest = std::min(lowest, reference[s]);
-                highest = std::max(highest, reference[s]);
-                ++count;
-            }
-            if (count < static_cast<int>(seconds / 2)) continue;
-            window.referenceBpm = sum / count;
-            window.referenceSpread = highest - lowest;
             windows.push_back(std::move(window));
         }
     }
     return windows;
+}
+
+std::vector<TraceWindow> traceWindows(const std::filesystem::path& folder, double seconds) {
+    return traceWindows(traces(folder), seconds);
 }
 
 } // namespace PulseEvaluation

@@ -5,6 +5,8 @@
 // simulated clock, as the per-frame step feeds it. Functions only; each engine run launches and
 // ends its own process scope, so nothing here runs alongside another process scope.
 
+#include "PulseEvaluation/ReferenceDelay.hpp"
+
 #include "HealthMonitor/Capture/HMHealthMonitor+MeasureState.hpp"
 
 #include <array>
@@ -59,6 +61,10 @@ struct Reading {
 // Over per-frame mean colours at `fs` frames a second, after the first `skip` seconds.
 [[nodiscard]] Reading read(const std::vector<std::array<double, 3>>& colours, double fs,
                            double skip = 5);
+// The times (s from the first frame) of the beats the peer counts over the whole of `colours`;
+// none where it finds fewer than three.
+[[nodiscard]] std::vector<double> beats(const std::vector<std::array<double, 3>>& colours,
+                                        double fs);
 // The periodicity a gated peer needs to give its rate.
 inline constexpr double gate = 0.5;
 } // namespace Peer
@@ -93,6 +99,18 @@ void addFingerShifts(RecordingGenerator::Options& options);
 breathingPaced(const std::vector<std::array<double, 3>>& colours, double depth, double frequency,
                double fs);
 
+// A whole real trace, frames at 30 a second, with its subject's reference.
+struct Trace {
+    std::string name;    // "<subject>-<hand>"
+    std::string subject; // "<subject>"
+    std::vector<std::array<double, 3>> colours;
+    std::vector<double> reference; // per second from the start, the oximeters' mean; 0: none
+};
+
+// Every trace of a folder of `trace-<subject>-<hand>.csv` and `reference-<subject>.csv`, in the
+// order of their names. Throws std::runtime_error naming a file that cannot be read.
+[[nodiscard]] std::vector<Trace> traces(const std::filesystem::path& folder);
+
 // A minute of a real trace with its reference rate.
 struct TraceWindow {
     std::string name;    // "<subject>-<hand>-<minute>"
@@ -100,12 +118,17 @@ struct TraceWindow {
     std::vector<std::array<double, 3>> colours;
     double referenceBpm = 0; // the mean of the oximeters over the window
     double referenceSpread = 0; // highest less lowest second of that mean
+    // The same read d = 0 to longestDelay seconds later (index d): NaN where that runs past the
+    // end of the trace or of the reference, or has a reading in fewer than half its seconds.
+    std::vector<double> laterReference;
+    std::vector<double> laterSpread;
 };
 
-// The windows of `seconds` (every `seconds`, from the start) of every trace in a folder of
-// `trace-<subject>-<hand>.csv` and `reference-<subject>.csv`; a window without a reference
-// reading in most of its seconds is left out. Throws std::runtime_error naming a file that cannot
-// be read.
+// The windows of `seconds` (every `seconds`, from the start) of every trace; a window without a
+// reference reading in most of its seconds is left out.
+[[nodiscard]] std::vector<TraceWindow> traceWindows(const std::vector<Trace>& traces,
+                                                    double seconds);
+// The same over the traces of a folder (as `traces` reads them).
 [[nodiscard]] std::vector<TraceWindow> traceWindows(const std::filesystem::path& folder,
                                                     double seconds);
 

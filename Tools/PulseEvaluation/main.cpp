@@ -14,6 +14,13 @@
 // diastolic waves of 0.2 to 0.7 of the systolic peak, a slow wander of the baseline up to the
 // pulse's height) is never fitted on: it is reported at the shipped bound only.
 //
+// The reference oximeters show an average of the last several seconds of beats, so their reading
+// runs behind the window it is compared with. Their delay is fitted on each subject's traces
+// against the peer's beats (never the engine's), and every held-back figure of a real trace is
+// printed a second time judged against the reference read that many seconds later, the delay
+// being the median of the other subjects' (windows whose later reference runs past the end of
+// the recording are left out of those rows and counted). The misses show both references.
+//
 //   pulse-evaluation TRACE_FOLDER [--quick] [--list] [--seconds S]
 //
 // TRACE_FOLDER holds trace-<subject>-<hand>.csv and reference-<subject>.csv; --quick reads one
@@ -33,6 +40,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -59,6 +67,8 @@ struct Outcome {
     std::size_t collected = 0, leftOut = 0; // entries of the interval pass
     double firstRate = INFINITY;
     Peer::Reading peer;
+    // A real window's reference read d seconds later (index d; NaN past the end) and its spread.
+    std::vector<double> laterTruth, laterSpread;
 };
 
 Outcome outcomeOf(const FingertipRecording& recording, std::string name, std::string subject,
@@ -260,7 +270,97 @@ Outcome traceOutcome(const TraceWindow& window, double gain, std::uint64_t seed)
     auto outcome =
         outcomeOf(FingertipRecording(options), window.name, window.subject, window.referenceBpm);
     outcome.steady = window.referenceSpread < steadySpread;
+    outcome.laterTruth = window.laterReference;
+    outcome.laterSpread = window.laterSpread;
     return outcome;
+}
+
+// Real windows judged against their reference read `delay` s later, those where it runs past the
+// end left out and counted.
+struct JudgedLater {
+    std::vector<Outcome> outcomes;
+    std::size_t leftOut = 0;
+    [[nodiscard]] std::vector<const Outcome*> list(bool steadyOnly = false) const {
+        std::vector<const Outcome*> kept;
+        for (const auto& o : outcomes)
+            if (!steadyOnly || o.steady) kept.push_back(&o);
+        return kept;
+    }
+};
+
+JudgedLater judgedLater(const std::vector<const Outcome*>& list, int delay) {
+    JudgedLater judged;
+    const auto d = static_cast<std::size_t>(delay);
+    for (const auto* o : list) {
+        if (delay < 0 || d >= o->laterTruth.size() || std::isnan(o->laterTruth[d])) {
+            ++judged.leftOut;
+            continue;
+        }
+        Outcome later = *o;
+        later.truth = o->laterTruth[d];
+        later.steady = o->laterSpread[d] < steadySpread;
+        judged.outcomes.push_back(std::move(later));
+    }
+    return judged;
+}
+
+std::string laterLabel(int delay, std::size_t leftOut) {
+    char text[96];
+    std::snprintf(text, sizeof text, ", reference %d s later (%zu left out)", delay, leftOut);
+    return text;
+}
+
+// The oximeters' delay fitted on each subject's traces against the peer's beats, and the delay
+// each subject's windows are judged at when it is held back (the median of the others').
+struct Delays {
+    std::map<std::string, int> fitted, heldBack;
+    std::map<std::string, std::vector<double>> mismatch; // per subject, at 0 to longestDelay s
+};
+
+Delays delaysOf(const std::vector<Trace>& traces) {
+    std::map<std::string, std::vector<RateSeries>> series;
+    for (const auto& trace : traces) {
+        const auto beats = Peer::beats(trace.colours, 30);
+        series[trace.subject].push_back(
+            {trace.reference, beatRate(beats, trace.colours.size() / 30)});
+    }
+    Delays delays;
+    for (const auto& [subject, of] : series) {
+        delays.fitted[subject] = fittedDelay(of);
+        for (int d = 0; d <= longestDelay; ++d)
+            delays.mismatch[subject].push_back(delayMatch(of, d).mismatch);
+    }
+    for (const auto& [subject, fitted] : delays.fitted)
+        delays.heldBack[subject] = heldBackDelay(delays.fitted, subject);
+    return delays;
+}
+
+// A real window's reference read at its subject's held-back delay; NaN where that runs past the
+// end, and for a generated recording.
+double heldBackTruth(const Outcome& o, const Delays& delays) {
+    const auto found = delays.heldBack.find(o.subject);
+    if (found == delays.heldBack.end() || found->second < 0) return NAN;
+    const auto d = static_cast<std::size_t>(found->second);
+    return d < o.laterTruth.size() ? o.laterTruth[d] : NAN;
+}
+
+void printDelays(const Delays& delays) {
+    std::printf("\n## The oximeters' delay: the reference read d s later against the peer's "
+                "beats (mean absolute difference per second over both hands, bpm, each at most "
+                "%.0f; none: the peer's rate agrees in fewer than half the seconds)\n\n"
+                "| subject | fitted on itself | used held back |",
+                misreadBeyond);
+    for (int d = 0; d <= longestDelay; ++d) std::printf(" %d s |", d);
+    std::printf("\n|---|---|---|");
+    for (int d = 0; d <= longestDelay; ++d) std::printf("---|");
+    std::printf("\n");
+    for (const auto& [subject, fitted] : delays.fitted) {
+        const auto delay = [](int d) { return d < 0 ? std::string("none") : std::to_string(d); };
+        std::printf("| %s | %s | %s |", subject.c_str(), delay(fitted).c_str(),
+                    delay(delays.heldBack.at(subject)).c_str());
+        for (const double m : delays.mismatch.at(subject)) std::printf(" %.2f |", m);
+        std::printf("\n");
+    }
 }
 
 // The highest quality on `fit` of a rate off by more than its bound, or of one given where there
@@ -304,9 +404,11 @@ int main(int argc, char** argv) {
         std::cerr << "usage: pulse-evaluation TRACE_FOLDER [--quick] [--list]\n";
         return 2;
     }
+    std::vector<Trace> recorded;
     std::vector<TraceWindow> windows;
     try {
-        windows = traceWindows(folder, seconds);
+        recorded = traces(folder);
+        windows = traceWindows(recorded, seconds);
     } catch (const std::exception& error) {
         std::cerr << "pulse-evaluation: " << error.what() << '\n';
         return 2;
@@ -330,6 +432,7 @@ int main(int argc, char** argv) {
             weak.outcomes.back().name += " at " + std::to_string(gain).substr(0, 5);
         }
     }
+    const Delays delays = delaysOf(recorded);
     const std::vector<Outcome> none = noPulse();
     const Set small = smallPulses();
 
@@ -388,6 +491,7 @@ int main(int argc, char** argv) {
         shapeSets.push_back(std::move(set));
     }
 
+    printDelays(delays);
     std::printf("\n## The engine's verdict as built (bound %.3f)\n\n",
                 Collector::Propertirs::minQuality);
     printHeader();
@@ -406,6 +510,10 @@ int main(int argc, char** argv) {
             for (const auto& o : set->outcomes)
                 if (o.subject == subject) of.push_back(&o);
             printRow(set->name + ", subject " + subject, set->bound, of, codeVerdict);
+            const int delay = delays.heldBack.at(subject);
+            const auto later = judgedLater(of, delay);
+            printRow(set->name + ", subject " + subject + laterLabel(delay, later.leftOut),
+                     set->bound, later.list(), codeVerdict);
         }
     }
     for (const auto& set : generatedSets) {
@@ -478,15 +586,30 @@ int main(int argc, char** argv) {
             }
             return kept;
         };
+        const int delay = delays.heldBack.at(held);
+        const auto standing = judgedLater(only(heldReal, false, false), delay);
+        const auto paced = judgedLater(only(heldReal, true, false), delay);
+        const auto weakLater = judgedLater(heldWeak, delay);
         printRow(std::string(label) + ": real, fitted", 5, fitReal, verdict);
         printRow(std::string(label) + ": real as they stand, held back", 5,
                  only(heldReal, false, false), verdict);
+        printRow(std::string(label) + ": real as they stand, held back" +
+                     laterLabel(delay, standing.leftOut),
+                 5, standing.list(), verdict);
         printRow(std::string(label) + ": real as they stand, steady reference, held back", 5,
                  only(heldReal, false, true), verdict);
+        printRow(std::string(label) + ": real as they stand, steady reference, held back" +
+                     laterLabel(delay, standing.leftOut),
+                 5, standing.list(true), verdict);
         printRow(std::string(label) + ": breathing-paced, held back", 5,
                  only(heldReal, true, false), verdict);
+        printRow(std::string(label) + ": breathing-paced, held back" +
+                     laterLabel(delay, paced.leftOut),
+                 5, paced.list(), verdict);
         printRow(std::string(label) + ": weak, fitted", 5, fitWeak, verdict);
         printRow(std::string(label) + ": weak, held back", 5, heldWeak, verdict);
+        printRow(std::string(label) + ": weak, held back" + laterLabel(delay, weakLater.leftOut),
+                 5, weakLater.list(), verdict);
     }
     {
         std::vector<const Outcome*> fit;
@@ -506,20 +629,28 @@ int main(int argc, char** argv) {
     for (const Set* set : {&real, &weak}) {
         for (const auto& o : set->outcomes) {
             const bool stored = o.reliable && o.storedBpm > 0;
-            const bool engineRight = o.reliable && std::abs(o.engineBpm - o.truth) <= set->bound;
-            const bool appRight = stored && std::abs(o.storedBpm - o.truth) <= set->bound;
-            const bool peerRight = o.peer.bpm > 0 && std::abs(o.peer.bpm - o.truth) <= set->bound;
-            if ((o.reliable && !engineRight) || (stored && !appRight) ||
-                (!stored && peerRight && set == &real)) {
-                std::printf("- %s %s: reference %.1f, stored %.1f (%zu of %zu left out), collector "
-                            "%.1f (quality %.2f, %s), peer %.1f\n",
-                            set->name.c_str(), o.name.c_str(), o.truth, o.storedBpm, o.leftOut,
-                            o.collected, o.engineBpm, o.quality,
-                            o.reliable                 ? (stored ? "rated" : "rated, pass refused")
-                            : o.pulse.rateContradicted ? "refused, rate contradicted"
-                                                       : "refused",
-                            o.peer.bpm);
-            }
+            // Off, or not stored where the peer was right, judged against `truth`.
+            const auto missed = [&](double truth) {
+                const bool engineRight = o.reliable && std::abs(o.engineBpm - truth) <= set->bound;
+                const bool appRight = stored && std::abs(o.storedBpm - truth) <= set->bound;
+                const bool peerRight = o.peer.bpm > 0 && std::abs(o.peer.bpm - truth) <= set->bound;
+                return (o.reliable && !engineRight) || (stored && !appRight) ||
+                       (!stored && peerRight && set == &real);
+            };
+            const int delay = delays.heldBack.at(o.subject);
+            const double later = heldBackTruth(o, delays);
+            if (!missed(o.truth) && !(!std::isnan(later) && missed(later))) continue;
+            char laterText[48];
+            if (std::isnan(later)) std::snprintf(laterText, sizeof laterText, "past the end");
+            else std::snprintf(laterText, sizeof laterText, "%.1f", later);
+            std::printf("- %s %s: reference %.1f (%d s later %s), stored %.1f (%zu of %zu left "
+                        "out), collector %.1f (quality %.2f, %s), peer %.1f\n",
+                        set->name.c_str(), o.name.c_str(), o.truth, delay, laterText, o.storedBpm,
+                        o.leftOut, o.collected, o.engineBpm, o.quality,
+                        o.reliable                 ? (stored ? "rated" : "rated, pass refused")
+                        : o.pulse.rateContradicted ? "refused, rate contradicted"
+                                                   : "refused",
+                        o.peer.bpm);
         }
     }
     for (const Set* set : {&small}) {
@@ -554,17 +685,18 @@ int main(int argc, char** argv) {
         std::printf("\n## Every recording\n\n| recording | truth | stored | left out | engine | "
                     "quality | verdict | peer | peer periodicity | periodicity | dropped | prominence | agreement | "
                     "consistency "
-                    "| steadiness | steady | fundamental ratio | half stronger | contradicted |\n"
-                    "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
-        const auto print = [](const Outcome& o) {
+                    "| steadiness | steady | fundamental ratio | half stronger | contradicted | truth read "
+                    "at the held-back delay |\n"
+                    "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+        const auto print = [&delays](const Outcome& o) {
             std::printf(
                 "| %s | %.1f | %.1f | %zu/%zu | %.1f | %.3f | %s | %.1f | %.2f | %.2f | %.2f | %.1f | %.2f | "
-                "%.2f | %.2f | %s | %.2f | %.2f | %s |\n",
+                "%.2f | %.2f | %s | %.2f | %.2f | %s | %.1f |\n",
                 o.name.c_str(), o.truth, o.reliable ? o.storedBpm : 0.0, o.leftOut, o.collected,
                 o.engineBpm, o.quality, o.reliable ? "rated" : "refused", o.peer.bpm, o.peer.periodicity, o.pulse.periodicity, o.pulse.droppedShare,
                 o.pulse.prominence, o.pulse.agreement, o.pulse.consistency, o.pulse.steadiness,
                 o.steady ? "yes" : "no", o.pulse.fundamentalRatio, o.pulse.halfStronger,
-                o.pulse.rateContradicted ? "yes" : "no");
+                o.pulse.rateContradicted ? "yes" : "no", heldBackTruth(o, delays));
         };
         for (const Set* set : {&real, &weak})
             for (const auto& o : set->outcomes) print(o);
