@@ -2,8 +2,8 @@
 // The duration column of an older activity card: a caption over the duration, reserving the width
 // of "Walking". Main queue only.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+ActivityColumn.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Info+Item.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+ActivityColumn.hpp"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // unit, or "-" without one; the column always reserves the width of "200" and the unit. Main queue
 // only.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+ActivityColumn.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Info+Item.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+ActivityColumn.hpp"
 
 #include <optional>
 #include <string>

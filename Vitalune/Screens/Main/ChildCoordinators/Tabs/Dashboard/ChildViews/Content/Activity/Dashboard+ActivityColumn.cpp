@@ -48,7 +48,8 @@ void ActivityColumnView::setup() {
     valueLabel->setContentCompressionResistancePriority(1, UILayoutConstraintAxis::horizontal);
     const auto& invisible = invisibleValueLabel();
     makeConstraints([&](ConstraintMaker& make) { make.right().equalTo(invisible->rightAnchor()); });
-    titleLabel->makeConstraints([](ConstraintMaker& make) { make.top().left().equalToSuperview(); });
+    titleLabel->makeConstraints(
+        [](ConstraintMaker& make) { make.top().left().equalToSuperview(); });
     valueLabel->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(titleLabel->bottomAnchor()).offset(4);
         make.left().equalTo(titleLabel->leftAnchor());
