@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeView.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/ChallengeView+ChallengeHeaderView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/ChallengeView+TaskRows.hpp"
 
 #include "Rx/Rx.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -14,7 +15,8 @@ constexpr CGFloat tableTopInset = 20;
 ChallengeView::ChallengeView() : ChallengeView(CGRect::zero()) {}
 
 ChallengeView::ChallengeView(const CGRect& frame)
-    : ChallengeTaskTable(frame, tableTopInset), headerView(make<ChallengeHeaderView>()) {
+    : ChallengeTaskTable(frame, tableTopInset, Foundation::makeShared<TaskRows>()),
+      headerView(make<ChallengeHeaderView>()) {
     headerView->updateStyle();
 }
 

@@ -16,6 +16,7 @@ public:
     class ChallengeTaskCollectionCell;
     class ChallengeProgressCollectionCell;
     class ChallengeInfoCollectionCell;
+    class TaskRows;
 
     // The scroll (points of content offset) beyond which the header turns opaque.
     static constexpr CGFloat opaqueHeaderOffset = 40;

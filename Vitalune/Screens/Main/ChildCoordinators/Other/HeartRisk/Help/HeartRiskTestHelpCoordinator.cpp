@@ -4,6 +4,7 @@
 #include "Vitalune/Services/Dependencies/AppSettings.hpp"
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Help/HeartRiskTestHelpViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Help/HeartRiskTestHelpViewModel.hpp"
 
 #include "Rx/Rx.hpp"
 #include "UIKit/UINavigationController.hpp"

@@ -6,7 +6,7 @@
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Help/HeartRiskTestHelpCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Help/HeartRiskTestHelpViewModel.hpp"
 
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"

@@ -1,25 +1,23 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/ChallengeTaskTable.hpp"
 
 #include "Foundation/Shared.hpp"
-#include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
-#include "Vitalune/Extensions/UIKit/UITableView+Registration.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/Cells/ChallengeView+ChallengeInfoCollectionCell.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/Cells/ChallengeView+ChallengeProgressCollectionCell.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/Cells/ChallengeView+ChallengeTaskCollectionCell.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/Headers/ChallengeView+ChallengeCollectionHeader.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsContentEvents.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
 #include "Foundation/UserDefaults.hpp"
+#include "Rx/DisposeBag.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIAlertController.hpp"
+#include "UIKit/UIButton.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
 #include "UIKit/UILayoutGuide.hpp"
+#include "UIKit/UITableViewCell.hpp"
+#include "UIKit/UITapGestureRecognizer.hpp"
 #include "UIKit/UIViewController.hpp"
 
 #include <algorithm>
@@ -27,10 +25,10 @@
 
 namespace {
 
-using TaskCell = ChallengeView::ChallengeTaskCollectionCell;
 using ButtonType = ChallengeConfig::ChallengeTaskButtonType;
 
-std::shared_ptr<UITableView> makeTableView(CGFloat contentTop) {
+std::shared_ptr<UITableView> makeTableView(CGFloat contentTop,
+                                           const ChallengeTaskTable::Rows& rows) {
     const auto table =
         Foundation::makeShared<UITableView>(CGRect::zero(), UITableView::Style::grouped);
     table->setSectionHeaderHeight(UITableView::automaticDimension);
@@ -45,10 +43,7 @@ std::shared_ptr<UITableView> makeTableView(CGFloat contentTop) {
     // At rest the first row sits below the inset, as a table first shows its top.
     table->setContentOffset({0, -contentTop});
     table->setBounces(true);
-    registerCell<ChallengeView::ChallengeProgressCollectionCell>(*table);
-    registerCell<ChallengeView::ChallengeInfoCollectionCell>(*table);
-    registerCell<TaskCell>(*table);
-    registerHeaderFooter<ChallengeView::ChallengeCollectionHeader>(*table);
+    rows.registerIn(*table);
     return table;
 }
 
@@ -58,10 +53,12 @@ bool hasUnchecked(const std::vector<ChallengeConfig::ChallengeTaskData>& tasks) 
 
 } // namespace
 
-ChallengeTaskTable::ChallengeTaskTable(const CGRect& frame, CGFloat contentTop)
+ChallengeTaskTable::ChallengeTaskTable(const CGRect& frame, CGFloat contentTop,
+                                       std::shared_ptr<const Rows> rows)
     : AppSubView(frame), daysLeft(ChallengeConfig::daysCount()),
-      tableView(makeTableView(contentTop)),
-      store_(Foundation::makeShared<ChallengeConfig>(Foundation::UserDefaults::standard())) {}
+      tableView(makeTableView(contentTop, *rows)),
+      store_(Foundation::makeShared<ChallengeConfig>(Foundation::UserDefaults::standard())),
+      rows_(std::move(rows)) {}
 
 std::weak_ptr<ChallengeTaskTable> ChallengeTaskTable::weakTable() {
     return std::static_pointer_cast<ChallengeTaskTable>(
@@ -118,67 +115,64 @@ int ChallengeTaskTable::numberOfRowsInSection(UITableView&, int section) {
 
 std::shared_ptr<UITableViewCell> ChallengeTaskTable::cellForRowAt(UITableView& view,
                                                                   const IndexPath& path) {
-    if (path == progressCellIndexPath) {
-        const auto cell = dequeueCell<ChallengeView::ChallengeProgressCollectionCell>(view, path);
-        cell->configure(daysLeft, false);
-        return cell;
-    }
+    if (path == progressCellIndexPath) return rows_->progressRow(view, path, daysLeft);
     if (path == infoCellIndexPath && !hasPendingTasksToday()) return makeInfoCell(path);
     return makeTaskCell(path);
 }
 
 std::shared_ptr<UIView> ChallengeTaskTable::viewForHeaderInSection(UITableView& view, int section) {
     if (section == progressCellIndexPath.section) return nullptr;
-    return dequeueHeaderFooter<ChallengeView::ChallengeCollectionHeader>(view);
+    return rows_->sectionHeader(view);
 }
 
 std::shared_ptr<UITableViewCell> ChallengeTaskTable::makeInfoCell(const IndexPath& at) {
-    const auto cell = dequeueCell<ChallengeView::ChallengeInfoCollectionCell>(*tableView, at);
     const auto tasks = today();
-    cell->configure(!tasks || !hasUnchecked(*tasks));
-    tap(cell->okButton)
+    const auto row = rows_->infoRow(*tableView, at, !tasks || !hasUnchecked(*tasks));
+    tap(row.okButton)
         .subscribe([weak = weakTable(), at](const std::monostate&) {
             if (const auto self = weak.lock()) self->welcomeButtonTapped(at);
         })
-        .disposed(cell->disposeBag);
-    return cell;
+        .disposed(row.disposeBag);
+    return row.cell;
 }
 
 std::shared_ptr<UITableViewCell> ChallengeTaskTable::makeTaskCell(const IndexPath& at) {
     const int index = at.row() - (hasPendingTasksToday() ? 0 : 1);
-    const auto cell = dequeueCell<TaskCell>(*tableView, at);
-    if (const auto task = todayTask(index)) cell->configure(*task);
-    cell->markButton->setAccessibilityIdentifier("challenge.mark." + std::to_string(index + 1));
+    const auto row = rows_->taskRow(*tableView, at, todayTask(index));
+    row.markButton->setAccessibilityIdentifier("challenge.mark." + std::to_string(index + 1));
     const auto weak = weakTable();
-    const std::weak_ptr<UITableViewCell> weakCell = cell;
-    tap(cell->markButton)
+    const std::weak_ptr<UITableViewCell> weakCell = row.cell;
+    tap(row.markButton)
         .subscribe([weak, index, at](const std::monostate&) {
             if (const auto self = weak.lock()) self->markButtonTapped(index, at);
         })
-        .disposed(cell->disposeBag);
-    tap(cell->actionButton)
+        .disposed(row.disposeBag);
+    tap(row.actionButton)
         .subscribe([weak, weakCell, index](const std::monostate&) {
             const auto self = weak.lock();
-            const auto row = weakCell.lock();
-            if (self && row) self->actionButtonTapped(index, row);
+            const auto cell = weakCell.lock();
+            if (self && cell) self->actionButtonTapped(index, cell);
         })
-        .disposed(cell->disposeBag);
+        .disposed(row.disposeBag);
     const auto recognizer = Foundation::makeShared<UITapGestureRecognizer>();
-    cell->mediaContentView->addGestureRecognizer(recognizer);
+    row.mediaContentView->addGestureRecognizer(recognizer);
     gestureEvents(recognizer)
         .subscribe([weak, weakCell, index](const std::shared_ptr<UITapGestureRecognizer>& tapped) {
             if (tapped->state() != UIGestureRecognizer::recognized) return;
             const auto self = weak.lock();
-            const auto row = weakCell.lock();
-            if (self && row) self->mediaTileTapped(index, row);
+            const auto cell = weakCell.lock();
+            if (self && cell) self->mediaTileTapped(index, cell);
         })
-        .disposed(cell->disposeBag);
-    cell->disposeBag.insert(Rx::Disposable([weakRecognizer = std::weak_ptr(recognizer), weakCell] {
-        const auto row = std::dynamic_pointer_cast<TaskCell>(weakCell.lock());
+        .disposed(row.disposeBag);
+    // A reused row gets a new recognizer, so the old one leaves the tile.
+    row.disposeBag.insert(Rx::Disposable([weakRecognizer = std::weak_ptr(recognizer), weakCell,
+                                          weakTile = std::weak_ptr(row.mediaContentView)] {
+        const auto cell = weakCell.lock();
+        const auto tile = weakTile.lock();
         const auto tapRecognizer = weakRecognizer.lock();
-        if (row && tapRecognizer) row->mediaContentView->removeGestureRecognizer(tapRecognizer);
+        if (cell && tile && tapRecognizer) tile->removeGestureRecognizer(tapRecognizer);
     }));
-    return cell;
+    return row.cell;
 }
 
 void ChallengeTaskTable::welcomeButtonTapped(const IndexPath& at) {
@@ -218,11 +212,7 @@ void ChallengeTaskTable::toggleTask(int taskIndex, const IndexPath& at) {
             else
                 tableView->insertRows({at}, UITableView::RowAnimation::automatic);
         }
-        const auto progress = std::dynamic_pointer_cast<ChallengeView::ChallengeProgressCollectionCell>(
-            tableView->cellForRow(progressCellIndexPath));
-        if (progress)
-            progress->configure(daysLeft, true);
-        else
+        if (!rows_->updateProgressRow(tableView->cellForRow(progressCellIndexPath), daysLeft))
             tableView->reloadSections({progressCellIndexPath.section});
         tableView->reloadSections({infoCellIndexPath.section});
     });
@@ -248,15 +238,15 @@ void ChallengeTaskTable::actionButtonTapped(int taskIndex, const std::shared_ptr
     const auto task = todayTask(taskIndex);
     if (!task || !task->buttonActionType) return;
     if (*task->buttonActionType == ButtonType::showTrends)
-        if (const auto row = std::dynamic_pointer_cast<TaskCell>(cell))
-            row->markButton->sendActions(UIControlEvents::touchUpInside);
+        if (const auto mark = rows_->markButton(cell))
+            mark->sendActions(UIControlEvents::touchUpInside);
     buttonActionSubject.onNext(*task);
 }
 
 void ChallengeTaskTable::mediaTileTapped(int taskIndex, const std::shared_ptr<UITableViewCell>& cell) {
     const auto task = todayTask(taskIndex);
     if (!task || !task->mediaActionType) return;
-    if (const auto row = std::dynamic_pointer_cast<TaskCell>(cell))
-        row->markButton->sendActions(UIControlEvents::touchUpInside);
+    if (const auto mark = rows_->markButton(cell))
+        mark->sendActions(UIControlEvents::touchUpInside);
     mediaActionSubject.onNext(*task);
 }

@@ -8,7 +8,7 @@ namespace DashboardView {
 using Pulse = ActivityView::InfoView::ItemView::PulseView;
 
 void Pulse::setupViews() {
-    ColumnView::setupViews();
+    ActivityColumnView::setupViews();
     titleLabel->setText(PanelText::localized("bpm_title"));
 }
 

@@ -3,13 +3,15 @@
 // unit, or "-" without one; the column always reserves the width of "200" and the unit. Main queue
 // only.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Info+Item+Duration.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Info+Item.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+ActivityColumn.hpp"
 
 #include <optional>
+#include <string>
 
-class DashboardView::ActivityView::InfoView::ItemView::PulseView : public ColumnView {
+class DashboardView::ActivityView::InfoView::ItemView::PulseView : public ActivityColumnView {
 public:
-    using ColumnView::ColumnView;
+    using ActivityColumnView::ActivityColumnView;
 
     [[nodiscard]] std::string className() const override { return "PulseView"; }
 

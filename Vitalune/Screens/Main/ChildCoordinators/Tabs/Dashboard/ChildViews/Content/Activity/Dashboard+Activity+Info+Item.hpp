@@ -20,7 +20,6 @@ class HKSleepHeartRate;
 
 class DashboardView::ActivityView::InfoView::ItemView : public AppSubView {
 public:
-    class ColumnView;
     class DateView;
     class DurationView;
     class PulseView;

@@ -21,12 +21,6 @@ public:
     const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
 
-    // The grey rounded card and its picture, shared with the invitation card.
-    static void styleCard(UIView& card, UIImageView& image);
-    // The picture 15 pt from the card's top and the title 5 pt under it, both centred.
-    static void layoutPicture(const std::shared_ptr<UIImageView>& image,
-                              const std::shared_ptr<UILabel>& title);
-
 protected:
     void setupViews() override;
     void setup() override;

@@ -3,7 +3,6 @@
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIFont.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+NoData.hpp"
 
 namespace DashboardView {
 
@@ -14,7 +13,7 @@ Permission::PermissionView() : PermissionView(CGRect::zero()) {}
 Permission::PermissionView(const CGRect& frame) : AppSubView(frame) {}
 
 void Permission::setupViews() {
-    NoDataView::styleCard(*this, *imageView);
+    styleCard(*this, *imageView);
     titleLabel->setText("Connect your Apple Health");
     if (const auto font = UIFont::make("SFProDisplay-Semibold", 17)) titleLabel->setFont(*font);
     titleLabel->setTextColor(*UIColor::make("#293F53"));
@@ -42,7 +41,7 @@ void Permission::setupViews() {
 
 void Permission::setup() {
     AppSubView::setup();
-    NoDataView::layoutPicture(imageView, titleLabel);
+    layoutPicture(imageView, titleLabel);
     descriptionLabel->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(titleLabel->bottomAnchor()).offset(5);
         make.left().equalToSuperview().offset(25);

@@ -1,8 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep+TimeReport.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
-#include "UIKit/UIImage.hpp"
-#include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main+TimeItem.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main.hpp"
 #include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
@@ -15,24 +13,6 @@ using TimeReport = ActivityBlackView::SleepView::TimeReportView;
 TimeReport::TimeReportView() : TimeReportView(CGRect::zero()) {}
 
 TimeReport::TimeReportView(const CGRect& frame) : AppSubView(frame) {}
-
-void TimeReport::layoutReportStack(AppSubView& owner, const std::shared_ptr<UIStackView>& stack) {
-    stack->setAxis(UILayoutConstraintAxis::horizontal);
-    stack->setDistribution(UIStackView::Distribution::equalCentering);
-    stack->setSpacing(60);
-    owner.addSubview(stack);
-    stack->makeConstraints([](ConstraintMaker& make) { make.left().top().equalToSuperview(); });
-    owner.makeConstraints([&](ConstraintMaker& make) { make.size().equalTo(stack); });
-}
-
-void TimeReport::showFigures(UIStackView& stack, const Figure& left, const Figure& right,
-                             MakeItem makeItem) {
-    removeAllArrangedSubviewsAndConstraints(stack);
-    for (const auto* figure : {&left, &right}) {
-        stack.addArrangedSubview(makeItem(UIImage::named(figure->icon), figure->value,
-                                          PanelText::localized(figure->titleKey)));
-    }
-}
 
 void TimeReport::setup() {
     AppSubView::setup();

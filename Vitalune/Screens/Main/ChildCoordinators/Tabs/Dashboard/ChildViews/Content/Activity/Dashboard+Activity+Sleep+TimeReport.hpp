@@ -11,8 +11,6 @@
 #include <memory>
 #include <string>
 
-class UIImage;
-
 class DashboardView::ActivityBlackView::SleepView::TimeReportView : public AppSubView {
 public:
     TimeReportView();
@@ -23,22 +21,6 @@ public:
     const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
 
     void configure(const HKSleepHeartRate& sleep);
-
-    // The row's stack: horizontal, equal centring, 60 pt apart, covering the view exactly. Also
-    // the workout part's report row.
-    static void layoutReportStack(AppSubView& owner, const std::shared_ptr<UIStackView>& stack);
-    // Replaces the stack's items by a figure for each (icon, value, title key), left to right,
-    // each made by `makeItem` from the icon image, the value and the title text.
-    struct Figure {
-        const char* icon;
-        std::string value;
-        const char* titleKey;
-    };
-    using MakeItem = std::shared_ptr<UIView> (*)(std::shared_ptr<UIImage> icon,
-                                                 const std::string& value,
-                                                 const std::string& title);
-    static void showFigures(UIStackView& stack, const Figure& left, const Figure& right,
-                            MakeItem makeItem);
 
 protected:
     void setup() override;

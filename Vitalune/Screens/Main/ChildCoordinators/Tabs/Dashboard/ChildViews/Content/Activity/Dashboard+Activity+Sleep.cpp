@@ -7,7 +7,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep+Header.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep+Stages.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep+TimeReport.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Workout+Header.hpp"
 #include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 #include "Vitalune/Services/HealthKit/HKSleepModel.hpp"
 
@@ -22,7 +21,7 @@ Sleep::SleepView(const CGRect& frame)
       chartView(make<ChartView>()), stagesView(make<StagesView>()) {}
 
 void Sleep::setupViews() {
-    WorkoutView::HeaderView::styleDarkPart(*this);
+    styleDarkPart(*this);
     bgImageView->setBackgroundColor(UIColor::make("#2C135C"));
     imageView->setContentMode(UIViewContentMode::scaleAspectFill);
     imageView->setImage(UIImage::named("ActivitySleep/img_sleep_bg"));

@@ -1,6 +1,5 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Workout+Header.hpp"
 
-#include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UIImage.hpp"
@@ -20,14 +19,6 @@ void Header::styleDateLabel(UILabel& label) {
     if (const auto font = UIFont::make("SFProDisplay-Semibold", 14)) label.setFont(*font);
     label.setTextAlignment(NSTextAlignment::left);
     label.setAlpha(0.5);
-}
-
-void Header::styleDarkPart(UIView& part) {
-    part.setHidden(true);
-    part.setClipsToBounds(true);
-    part.layer()->setCornerRadius(12);
-    part.layer()->setBorderWidth(1);
-    part.layer()->setBorderColor(UIColor::whiteColor().withAlphaComponent(0.05).cgColor());
 }
 
 void Header::setupViews() {

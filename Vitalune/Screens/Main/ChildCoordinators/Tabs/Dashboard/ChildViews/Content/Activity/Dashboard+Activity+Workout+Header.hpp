@@ -27,9 +27,6 @@ public:
 
     // White semibold 14, left-aligned, at alpha 0.5.
     static void styleDateLabel(UILabel& label);
-    // A dark part of the activity card: hidden until filled, clipping, corner radius 12, a
-    // 1-pt border of white at alpha 0.05.
-    static void styleDarkPart(UIView& part);
 
 protected:
     // Which edge of the rule lies 15 pt under the title.

@@ -2,7 +2,6 @@
 
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ChildViews/ActivityWorkoutView+Main+StatisticItem.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep+TimeReport.hpp"
 #include "Vitalune/Services/HealthKit/HKWorkoutItem.hpp"
 
 namespace DashboardView {
@@ -15,7 +14,7 @@ Report::ReportView(const CGRect& frame) : AppSubView(frame) {}
 
 void Report::setup() {
     AppSubView::setup();
-    SleepView::TimeReportView::layoutReportStack(*this, stackView);
+    layoutReportStack(*this, stackView);
 }
 
 namespace {
@@ -28,13 +27,13 @@ std::shared_ptr<UIView> makeStatisticItem(std::shared_ptr<UIImage> icon, const s
 } // namespace
 
 void Report::configure(const HKWorkoutItem& workout) {
-    SleepView::TimeReportView::showFigures(
-        *stackView,
-        {"ActivityWorkout/ico_workout", workout.durationText(),
-         "new_dashboard_cards.activity.workout_time"},
-        {"ActivityWorkout/ico_kilocalories", std::to_string(roundedInt(workout.totalEnergyBurned)),
-         "new_dashboard_cards.activity.workout_kilocalories"},
-        makeStatisticItem);
+    showFigures(*stackView,
+                {"ActivityWorkout/ico_workout", workout.durationText(),
+                 "new_dashboard_cards.activity.workout_time"},
+                {"ActivityWorkout/ico_kilocalories",
+                 std::to_string(roundedInt(workout.totalEnergyBurned)),
+                 "new_dashboard_cards.activity.workout_kilocalories"},
+                makeStatisticItem);
 }
 
 } // namespace DashboardView

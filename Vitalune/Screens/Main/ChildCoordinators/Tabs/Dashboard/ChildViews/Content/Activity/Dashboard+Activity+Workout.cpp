@@ -18,7 +18,7 @@ Workout::WorkoutView(const CGRect& frame)
     : AppSubView(frame), headerView(make<HeaderView>()), reportView(make<ReportView>()) {}
 
 void Workout::setupViews() {
-    HeaderView::styleDarkPart(*this);
+    styleDarkPart(*this);
     setBackgroundColor(UIColor::make("#161616"));
     imageView->setImage(UIImage::named("ActivitySleep/img_workout_bg"));
     imageView->setContentMode(UIViewContentMode::scaleAspectFill);

@@ -1,6 +1,9 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity.hpp"
 
+#include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIImage.hpp"
+#include "UIKit/UIImageView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Info+Item.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Info.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+NoData.hpp"
@@ -75,6 +78,26 @@ void ActivityView::showPermission() {
     viewAllButton->setHidden(true);
     noTodayDataView->setHidden(true);
     setHeight(250);
+}
+
+void ActivityView::styleCard(UIView& card, UIImageView& image) {
+    card.setBackgroundColor(UIColor::make("#DBE1E9"));
+    card.layer()->setCornerRadius(12);
+    card.setClipsToBounds(true);
+    image.setContentMode(UIViewContentMode::scaleAspectFill);
+    image.setImage(UIImage::named("Dashboard/Activity/img_activity_empty_icons"));
+}
+
+void ActivityView::layoutPicture(const std::shared_ptr<UIImageView>& image,
+                                 const std::shared_ptr<UILabel>& title) {
+    image->makeConstraints([](ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(15);
+        make.centerX().equalToSuperview();
+    });
+    title->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(image->bottomAnchor()).offset(5);
+        make.centerX().equalToSuperview();
+    });
 }
 
 } // namespace DashboardView

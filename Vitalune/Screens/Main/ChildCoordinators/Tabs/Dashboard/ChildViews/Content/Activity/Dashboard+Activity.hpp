@@ -19,6 +19,8 @@
 #include <string>
 #include <variant>
 
+class UIImageView;
+
 namespace DashboardView {
 
 class ActivityView : public AppSubView {
@@ -54,6 +56,12 @@ protected:
 
 private:
     void setHeight(CGFloat height);
+
+    // The grey rounded card and its picture, which the no-data card and the invitation share.
+    static void styleCard(UIView& card, UIImageView& image);
+    // The picture 15 pt from the card's top and the title 5 pt under it, both centred.
+    static void layoutPicture(const std::shared_ptr<UIImageView>& image,
+                              const std::shared_ptr<UILabel>& title);
 };
 
 } // namespace DashboardView

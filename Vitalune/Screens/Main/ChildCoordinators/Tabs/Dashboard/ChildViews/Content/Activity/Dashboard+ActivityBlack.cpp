@@ -1,7 +1,10 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+ActivityBlack.hpp"
 
+#include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIImage.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
+#include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Workout.hpp"
 #include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
@@ -50,6 +53,33 @@ void ActivityBlackView::setup() {
     makeConstraints([&](ConstraintMaker& make) { make.bottom().equalTo(stackView->bottomAnchor()); });
     PanelText::bindTap(sleepView, openLastSleepSubject, disposeBag);
     PanelText::bindTap(workoutView, openLastWorkoutSubject, disposeBag);
+}
+
+void ActivityBlackView::styleDarkPart(UIView& part) {
+    part.setHidden(true);
+    part.setClipsToBounds(true);
+    part.layer()->setCornerRadius(12);
+    part.layer()->setBorderWidth(1);
+    part.layer()->setBorderColor(UIColor::whiteColor().withAlphaComponent(0.05).cgColor());
+}
+
+void ActivityBlackView::layoutReportStack(AppSubView& owner,
+                                          const std::shared_ptr<UIStackView>& stack) {
+    stack->setAxis(UILayoutConstraintAxis::horizontal);
+    stack->setDistribution(UIStackView::Distribution::equalCentering);
+    stack->setSpacing(60);
+    owner.addSubview(stack);
+    stack->makeConstraints([](ConstraintMaker& make) { make.left().top().equalToSuperview(); });
+    owner.makeConstraints([&](ConstraintMaker& make) { make.size().equalTo(stack); });
+}
+
+void ActivityBlackView::showFigures(UIStackView& stack, const Figure& left, const Figure& right,
+                                    MakeItem makeItem) {
+    removeAllArrangedSubviewsAndConstraints(stack);
+    for (const auto* figure : {&left, &right}) {
+        stack.addArrangedSubview(makeItem(UIImage::named(figure->icon), figure->value,
+                                          PanelText::localized(figure->titleKey)));
+    }
 }
 
 } // namespace DashboardView

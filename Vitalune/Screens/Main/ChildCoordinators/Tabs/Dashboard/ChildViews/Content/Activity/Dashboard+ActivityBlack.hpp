@@ -15,6 +15,8 @@
 #include <string>
 #include <variant>
 
+class UIImage;
+
 namespace DashboardView {
 
 class ActivityBlackView : public AppSubView {
@@ -44,6 +46,27 @@ public:
 protected:
     void setupViews() override;
     void setup() override;
+
+private:
+    // A dark part of the card: hidden until filled, clipping, corner radius 12, a 1-pt border of
+    // white at alpha 0.05.
+    static void styleDarkPart(UIView& part);
+
+    // A part's row of two figures: horizontal, equal centring, 60 pt apart, covering `owner`
+    // exactly.
+    static void layoutReportStack(AppSubView& owner, const std::shared_ptr<UIStackView>& stack);
+    // Replaces the stack's items by a figure for each (icon, value, title key), left to right,
+    // each made by `makeItem` from the icon image, the value and the title text.
+    struct Figure {
+        const char* icon;
+        std::string value;
+        const char* titleKey;
+    };
+    using MakeItem = std::shared_ptr<UIView> (*)(std::shared_ptr<UIImage> icon,
+                                                 const std::string& value,
+                                                 const std::string& title);
+    static void showFigures(UIStackView& stack, const Figure& left, const Figure& right,
+                            MakeItem makeItem);
 };
 
 } // namespace DashboardView
