@@ -3,6 +3,7 @@
 // store and that their flows are let go.
 
 #include "MainHarness.hpp"
+#include "../Screens/Dashboard/DashboardFlowsTestSupport.hpp"
 
 #include "Foundation/UserDefaults.hpp"
 #include "Support/TestPaths.hpp"
@@ -22,22 +23,14 @@ namespace heart_age_screens_test {
 using main_harness::Launch;
 using main_harness::MainApp;
 using main_harness::MainOptions;
+using dashboard_flows::children;
+using dashboard_flows::defaults;
+using dashboard_flows::storeMeasurements;
 
 MainOptions options() {
     MainOptions options;
     options.organic = {{"startup_measurement", "none"}};
     return options;
-}
-
-Foundation::UserDefaults& defaults() {
-    return *Foundation::UserDefaults::standard();
-}
-
-template <class T> std::vector<std::shared_ptr<T>> children(const MainApp& app) {
-    std::vector<std::shared_ptr<T>> found;
-    for (const auto& [id, child] : app.dashboard()->childCoordinators())
-        if (auto typed = std::dynamic_pointer_cast<T>(child)) found.push_back(typed);
-    return found;
 }
 
 std::vector<std::string> popupLines() {
@@ -47,24 +40,12 @@ std::vector<std::string> popupLines() {
     return found;
 }
 
-void storeMeasurements(const MainApp& app, int count) {
-    const auto& storage = app.app->dependencies().healthMonitorService->storageService();
-    for (int i = 0; i < count; ++i) {
-        HealthVariability item;
-        item.id = "m" + std::to_string(i);
-        item.date = Foundation::Date::now().addingTimeInterval(-3600.0 * (count - i));
-        EXPECT_TRUE(storage->save(item));
-    }
-    Launch::advance(0.5);
-    MainApp::settle();
-}
-
 // The measurements-left screen opened by a panel tap with `stored` of `required` measurements.
 struct LeftScreen {
     LeftScreen(int required, int stored) : app(options()) {
         const auto& config = app.app->dependencies().sessionService->heartAgeConfig;
         config->setHeartAgeMeasurementCount(required);
-        storeMeasurements(app, stored);
+        storeMeasurements(app.app->dependencies(), stored);
         config->setHeartAgeCalculatingEndDate(std::nullopt);
         defaults().set(false, "didHeartAgeScreenCompleted");
         app.dashboard()->viewModel->heartAgeTappedSubject.onNext({});
@@ -195,7 +176,7 @@ TEST(HeartAgeScreensTest, EachTutorialContinueStoresTheFlagAndFadesTheOverlayOut
 
 TEST(HeartAgeScreensTest, TheTutorialPanelShowsTheLastTwoHeartScores) {
     const MainApp app(options());
-    storeMeasurements(app, 0);
+    storeMeasurements(app.app->dependencies(), 0);
     app.router().observers.heartAgeAds.completedSubject.onNext({});
     MainApp::settle();
     const auto tutorial = std::dynamic_pointer_cast<HeartAgeTutorialViewController>(MainApp::top());

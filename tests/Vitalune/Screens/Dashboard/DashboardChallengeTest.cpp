@@ -14,6 +14,11 @@
 
 #include <string>
 
+// The card types are named as the screens name theirs (StartChallengeView, ChallengeView) but
+// live in the dashboard's namespace: their using-declarations stay in this namespace, out of
+// sight of the sources compiled after this one.
+namespace dashboard_challenge_test {
+
 namespace {
 
 using DashboardView::ChallengeProgressView;
@@ -179,3 +184,5 @@ TEST_F(DashboardChallengeTest, StartButtonIsPartOfTheCardAndTheCloseButtonDoesNo
 }
 
 } // namespace
+
+} // namespace dashboard_challenge_test

@@ -10,6 +10,7 @@
 #include "Backend/Analytics.hpp"
 #include "Backend/ServiceKeys.hpp"
 #include "Foundation/Shared.hpp"
+#include "Foundation/UserDefaults.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
@@ -127,6 +128,11 @@ public:
     [[nodiscard]] Dependencies& dependencies() const { return *container; }
     [[nodiscard]] Router& router() const { return container->_router(); }
     [[nodiscard]] const std::shared_ptr<screen_host::HostCoordinator>& main() const { return host; }
+    // Whether the new onboarding flow's result step is stored as passed.
+    [[nodiscard]] bool passedResult() const {
+        return container->sessionService->newOnboardingFlowConfig->userDefaults->boolForKey(
+            "passedResult");
+    }
     [[nodiscard]] const std::shared_ptr<HealthMonitor::Private::StorageSystemService>&
     storage() const {
         return container->healthMonitorService->storageService();

@@ -1,11 +1,13 @@
-// The result tutorial driven through the input driver on the simulated clock, as a person meets
-// it on the first result screen: it dissolves in over the screen, Next walks its pages, the last
-// Next closes it and the review prompt follows once, and later result screens show it no more.
-// The dark style and the decision whether to show it at all.
+// The result tutorial over a host and the result screens' services, driven through the input
+// driver on the simulated clock as a person meets it on the first result screen: it dissolves in
+// over the screen, Next walks its pages, the last Next closes it and the review prompt follows
+// once, and later result screens show it no more. The dark style and the decision whether to show
+// it at all.
 
-#include "HRVResultHarness.hpp"
+#include "ResultHostTestSupport.hpp"
+#include "ResultMeasurementTestSupport.hpp"
+#include "TutorialEvents.hpp"
 
-#include "../Screens/HRVResult/TutorialEvents.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ChildViews/HRVResult+TutorialView+BlackFeedbackView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ChildViews/HRVResult+TutorialView+FeedbackView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ChildViews/HRVResult+TutorialView+SummaryView.hpp"
@@ -22,15 +24,16 @@
 
 namespace hrv_result_tutorial_end_to_end_test {
 
-using namespace result_harness;
+using Launch = screen_host::ScreenHost;
+using ResultApp = result_host::ResultHost;
+using result_harness::measurement;
 using tutorial_events::tutorialEvents;
 using Strings = std::vector<std::string>;
 
 namespace {
 
 std::shared_ptr<HRVResult::TutorialViewController> tutorialOnTop() {
-    return std::dynamic_pointer_cast<HRVResult::TutorialViewController>(
-        main_harness::MainApp::top());
+    return std::dynamic_pointer_cast<HRVResult::TutorialViewController>(ResultApp::top());
 }
 
 const nlohmann::json reviewAfterTutorial = {{"after_result_tutorial_passed", true}};
@@ -38,10 +41,8 @@ const nlohmann::json reviewAfterTutorial = {{"after_result_tutorial_passed", tru
 // Opens the result of `item` and follows the clock in small steps until the screen has settled,
 // keeping the shown opacities of the tutorial's view on the way.
 std::vector<double> openWatchingTheTutorial(ResultApp& app, const HealthVariability& item) {
-    app.container()
-        ->_router()
-        .navigator.openResult(item, HRVResultSpot::afterMeasure, app.main(),
-                              main_harness::MainApp::top())
+    app.router()
+        .navigator.openResult(item, HRVResultSpot::afterMeasure, app.main(), ResultApp::top())
         .subscribe()
         .disposed(app.bag);
     std::vector<double> opacities;
@@ -91,7 +92,7 @@ TEST(HRVResultTutorialEndToEndTest, TheFirstResultDissolvesItInAndNextWalksEvery
               (Strings{"step feedback", "action continue", "step summary", "action continue",
                        "step pulse", "action continue", "step stress", "action continue",
                        "step avrr", "action skip"}));
-    EXPECT_EQ(main_harness::MainApp::top(), ResultApp::screen()) << "closed over the result";
+    EXPECT_EQ(ResultApp::top(), ResultApp::screen()) << "closed over the result";
     EXPECT_EQ(SKStoreReviewController::recordedRequests().size(), reviewsBefore + 1) << "one review request follows";
     EXPECT_TRUE(tutorial.expired());
 
@@ -130,7 +131,7 @@ TEST(HRVResultTutorialEndToEndTest, TheDarkStyleSkipsTheSummaryUnderALightStatus
     EXPECT_EQ(tutorialEvents(),
               (Strings{"step feedback", "action continue", "step pulse", "action continue",
                        "step stress", "action continue", "step avrr", "action skip"}));
-    EXPECT_EQ(main_harness::MainApp::top(), ResultApp::screen());
+    EXPECT_EQ(ResultApp::top(), ResultApp::screen());
     EXPECT_EQ(window->statusBarStyle(), UIStatusBarStyle::darkContent) << "dark once it has gone";
     EXPECT_EQ(UIApplication::shared()->statusBarStyle(), UIStatusBarStyle::darkContent);
 }

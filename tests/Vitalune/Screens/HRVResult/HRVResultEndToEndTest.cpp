@@ -1,9 +1,10 @@
-// The result screen driven through the input driver on the simulated clock, as a person uses it
-// right after a measurement: taps on the tiles while and after the column is dragged, the close
-// button, the coach alert, the health questionnaire and its close; and the retake banner's two
-// buttons.
+// The result screen, opened through the router over a host and the result screens' services,
+// driven through the input driver on the simulated clock as a person uses it right after a
+// measurement: taps on the tiles while and after the column is dragged, the close button, the
+// coach alert, the health questionnaire and its close; and the retake banner's two buttons.
 
-#include "HRVResultHarness.hpp"
+#include "ResultHostTestSupport.hpp"
+#include "ResultMeasurementTestSupport.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/ChildViews/Header/HRVResult+DetailView+Header.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/HRVResult+DetailViewViewController.hpp"
@@ -15,9 +16,14 @@
 
 namespace hrv_result_end_to_end_test {
 
-using namespace result_harness;
+using Launch = screen_host::ScreenHost;
+using ResultApp = result_host::ResultHost;
+using result_harness::measurement;
+using result_host::pushOffers;
 
 namespace {
+
+int events(const std::string& part) { return screen_host::trackedEvents(part); }
 
 std::shared_ptr<UIViewController> topOf(const std::shared_ptr<UINavigationController>& navigation) {
     return navigation->viewControllers().back();
@@ -78,7 +84,7 @@ TEST(HRVResultEndToEndTest, AFreshMeasurementFromTilesToTheQuestionnaire) {
 
     UIInput::tap(view->headerView->closeButton);
     Launch::advance(1);
-    const auto alert = std::dynamic_pointer_cast<UIAlertController>(main_harness::MainApp::top());
+    const auto alert = std::dynamic_pointer_cast<UIAlertController>(ResultApp::top());
     ASSERT_NE(alert, nullptr) << "the coach alert first";
     ASSERT_TRUE(alert->tapAction("Go to Dashboard"));
     Launch::advance(2);

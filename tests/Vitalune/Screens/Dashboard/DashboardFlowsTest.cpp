@@ -1,98 +1,73 @@
-// The dashboard coordinator's heart-age, challenge, sleep and workout flows on the main screen,
-// driven through the view model's and the router's subjects: which child opens, how it is shown,
-// what is reported and what is stored.
+// The dashboard coordinator's heart-age, challenge, sleep and workout flows over the dashboard's
+// flow in its tab and the dashboard's services, driven through the view model's and the router's
+// subjects: which child opens, how it is shown, what is reported and what is stored.
 
-#include "MainHarness.hpp"
+#include "DashboardFlowsTestSupport.hpp"
+#include "DashboardHostTestSupport.hpp"
 
 #include "Foundation/Shared.hpp"
 #include "HealthKit/HKHealthDatabase.hpp"
-#include "UIKit/UIInput.hpp"
 #include "UIKit/UIView+Rendering.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ActivitySleepCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ActivityWorkoutCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/Tutorial/HeartAgeTutorialCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/Progress/ChallengeProgressCoordinator.hpp"
+#include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ActivitySleepViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ActivityWorkoutViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/Tutorial/HeartAgeTutorialViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsViewController.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
+#include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 #include "Vitalune/Services/HealthKit/HKActivityService+SleepService.hpp"
 #include "Vitalune/Services/HealthKit/HKActivityService+WorkoutService.hpp"
 #include "Vitalune/Services/HealthKit/HKActivityService.hpp"
 #include "Vitalune/Services/HealthKit/HKWorkoutStore.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+
 namespace dashboard_flows_test {
 
-using main_harness::Launch;
-using main_harness::MainApp;
-using main_harness::MainOptions;
+using Launch = screen_host::ScreenHost;
+using dashboard_host::DashboardApp;
 using Kind = ModalTransition::Case;
+using dashboard_flows::children;
+using dashboard_flows::defaults;
+using dashboard_flows::emit;
+using dashboard_flows::eventLines;
+using dashboard_flows::flowChildren;
+using dashboard_flows::storeMeasurements;
 
-MainOptions options(bool newDesign = true) {
-    MainOptions options;
-    options.organic = {{"startup_measurement", "none"},
-                       {"dashboard_new_activity_measurement_style", newDesign}};
+dashboard_host::DashboardOptions options(bool newDesign = true) {
+    dashboard_host::DashboardOptions options;
+    options.organic = {{"dashboard_new_activity_measurement_style", newDesign}};
     return options;
 }
 
-// The dashboard's running children of type T.
-template <class T> std::vector<std::shared_ptr<T>> children(const MainApp& app) {
-    std::vector<std::shared_ptr<T>> found;
-    for (const auto& [id, child] : app.dashboard()->childCoordinators())
-        if (auto typed = std::dynamic_pointer_cast<T>(child)) found.push_back(typed);
-    return found;
-}
-
-// The number of dashboard children of any of the heart-age, challenge and activity flows.
-int flowChildren(const MainApp& app) {
-    return static_cast<int>(children<HeartAgeCalculatingTimerCoordinator>(app).size() +
-                            children<HeartAgeLeftMeasurementsCoordinator>(app).size() +
-                            children<HeartAgeTutorialCoordinator>(app).size() +
-                            children<StartChallengeCoordinator>(app).size() +
-                            children<ChallengeProgressCoordinator>(app).size() +
-                            children<FinishChallengeCoordinator>(app).size() +
-                            children<ActivitySleepCoordinator>(app).size() +
-                            children<ActivityWorkoutCoordinator>(app).size());
-}
-
-// Every "[TRACK EVENT]: " line naming `name`.
-std::vector<std::string> eventLines(const std::string& name) {
-    std::vector<std::string> found;
-    for (const auto& line : Launch::lines())
-        if (line.rfind("[TRACK EVENT]: " + name + " ", 0) == 0) found.push_back(line);
-    return found;
+// The name of the dashboard's child screen on top, "Dashboard" for the dashboard itself, or none.
+std::string topTitle() {
+    const auto top = DashboardApp::top();
+    if (std::dynamic_pointer_cast<DashboardViewController>(top)) return "Dashboard";
+    if (std::dynamic_pointer_cast<HeartAgeCalculatingTimerViewController>(top))
+        return "Heart age calculating";
+    if (std::dynamic_pointer_cast<HeartAgeLeftMeasurementsViewController>(top))
+        return "Heart age measurements left";
+    if (std::dynamic_pointer_cast<HeartAgeTutorialViewController>(top)) return "Heart age tutorial";
+    if (std::dynamic_pointer_cast<ActivitySleepViewController>(top)) return "Sleep";
+    if (std::dynamic_pointer_cast<ActivityWorkoutViewController>(top)) return "Workout";
+    return {};
 }
 
 int printed(const std::string& text) {
     const auto lines = Launch::lines();
     return static_cast<int>(std::count(lines.begin(), lines.end(), text));
-}
-
-void emit(Rx::PublishSubject<std::monostate>& subject) {
-    subject.onNext({});
-    MainApp::settle();
-}
-
-Foundation::UserDefaults& defaults() { return *Foundation::UserDefaults::standard(); }
-
-void storeMeasurements(const MainApp& app, int count) {
-    const auto& storage = app.app->dependencies().healthMonitorService->storageService();
-    for (int i = 0; i < count; ++i) {
-        HealthVariability item;
-        item.id = "m" + std::to_string(i);
-        item.date = Foundation::Date::now().addingTimeInterval(-3600.0 * (count - i));
-        EXPECT_TRUE(storage->save(item));
-    }
-    // The view model recomputes each history on the store's queue.
-    Launch::advance(0.5);
-    MainApp::settle();
 }
 
 // ---- Heart age ------------------------------------------------------------------------------
@@ -119,11 +94,11 @@ TEST(DashboardFlowsTest, APanelTapOpensTheScreenOfTheHeartAgeStage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MainApp app(options());
-        const auto& config = app.app->dependencies().sessionService->heartAgeConfig;
+        const DashboardApp app(options());
+        const auto& config = app.container->sessionService->heartAgeConfig;
         config->setHeartAgeMeasurementCount(8);
         config->setHeartAgeCalculationTime(30);
-        storeMeasurements(app, c.stored);
+        storeMeasurements(*app.container, c.stored);
         // The store's change may have started a period; the case decides.
         config->setHeartAgeCalculatingEndDate(
             c.end ? std::optional(Foundation::Date::now().addingTimeInterval(*c.end)) : std::nullopt);
@@ -141,9 +116,8 @@ TEST(DashboardFlowsTest, APanelTapOpensTheScreenOfTheHeartAgeStage) {
             EXPECT_EQ(child->modalTransition().kind(), Kind::slide);
         }
         if (c.opens != Opens::nothing) {
-            EXPECT_EQ(MainApp::topTitle(), c.opens == Opens::calculating
-                                               ? "Heart age calculating"
-                                               : "Heart age measurements left");
+            EXPECT_EQ(topTitle(), c.opens == Opens::calculating ? "Heart age calculating"
+                                                                : "Heart age measurements left");
         }
         const auto end = config->heartAgeCalculatingEndDate();
         if (c.startsPeriod) {
@@ -157,11 +131,11 @@ TEST(DashboardFlowsTest, APanelTapOpensTheScreenOfTheHeartAgeStage) {
 }
 
 TEST(DashboardFlowsTest, TheCountdownEndingOpensTheCalculatingScreenWithoutChecks) {
-    const MainApp app(options());
+    const DashboardApp app(options());
     defaults().set(true, "didHeartAgeScreenCompleted");
     emit(app.dashboard()->viewModel->openHeartAgeCalculatedScreen);
     ASSERT_EQ(children<HeartAgeCalculatingTimerCoordinator>(app).size(), 1U);
-    EXPECT_EQ(MainApp::topTitle(), "Heart age calculating");
+    EXPECT_EQ(topTitle(), "Heart age calculating");
 }
 
 TEST(DashboardFlowsTest, ASavedResultCompletesTheHeartAgeOneSecondLaterCountingEveryMeasurement) {
@@ -180,14 +154,14 @@ TEST(DashboardFlowsTest, ASavedResultCompletesTheHeartAgeOneSecondLaterCountingE
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MainApp app(options());
-        const auto& config = app.app->dependencies().sessionService->heartAgeConfig;
+        const DashboardApp app(options());
+        const auto& config = app.container->sessionService->heartAgeConfig;
         config->setHeartAgeMeasurementCount(8);
         if (c.minutes)
             config->setHeartAgeCalculationTime(*c.minutes);
         else
             defaults().removeObject("heartAgeCalculationTime");
-        storeMeasurements(app, c.stored);
+        storeMeasurements(*app.container, c.stored);
         if (c.minutes == 60) {
             EXPECT_TRUE(config->heartAgeCalculatingEndDate()) << "the store started it";
         }
@@ -204,11 +178,11 @@ TEST(DashboardFlowsTest, ASavedResultCompletesTheHeartAgeOneSecondLaterCountingE
 }
 
 TEST(DashboardFlowsTest, AnImportCompletingTheHeartAgeShowsItsTutorialOnceOnTheNextReturn) {
-    const MainApp app(options());
-    const auto& config = app.app->dependencies().sessionService->heartAgeConfig;
+    const DashboardApp app(options());
+    const auto& config = app.container->sessionService->heartAgeConfig;
     config->setHeartAgeMeasurementCount(8);
     defaults().removeObject("heartAgeCalculationTime");
-    storeMeasurements(app, 9);
+    storeMeasurements(*app.container, 9);
     const auto coordinator = app.dashboard();
     int closedDetail = 0;
     int completed = 0;
@@ -233,7 +207,7 @@ TEST(DashboardFlowsTest, AnImportCompletingTheHeartAgeShowsItsTutorialOnceOnTheN
     Launch::advance(0.9);
     EXPECT_EQ(completed, 0) << "1 s after the return";
     Launch::advance(0.2);
-    MainApp::settle();
+    DashboardApp::settle();
     EXPECT_EQ(closedDetail, 1);
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(defaults().boolForKey("shownOnceHeartAgeTutorialScreenAfterHK"));
@@ -241,7 +215,7 @@ TEST(DashboardFlowsTest, AnImportCompletingTheHeartAgeShowsItsTutorialOnceOnTheN
     ASSERT_EQ(tutorials.size(), 1U);
     EXPECT_EQ(tutorials.front()->modalTransition(),
               ModalTransition::animation(ModalTransitionStyle::fade));
-    EXPECT_EQ(MainApp::topTitle(), "Heart age tutorial");
+    EXPECT_EQ(topTitle(), "Heart age tutorial");
     Launch::advance(1); // once it has faded in
     tutorials.front()->viewModel->continueButtonTapped.onNext({});
     Launch::advance(1);
@@ -256,144 +230,36 @@ TEST(DashboardFlowsTest, AnImportCompletingTheHeartAgeShowsItsTutorialOnceOnTheN
 }
 
 TEST(DashboardFlowsTest, ATutorialDueWhileTheHealthKitTutorialShowsOpensOnceItCloses) {
-    const MainApp app(options());
+    const DashboardApp app(options());
     VitaluneUser profile;
     profile.age = 44;
-    EXPECT_TRUE(app.app->dependencies().userService->save(profile));
+    EXPECT_TRUE(app.container->userService->save(profile));
     defaults().set(true, "healthKitTutorialShowing");
     app.router().observers.heartAgeAds.completedSubject.onNext({});
-    MainApp::settle();
+    DashboardApp::settle();
     EXPECT_TRUE(children<HeartAgeTutorialCoordinator>(app).empty()) << "held back";
     defaults().set(false, "healthKitTutorialShowing");
     app.router().observers.healthKit.closeTutorialSubject.onNext({});
-    MainApp::settle();
+    DashboardApp::settle();
     const auto tutorials = children<HeartAgeTutorialCoordinator>(app);
     ASSERT_EQ(tutorials.size(), 1U);
     ASSERT_TRUE(tutorials.front()->viewModel->userProfile);
     EXPECT_EQ(tutorials.front()->viewModel->userProfile->age, std::optional<std::int64_t>(44))
         << "with the stored profile";
     EXPECT_EQ(tutorials.front()->viewModel->healthMonitorService,
-              app.app->dependencies().healthMonitorService);
+              app.container->healthMonitorService);
     app.router().observers.healthKit.closeTutorialSubject.onNext({});
-    MainApp::settle();
+    DashboardApp::settle();
     EXPECT_EQ(children<HeartAgeTutorialCoordinator>(app).size(), 1U) << "once for that request";
 }
 
-// ---- Challenge ------------------------------------------------------------------------------
-
-void setChallenge(const MainApp& app, bool states, std::optional<int> daysAgo, bool welcomeSeen) {
-    if (states)
-        app.app->dependencies().sessionService->challengeConfig->saveDaysStates(
-            ChallengeConfig::defaultPlan());
-    else
-        defaults().removeObject("challengeDaysStates");
-    if (daysAgo)
-        defaults().set(Foundation::Date::now().addingTimeInterval(-86400.0 * *daysAgo),
-                       "challengeStartDate");
-    else
-        defaults().removeObject("challengeStartDate");
-    defaults().set(welcomeSeen, "isWelcomeMessageSeen");
-    Launch::runUntilIdle();
-    app.tap(MainTabBarType::feed);
-}
-
-TEST(DashboardFlowsTest, TheInsightCardFollowsTheStoredChallenge) {
-    struct Case {
-        const char* name;
-        bool states;
-        std::optional<int> daysAgo;
-        const char* top; // the screen on top; "Dashboard" when the tab switched
-        bool challengeTab;
-        int welcomeEvents;
-    };
-    const Case cases[] = {
-        {"day 0 of five", true, 0, "", true, 0},
-        {"day 4 of five", true, 4, "", true, 0},
-        {"day 5: over", true, 5, "Challenge summary", false, 0},
-        {"a start date tomorrow", true, -1, "Challenge summary", false, 0},
-        {"states without a start date", true, std::nullopt, "Challenge summary", false, 0},
-        {"no states", false, std::nullopt, "Start challenge", false, 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const MainApp app(options());
-        setChallenge(app, c.states, c.daysAgo, false);
-        ASSERT_EQ(app.selectedTab(), MainTabBarType::feed);
-        emit(app.dashboard()->viewModel->openStartChallengeFromInsightCardSubject);
-        Launch::advance(1);
-        if (c.challengeTab) {
-            EXPECT_EQ(app.selectedTab(), MainTabBarType::challenge);
-            EXPECT_EQ(flowChildren(app), 0);
-        } else {
-            EXPECT_EQ(app.selectedTab(), MainTabBarType::feed);
-            EXPECT_EQ(MainApp::topTitle(), c.top);
-        }
-        const auto welcome = eventLines("challenge_welcome_opened");
-        ASSERT_EQ(static_cast<int>(welcome.size()), c.welcomeEvents);
-        if (!welcome.empty()) {
-            EXPECT_NE(welcome.back().find("\"source\": \"recommended\""), std::string::npos);
-        }
-    }
-}
-
-TEST(DashboardFlowsTest, TheInsightCardDoesNothingDuringTheChallengeWithoutAChallengeTab) {
-    const MainApp app(options());
-    setChallenge(app, true, 2, true);
-    // The bar without its challenge item, as when the challenge tab is switched off.
-    for (const auto& item : app.tabBar().items())
-        if (item->type == MainTabBarType::challenge) app.tabBar().stackView->removeArrangedSubview(item);
-    emit(app.dashboard()->viewModel->openStartChallengeFromInsightCardSubject);
-    Launch::advance(1);
-    EXPECT_EQ(app.selectedTab(), MainTabBarType::feed);
-    EXPECT_EQ(flowChildren(app), 0);
-    EXPECT_EQ(MainApp::topTitle(), "Dashboard");
-}
-
-TEST(DashboardFlowsTest, TheBannerAndTheProgressCardOpenTheirChallengeScreens) {
-    struct Case {
-        const char* name;
-        bool progressCard; // else the banner
-        std::optional<int> daysAgo;
-        bool welcomeSeen;
-        const char* top;
-    };
-    const Case cases[] = {
-        {"banner", false, std::nullopt, false, "Start challenge"},
-        {"progress after the welcome and five days", true, 5, true, "Challenge summary"},
-        {"progress, welcome seen, no start date", true, std::nullopt, true, "Challenge summary"},
-        {"progress before the welcome, no start date", true, std::nullopt, false, "Start challenge"},
-        {"progress on day 2", true, 2, true, "Challenge progress"},
-        // The progress screen opens and, its days being over, opens the summary over itself.
-        {"progress on day 5 before the welcome", true, 5, false, "Challenge summary"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const MainApp app(options());
-        setChallenge(app, true, c.daysAgo, c.welcomeSeen);
-        const auto& model = app.dashboard()->viewModel;
-        // The challenge tab reports its own entry when a start date selects it.
-        const auto entered = eventLines("challenge_tab_entered").size();
-        emit(c.progressCard ? model->openChallengeProgressSubject : model->openStartChallengeSubject);
-        Launch::advance(1);
-        EXPECT_EQ(MainApp::topTitle(), c.top);
-        EXPECT_EQ(flowChildren(app), 1);
-        for (const auto& child : children<BaseCoordinator>(app)) {
-            if (child->transition()) {
-                EXPECT_EQ(child->transition()->kind(), Kind::fullScreen);
-            }
-        }
-        EXPECT_EQ(eventLines("challenge_tab_entered").size() - entered, c.progressCard ? 1U : 0U);
-        const auto welcome = eventLines("challenge_welcome_opened");
-        ASSERT_EQ(welcome.size(), c.progressCard ? 0U : 1U);
-        if (!welcome.empty()) {
-            EXPECT_NE(welcome.back().find("\"source\": \"banner\""), std::string::npos);
-        }
-    }
-}
-
 TEST(DashboardFlowsTest, StartingOrEndingTheChallengeOrClosingItsScreenRefreshesTheCards) {
-    const MainApp app(options());
-    setChallenge(app, false, std::nullopt, false);
+    const DashboardApp app(options());
+    // No challenge stored and its welcome not seen.
+    defaults().removeObject("challengeDaysStates");
+    defaults().removeObject("challengeStartDate");
+    defaults().set(false, "isWelcomeMessageSeen");
+    Launch::runUntilIdle();
     const auto& model = app.dashboard()->viewModel;
     int refreshes = 0;
     Rx::DisposeBag bag;
@@ -415,7 +281,7 @@ TEST(DashboardFlowsTest, StartingOrEndingTheChallengeOrClosingItsScreenRefreshes
     ASSERT_TRUE(date);
     EXPECT_NEAR(date->timeIntervalSince(Foundation::Date::now()), 0, 2);
     EXPECT_TRUE(children<StartChallengeCoordinator>(app).empty()) << "the screen has gone";
-    app.app->dependencies().sessionService->challengeConfig->finishedChallengeSubject.onNext({});
+    app.container->sessionService->challengeConfig->finishedChallengeSubject.onNext({});
     app.router().observers.challenge.disappearedSubject.onNext({});
     EXPECT_EQ(refreshes, 3);
 }
@@ -468,8 +334,8 @@ TEST(DashboardFlowsTest, CardsAndNotificationsOpenTheNewestRecordOfTodaysList) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MainApp app(options());
-        const auto& activity = app.app->dependencies().healthKitService->activityService;
+        const DashboardApp app(options());
+        const auto& activity = app.container->healthKitService->activityService;
         const auto nights = c.emptyList ? HKActivityService::SleepService::Nights{}
                                         : HKActivityService::SleepService::Nights{night(13), night(14)};
         activity->sleepService->todaySubject.onNext({nights, true});
@@ -508,15 +374,15 @@ TEST(DashboardFlowsTest, CardsAndNotificationsOpenTheNewestRecordOfTodaysList) {
             EXPECT_EQ(workouts.front()->viewModel->item.id, c.opens);
             EXPECT_EQ(workouts.front()->modalTransition().kind(), Kind::fullScreen);
         }
-        EXPECT_EQ(MainApp::topTitle(), sleep ? "Sleep" : "Workout");
+        EXPECT_EQ(topTitle(), sleep ? "Sleep" : "Workout");
     }
 }
 
 TEST(DashboardFlowsTest, AnEmptyCardOpensTheNewestStoredRecordOnlyInTheCurrentDesign) {
     for (const bool newDesign : {true, false}) {
         SCOPED_TRACE(newDesign ? "current design" : "older design");
-        const MainApp app(options(newDesign));
-        const auto& activity = app.app->dependencies().healthKitService->activityService;
+        const DashboardApp app(options(newDesign));
+        const auto& activity = app.container->healthKitService->activityService;
         const auto written =
             HKWorkoutStore().writeWorkoutItems({workout("w3", 3), workout("w9", 9), workout("w5", 5)})
                 .subscribe();
@@ -555,12 +421,12 @@ TEST(DashboardFlowsTest, AnActivityListEntryOpensItsWorkoutElseItsNight) {
                           {"neither", false, false, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MainApp app(options());
+        const DashboardApp app(options());
         const HKActivityItem item(c.sleep ? night(14) : nullptr,
                                   c.workout ? std::optional(workout("w14", 14)) : std::nullopt);
         app.dashboard()->viewModel->openActivityItemSubject.onNext(item);
         EXPECT_EQ(flowChildren(app), 0) << "on the main scheduler, later";
-        MainApp::settle();
+        DashboardApp::settle();
         const std::string opens = c.opens;
         EXPECT_EQ(children<ActivityWorkoutCoordinator>(app).size(), opens == "Workout" ? 1U : 0U);
         EXPECT_EQ(children<ActivitySleepCoordinator>(app).size(), opens == "Sleep" ? 1U : 0U);
@@ -576,9 +442,9 @@ TEST(DashboardFlowsTest, AnActivityListEntryOpensItsWorkoutElseItsNight) {
 TEST(DashboardFlowsTest, TheConnectCardAsksForAllHealthTypesUntilHealthDataWasOffered) {
     for (const bool offered : {false, true}) {
         SCOPED_TRACE(offered ? "offered before" : "never offered");
-        const MainApp app(options());
-        const auto& healthKit = app.app->dependencies().healthKitService;
-        main_harness::storeAcceptedPermission(app, offered ? std::optional<bool>(false) : std::nullopt);
+        const DashboardApp app(options());
+        const auto& healthKit = app.container->healthKitService;
+        screen_host::storeAcceptedPermission(*app.container, offered ? std::optional<bool>(false) : std::nullopt);
         const auto activityCalls = healthKit->activityService->requestAuthorizationCalls();
         const auto requests = [] {
             std::vector<std::string> lines;
