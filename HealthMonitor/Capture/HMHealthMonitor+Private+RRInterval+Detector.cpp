@@ -152,6 +152,14 @@ bool DetectorService::processingValue(double value, double atTime) {
             if (++beat_.outsideExpected >= Properties::outsideExpectedLimit) forgetExpectedLocked();
             return true;
         }
+        // Longer than the rhythm and the beat's shape twice over it: a beat between was missed,
+        // and the beats either side were placed off their own.
+        if (expected > 0) noteSharpEdgeLocked(beat, rhythmLocked(expected));
+        if (expected > 0 && spansMissedBeatLocked(beat, d, expected)) {
+            signal_.regularity.dropped += 1;
+            if (++beat_.outsideExpected >= Properties::outsideExpectedLimit) forgetExpectedLocked();
+            return true;
+        }
         beat_.outsideExpected = 0;
         signal_.regularity.kept += 1;
         beat_.lastRecentSlot = beat_.recentIndex;
@@ -170,6 +178,107 @@ bool DetectorService::processingValue(double value, double atTime) {
     }
     if (processing) processing();
     return true;
+}
+
+double DetectorService::rhythmLocked(double expected) const {
+    // The period of the spectrum's fundamental over the last seconds, where it lies near the
+    // expected period: the beats found move neither (an expected period may be pulled short by
+    // beats placed off their own, or be one the signal's correlation took a beat and a half
+    // long); the expected period where it is far from it (the spectrum took a harmonic).
+    const double fundamental = signal_.fundamental;
+    if (fundamental > 0 && std::abs(fundamental / expected - 1) <= Properties::rhythmAgreement)
+        return fundamental;
+    return expected;
+}
+
+DetectorService::Edges DetectorService::edgesLocked(double from, double to, double sign,
+                                                   double gap) const {
+    // The rises over two frames either side (frame noise moves them less than over one) at the
+    // frames fed from `from` to `to`.
+    Window x{};
+    Window t{};
+    const double frame = beat_.step > 0 ? beat_.step : Properties::nominalFrame;
+    const std::size_t n = fedLocked(from - 2.5 * frame, to + 2.5 * frame, x, t);
+    Edges edges;
+    if (n < 7) return edges;
+    edges.whole = t[0] <= from - 1.5 * frame && t[n - 1] >= to;
+    Window rise{};
+    for (std::size_t i = 2; i + 2 < n; ++i) rise[i] = x[i + 1] - x[i - 1] + x[i + 2] - x[i - 2];
+    const auto inside = [&](std::size_t i) { return t[i] >= from && t[i] < to; };
+    for (std::size_t i = 2; i + 2 < n; ++i) {
+        if (!inside(i)) continue;
+        if (rise[i] > edges.rise) edges.rise = rise[i], edges.riseAt = t[i];
+        if (-rise[i] > edges.fall) edges.fall = -rise[i], edges.fallAt = t[i];
+    }
+    if (sign == 0) return edges;
+    // The edges that way: peaks of the rises at least prominentEdge of the steepest, steepest
+    // first, each `gap` or more from those counted.
+    const double steepest = sign > 0 ? edges.rise : edges.fall;
+    const double least = Properties::prominentEdge * steepest;
+    std::array<std::size_t, recentLength> peaks{};
+    std::size_t count = 0;
+    for (std::size_t i = 3; i + 3 < n; ++i) {
+        const double r = sign * rise[i];
+        if (inside(i) && r >= least && r >= sign * rise[i - 1] && r > sign * rise[i + 1])
+            peaks[count++] = i;
+    }
+    std::sort(peaks.begin(), peaks.begin() + static_cast<std::ptrdiff_t>(count),
+              [&](std::size_t a, std::size_t b) { return sign * rise[a] > sign * rise[b]; });
+    std::array<double, 3> counted{};
+    for (std::size_t k = 0; k < count && edges.prominent < counted.size(); ++k) {
+        const double at = t[peaks[k]];
+        const bool apart = std::none_of(
+            counted.begin(), counted.begin() + static_cast<std::ptrdiff_t>(edges.prominent),
+            [&](double c) { return std::abs(at - c) < gap; });
+        if (apart) counted[edges.prominent++] = at;
+    }
+    return edges;
+}
+
+void DetectorService::noteSharpEdgeLocked(double beat, double rhythm) {
+    // The steepest rise and fall in the rhythm's span before the rough time: each beat has one
+    // of each there, wherever the rough times fall on its shape.
+    const Edges edges = edgesLocked(beat - rhythm, beat, 0, 0);
+    if (!edges.whole || !(edges.rise > 0 && edges.fall > 0)) return;
+    const auto at = static_cast<std::size_t>(beat_.edgeIndex);
+    beat_.riseOffsets[at] = edges.riseAt - beat;
+    beat_.fallOffsets[at] = edges.fallAt - beat;
+    beat_.edgeBeats += 1;
+    const double weight =
+        std::max(1.0 / static_cast<double>(beat_.edgeBeats), Properties::shapeWeight);
+    beat_.sharpness += weight * (std::log(edges.rise / edges.fall) - beat_.sharpness);
+    beat_.edgeIndex =
+        (beat_.edgeIndex + 1) % static_cast<std::int64_t>(beat_.riseOffsets.size());
+}
+
+bool DetectorService::spansMissedBeatLocked(double beat, double d, double expected) const {
+    const double rhythm = rhythmLocked(expected);
+    if (!(d > Properties::bridgeCheckShare * rhythm)) return false;
+    // The sharper way of the pulse's shape (it rises steeply and falls slowly, or the other way
+    // round, as a hue falls at each beat) by the last beats, and where its steepest edge lies
+    // from the rough times: their mean place on the rhythm's cycle. Where neither way is clearly
+    // the sharper (a pulse lost in frame noise), no edge can be told from the noise.
+    if (beat_.edgeBeats < static_cast<std::int64_t>(beat_.riseOffsets.size()) ||
+        !(std::abs(beat_.sharpness) >= Properties::clearShape))
+        return false;
+    const double sign = beat_.sharpness > 0 ? 1 : -1;
+    const auto& offsets = sign > 0 ? beat_.riseOffsets : beat_.fallOffsets;
+    double sine = 0;
+    double cosine = 0;
+    for (const double offset : offsets) {
+        sine += std::sin(2 * M_PI * offset / rhythm);
+        cosine += std::cos(2 * M_PI * offset / rhythm);
+    }
+    double edge = std::atan2(sine, cosine) / (2 * M_PI) * rhythm;
+    if (edge > 0) edge -= rhythm;
+    // The period's span, moved back to start and end half a cycle from that edge (within the
+    // values kept): each beat's own edge lies in it once per beat the period spans, wherever
+    // its two beats fell within half a cycle of their edges. Two steep edges a good part of the
+    // rhythm apart are two beats.
+    const double lead = edge + rhythm / 2 <= 0 ? edge + rhythm / 2 : edge - rhythm / 2;
+    const Edges edges =
+        edgesLocked(beat - d + lead, beat + lead, sign, Properties::prominentGap * rhythm);
+    return edges.whole && edges.prominent >= 2;
 }
 
 double DetectorService::resonateLocked(double filtered, double expected, double step) {
@@ -1024,6 +1133,7 @@ void DetectorService::spectrumLocked(double entry) {
         break;
     }
     signal_.regularity.fundamentalPeriod = span / fundamentalCycles;
+    signal_.fundamental = signal_.regularity.fundamentalPeriod;
 }
 
 DetectorService::Regularity DetectorService::takeRegularity() {

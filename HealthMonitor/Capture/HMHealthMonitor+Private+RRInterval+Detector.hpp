@@ -43,7 +43,8 @@
 //   timed period that reaches a limit is not kept;
 // - once a few periods are accepted their median is the expected period: a beat in its first part
 //   is noise or the diastolic wave and is not counted, a period of more than 1.6 times it spans a
-//   dropped beat and is not stored; a run of beats outside that window means the rate has moved,
+//   dropped beat and is not stored, nor is one of more than 1.25 times the rhythm over which the
+//   pulse's sharp edge comes twice (a beat missed between two placed off their own); a run of beats outside that window means the rate has moved,
 //   and the expected period is learnt again; the mean of the recent periods leaves out those
 //   outside that window, stored before the rhythm was known. Before there is an expected period,
 //   the window sits around the median of the periods accepted so far, once there are three;
@@ -117,6 +118,21 @@ public:
         static constexpr std::size_t expectedPeriodCount = 5;
         static constexpr double refractoryShare = 0.6;
         static constexpr double droppedBeatShare = 1.6;
+        // A period longer than bridgeCheckShare of the rhythm (the spectrum's fundamental period
+        // where it lies within rhythmAgreement of the expected one, else the expected one)
+        // spans a missed beat when the pulse's sharper edge comes twice over it: two peaks of
+        // the rises (or falls) at least prominentEdge of the steepest, prominentGap of the
+        // rhythm apart. The sharper way is the one whose edges are the steeper over the last
+        // beats (the log of their ratio averaged with weight shapeWeight), where that log is
+        // at least clearShape. The beats either side of a missed one are often placed off their
+        // own, so such a period may be well short of two; a long period of a real rhythm (a
+        // breathing one, the pause after an early beat) holds one beat's shape, stretched.
+        static constexpr double bridgeCheckShare = 1.25;
+        static constexpr double rhythmAgreement = 0.35;
+        static constexpr double prominentEdge = 0.25;
+        static constexpr double prominentGap = 0.5;
+        static constexpr double shapeWeight = 0.1;
+        static constexpr double clearShape = 0.1;
         // The resonator's quality (centre over bandwidth: wide enough to follow a breathing
         // rhythm's changes of rate), its centre before there is an expected period (s) and the
         // frame step it assumes before there are two frames.
@@ -258,6 +274,24 @@ private:
     double meanRecentPeriodLocked(double now) const;
     void resetLocked(bool withHueFilterReset);
     double resonateLocked(double filtered, double expected, double step);
+    // The rhythm a period is judged against (s), and whether a period `d` ending at the rough
+    // time `beat` spans a missed beat; where the steepest rise and fall of the values before a
+    // beat lie from its rough time, and how much steeper the rise is.
+    [[nodiscard]] double rhythmLocked(double expected) const;
+    [[nodiscard]] bool spansMissedBeatLocked(double beat, double d, double expected) const;
+    // The steepest rise and fall over two frames either side among the values fed from `from`
+    // to `to` (0 and NaN: none), whether the values kept reach over the whole span, and with a
+    // `sign` how many steep edges that way lie `gap` apart (prominentEdge of the steepest).
+    struct Edges {
+        double rise = 0;
+        double riseAt = NAN;
+        double fall = 0;
+        double fallAt = NAN;
+        bool whole = false;
+        std::size_t prominent = 0;
+    };
+    [[nodiscard]] Edges edgesLocked(double from, double to, double sign, double gap) const;
+    void noteSharpEdgeLocked(double beat, double rhythm);
     void noteExcursionLocked(double e);
     void endBeatExcursionLocked(double crest);
     // How far a beat is moved from its rough time to be timed (s): to its upstroke (NaN where
@@ -276,9 +310,9 @@ private:
     };
     [[nodiscard]] double beatTimingDueLocked(double beat, double period, double step) const;
     [[nodiscard]] double upstrokeOffsetLocked() const;
-    // How many of the latest frames are kept (the span of a slow beat's rise and crest), and a
-    // window of values taken from them.
-    static constexpr std::size_t recentLength = 64;
+    // How many of the latest frames are kept (the span of a slow beat's rise and crest, and of
+    // the longest period and the cycle before it), and a window of values taken from them.
+    static constexpr std::size_t recentLength = 96;
     using Window = std::array<double, recentLength>;
     // The steepest rises within `reach` of `centre`, over one frame either side (`narrow`) and
     // over two as well (`wide`), each with how steep it is (NaN: none), and the frame noise of
@@ -381,6 +415,14 @@ private:
         std::int64_t unexplainedIndex = 0;
         double lastBeatCrest = 0;
         bool beatExcursion = false;
+        // Where the last beats' steepest rise and fall lay from their rough times (s).
+        std::array<double, Properties::upstrokeCount> riseOffsets{};
+        std::array<double, Properties::upstrokeCount> fallOffsets{};
+        std::int64_t edgeIndex = 0;
+        // How much steeper the rises are than the falls, the log of their ratio averaged over
+        // the last beats (below 0: the falls are steeper), and over how many.
+        double sharpness = 0;
+        std::int64_t edgeBeats = 0;
         std::int64_t lastPeriodSlot = -1;
         std::int64_t lastRecentSlot = -1;
         double competitor = NAN;
@@ -418,6 +460,7 @@ private:
         std::int64_t historyIndex = 0;
         std::int64_t historyCount = 0;
         Regularity regularity;
+        double fundamental = 0; // s, the latest spectrum's fundamental period (0: none yet)
         // The Hann window over the history the last spectrum used, and that history's length.
         std::array<double, Properties::historyLength> hann{};
         std::int64_t hannLength = 0;

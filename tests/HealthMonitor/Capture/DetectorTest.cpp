@@ -537,3 +537,131 @@ TEST_F(DetectorTest, TheWorstMatchOfTheAverageBeatFallsWhereAShiftBendsTheBeats)
 }
 
 } // namespace
+
+namespace {
+
+// A fingertip pulse over given beats: each a sharp upstroke to its crest 0.12 s later and a
+// slower fall, of its own height, added to its neighbours'.
+struct BeatTrain {
+    std::vector<double> times; // s
+    std::vector<double> heights;
+    [[nodiscard]] std::vector<double> values(double fps, double seconds) const {
+        std::vector<double> out;
+        for (int k = 0; k < static_cast<int>(seconds * fps); ++k) {
+            const double t = k / fps;
+            double sum = 0;
+            for (std::size_t b = 0; b < times.size(); ++b) {
+                const double x = t - times[b] - 0.12;
+                if (x < -0.5 || x > 1.5) continue;
+                const double sigma = x < 0 ? 0.04 : 0.14;
+                sum += heights[b] * std::exp(-x * x / (2 * sigma * sigma));
+            }
+            out.push_back(0.5 + 0.01 * sum);
+        }
+        return out;
+    }
+};
+
+// Beats `pattern` apart (s, repeated) from 0.3 s on, of `heightPattern` (repeated alike).
+BeatTrain beatTrain(const std::vector<double>& pattern, const std::vector<double>& heightPattern,
+                    double seconds) {
+    BeatTrain train;
+    for (double t = 0.3; t < seconds; t += pattern[(train.times.size() - 1) % pattern.size()]) {
+        train.heights.push_back(heightPattern[train.times.size() % heightPattern.size()]);
+        train.times.push_back(t);
+    }
+    return train;
+}
+
+// What the detector makes of a minute of a pulse: the beats it dropped after the first 20 s, the
+// longest period it stored after them and the mean of its recent periods at the end.
+struct BridgeReading {
+    std::int64_t dropped = 0;
+    double longest = 0;
+    double mean = 0;
+};
+
+// A pulse of 120 bpm whose beats run late and then early by a quarter period every tenth beat,
+// around a weak one: 0.625, 0.375, 0.375, 0.625 s and six of 0.5 s, the beat between the two
+// short periods 0.4 of the others' height.
+BeatTrain quickRunWithAWeakBeat() {
+    std::vector<double> periods(10, 0.5);
+    std::vector<double> heights(10, 1.0);
+    periods[3] = 0.625;
+    periods[4] = 0.375;
+    periods[5] = 0.375;
+    periods[6] = 0.625;
+    heights[5] = 0.4;
+    return beatTrain(periods, heights, 60);
+}
+
+// 75 bpm with an early beat every eighth (0.52 s after the one before) and the pause after it
+// that makes up the time (1.08 s).
+BeatTrain earlyBeats() {
+    std::vector<double> periods(8, 0.8);
+    periods[3] = 0.52;
+    periods[4] = 1.08;
+    return beatTrain(periods, {1.0}, 60);
+}
+
+// 50 bpm whose rate swings by 15 % with a breathing of 0.2 Hz.
+std::vector<double> breathingPeriods() {
+    std::vector<double> periods;
+    for (int i = 0; i < 17; ++i)
+        periods.push_back(1.2 / (1 + 0.15 * std::sin(2 * std::numbers::pi * i / 4.25)));
+    return periods;
+}
+
+// A beat the detector misses between two that came late and early is counted as dropped, and the
+// period over it (1.5 times the rhythm, short of the two a missed beat in a steady rhythm gives)
+// leaves the periods stored and their mean; the long periods of a real irregular rhythm (the
+// pause after an early beat, a breathing rhythm's slow beats) stay, and no beat of theirs is
+// dropped.
+TEST_F(DetectorTest, ALostBeatIsCountedAndItsPeriodKeptOutWhileARealLongPeriodStays) {
+    const auto breathing = breathingPeriods();
+    double breathingMean = 0;
+    for (const double p : breathing) breathingMean += p / static_cast<double>(breathing.size());
+    struct Case {
+        const char* name;
+        BeatTrain train;
+        std::int64_t dropped; // after the first 20 s
+        double longest;       // s, the longest period that may be stored
+        double mean;          // s, of the periods kept
+        double tolerance;     // of the mean, a share
+        double kept;          // s, a real long period at least this long stays (0: none)
+    };
+    // The weak beat is lost once every 5 s: eight times after the first 20 s. Its period (0.75 s)
+    // is kept out, so the means hold six of 0.5 and two of 0.625 s in each 5 s.
+    const Case cases[] = {
+        {"weak beat in a quick run", quickRunWithAWeakBeat(), 8, 0.65, (6 * 0.5 + 2 * 0.625) / 8,
+         0.01, 0},
+        {"early beat and its pause", earlyBeats(), 0, 1.3, 0.8, 0.02, 1.0},
+        {"breathing rhythm", beatTrain(breathing, {1.0}, 60), 0, 1.5, breathingMean, 0.03,
+         0.95 * *std::max_element(breathing.begin(), breathing.end())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto detector = make(DetectorBuffer::large);
+        const auto values = c.train.values(30, 60);
+        BridgeReading reading;
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            Foundation::RunLoop::main().advance(1.0 / 30);
+            detector->processingValue(values[k], Foundation::currentMediaTime());
+            if ((k + 1) % 30 != 0) continue;
+            const auto dropped = detector->takeRegularity().dropped;
+            if (k < 600) continue;
+            reading.dropped += dropped;
+            for (const double p : detector->periods()) {
+                if (!(p > 0)) continue;
+                reading.longest = std::max(reading.longest, p);
+            }
+        }
+        reading.mean = detector->calculateBPM();
+        EXPECT_EQ(reading.dropped, c.dropped);
+        EXPECT_LE(reading.longest, c.longest);
+        EXPECT_GE(reading.longest, c.kept);
+        EXPECT_NEAR(reading.mean, c.mean, c.tolerance * c.mean);
+    }
+}
+
+} // namespace
