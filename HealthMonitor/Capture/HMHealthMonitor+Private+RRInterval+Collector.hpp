@@ -47,10 +47,12 @@
 // made weak down to a fortieth of their pulse; generated recordings from 40 to 200 bpm with
 // frame noise up to a third of the pulse, across the hue's 0/1; small pulses on a saturated red;
 // frame noise, wander and motion without a pulse) the highest quality of a rate further off than
-// its bound is 0.447 with any one subject left out, the beats timed by the average beat; the bound lies 0.05 above it, about the deviation of one recording's quality between
+// its bound was 0.447 with any one subject left out, the beats timed by the average beat; the bound lies 0.05 above it, about the deviation of one recording's quality between
 // seeds of its noise near the bound. Generated recordings with diastolic waves of 0.2 to 0.7 and
 // baseline wander up to the pulse's height were kept out of the fit: none is rated more than 5 bpm
-// off.
+// off. Since the detector counts a beat lost inside a long period as dropped, the highest quality
+// of a wrong rate is 0.320 (with any subject left out); the bound stays where it was, since at
+// 0.370 the kept-out recordings at a third of the pulse's noise rate readings up to 6.5 bpm off.
 
 #include "HealthMonitor/Capture/HMHealthMonitor+MeasureState.hpp"
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
