@@ -45,6 +45,25 @@ function(vitalune_precompiled_headers)
     endif()
 endfunction()
 
+# vitalune_pch_anchor(NAME HEADER [TESTS] [LIBS ...]): one more anchor, for a group of targets
+# whose sources share more than the sets above: HEADER (in VITALUNE_PCH_DIR) compiled with LIBS'
+# include folders and the calling directory's options, and with TESTS as a test program compiles
+# (vitalune_test_optimization, GoogleTest's options). The group's targets name it as their PCH.
+# Made once: a second call does nothing.
+function(vitalune_pch_anchor name header)
+    cmake_parse_arguments(ARG "TESTS" "" "LIBS" ${ARGN})
+    if(NOT VITALUNE_PCH OR TARGET ${name})
+        return()
+    endif()
+    add_library(${name} STATIC ${VITALUNE_PCH_DIR}/Empty.cpp)
+    target_link_libraries(${name} PRIVATE vitalune_warnings Threads::Threads ${ARG_LIBS})
+    if(ARG_TESTS)
+        vitalune_test_optimization(${name})
+        target_link_libraries(${name} PRIVATE nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+    endif()
+    target_precompile_headers(${name} PRIVATE ${VITALUNE_PCH_DIR}/${header})
+endfunction()
+
 # Test code compiles at its own optimisation level (after the build type's, so it wins): the tests
 # spend far less time running than compiling, and -Og compiles them a sixth faster than -O1.
 # Libraries keep the build type's level. Empty: the build type's level for tests too.
@@ -85,18 +104,26 @@ function(vitalune_reuse_pch target anchor)
     endif()
 endfunction()
 
-# vitalune_library(NAME SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# vitalune_library(NAME SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [UNITY_BATCH SIZE]
+#                  [UNITY_PARTS N] [PCH ANCHOR])
 # A static library whose headers are included as "<Dir>/<Header>.hpp" from its parent directory.
-# A library that links the JSON library reuses the precompiled headers that hold it.
-# With VITALUNE_UNITY_LIBRARIES its sources compile in unity files of about
-# VITALUNE_UNITY_LIBRARY_BATCH (vitalune_unity_sources), gathered once the directory is read, so
-# source properties set after this call still count: a source marked SKIP_UNITY_BUILD_INCLUSION, or
+# A library that links the JSON library reuses the precompiled headers that hold it; PCH names
+# another anchor (vitalune_pch_anchor).
+# With VITALUNE_UNITY_LIBRARIES its sources compile in unity files of about UNITY_BATCH, by default
+# VITALUNE_UNITY_LIBRARY_BATCH, each in UNITY_PARTS pieces while one of its sources is changed
+# (vitalune_unity_sources), gathered once the directory is read, so source properties set after
+# this call still count: a source marked SKIP_UNITY_BUILD_INCLUSION, or
 # with compile definitions, options or flags of its own, compiles alone.
 function(vitalune_library name)
-    cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "INCLUDE_ROOT;UNITY_BATCH;UNITY_PARTS;PCH"
+        "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    if(NOT ARG_UNITY_BATCH)
+        set(ARG_UNITY_BATCH ${VITALUNE_UNITY_LIBRARY_BATCH})
+    endif()
     if(VITALUNE_UNITY_LIBRARIES)
         add_library(${name} STATIC)
-        vitalune_unity_later(${name} ${VITALUNE_UNITY_LIBRARY_BATCH} ${ARG_SOURCES})
+        vitalune_unity_later(${name} ${ARG_UNITY_BATCH} ${ARG_SOURCES})
+        set_property(TARGET ${name} PROPERTY VITALUNE_UNITY_PARTS ${ARG_UNITY_PARTS})
     else()
         add_library(${name} STATIC ${ARG_SOURCES})
     endif()
@@ -105,7 +132,9 @@ function(vitalune_library name)
     endif()
     target_include_directories(${name} PUBLIC ${ARG_INCLUDE_ROOT})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE vitalune_warnings ${ARG_PRIVATE_LIBS})
-    if("nlohmann_json::nlohmann_json" IN_LIST ARG_PUBLIC_LIBS OR
+    if(ARG_PCH)
+        vitalune_reuse_pch(${name} ${ARG_PCH})
+    elseif("nlohmann_json::nlohmann_json" IN_LIST ARG_PUBLIC_LIBS OR
        "nlohmann_json::nlohmann_json" IN_LIST ARG_PRIVATE_LIBS)
         vitalune_reuse_pch(${name} vitalune_pch_json)
     else()
@@ -165,6 +194,19 @@ option(VITALUNE_UNITY_LIBRARIES "Compile libraries and the program as unity file
 # named by the compiler and by the test's own name.
 set(VITALUNE_UNITY_LIBRARY_BATCH 64 CACHE STRING "About how many library sources share a unity file")
 set(VITALUNE_UNITY_TEST_BATCH 64 CACHE STRING "About how many test sources share a unity file")
+# The screens' libraries and their test programs, where a developer spends most edits, use smaller
+# files, each in VITALUNE_UNITY_EDIT_PARTS pieces while one of its sources is changed: the first
+# change to a source after a commit compiles its unity file again without it (vitalune_unity_edits),
+# which a file of 64 screens took 40 seconds to do, and one of 64 tests a minute, on one core. The
+# files of the screens' test programs of the whole app (Main/), whose every source parses most of
+# the app's headers, keep their size. Their own precompiled headers (vitalune_pch_anchor) keep what
+# the smaller files cost a clean build small.
+set(VITALUNE_UNITY_SCREENS_BATCH 10 CACHE STRING "About how many screens' sources share a unity file")
+set(VITALUNE_UNITY_SCREEN_TESTS_BATCH 8 CACHE STRING
+    "About how many sources of the screens' test programs share a unity file")
+# One fewer than the cores a build runs on (4 here), so that the companion compiles beside them.
+set(VITALUNE_UNITY_EDIT_PARTS 3 CACHE STRING
+    "Into how many pieces a unity file of the screens' splits while one of its sources is changed")
 
 # vitalune_unity_sources(VAR NAME SIZE SOURCES ...): VAR becomes files of the build that each
 # include a few of SOURCES, named relative to themselves (CMake's own unity files name them by
@@ -179,8 +221,12 @@ set(VITALUNE_UNITY_TEST_BATCH 64 CACHE STRING "About how many test sources share
 # the same files.
 # Each unity file has a companion that holds those of its sources the work tree has changed
 # (vitalune_unity_edits): while a source is being edited, a build compiles it on its own instead
-# of with the dozens beside it. Most companions are empty, and an empty file compiles in a
-# hundredth of a second, where loading the precompiled headers takes half a second or more (some
+# of with the dozens beside it. A target whose VITALUNE_UNITY_PARTS is more than 1 gives each unity
+# file that many pieces in all (the file and its parts, `<unity>_part<N>.cpp`): while one of its
+# sources is changed, the others are shared among them, so the first build after the change
+# compiles them on as many cores at once, where the one file would keep one core busy for as long
+# as all of them take; the parts are empty otherwise, and compiled as companions are. Most
+# companions are empty, and an empty file compiles in a hundredth of a second, where loading the precompiled headers takes half a second or more (some
 # 160 companions would add a twentieth to a clean build): so a companion is compiled without the
 # target's precompiled headers, and one that holds sources includes them itself, first, where
 # GCC takes the precompiled form as it would from the command line.
@@ -188,7 +234,12 @@ function(vitalune_unity_sources var name size)
     get_property(anchor TARGET ${name} PROPERTY VITALUNE_PCH_ANCHOR)
     set(pch "")
     if(anchor)
-        set(pch ${PROJECT_BINARY_DIR}/CMakeFiles/${anchor}.dir/cmake_pch.hxx)
+        get_property(folder TARGET ${anchor} PROPERTY BINARY_DIR)
+        set(pch ${folder}/CMakeFiles/${anchor}.dir/cmake_pch.hxx)
+    endif()
+    get_property(parts TARGET ${name} PROPERTY VITALUNE_UNITY_PARTS)
+    if(NOT parts)
+        set(parts 1)
     endif()
     math(EXPR cap "${size} * 2")
     math(EXPR least "(${size} + 1) / 2")
@@ -217,15 +268,26 @@ function(vitalune_unity_sources var name size)
             string(SUBSTRING "${batch}" 0 8 batch)
             set(unity ${folder}/${name}_${batch}.cpp)
             set(edits ${folder}/${name}_${batch}_edits.cpp)
-            set_property(GLOBAL APPEND PROPERTY VITALUNE_UNITY_FILES
-                "vitalune_unity_file([[${unity}]] [[${edits}]] [[${pch}]]${entry})")
-            set_property(GLOBAL APPEND PROPERTY VITALUNE_UNITY_OUTPUTS ${unity} ${edits})
-            set_source_files_properties(${edits} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+            set(more "")
+            if(parts GREATER 1)
+                foreach(part RANGE 2 ${parts})
+                    list(APPEND more ${folder}/${name}_${batch}_part${part}.cpp)
+                endforeach()
+            endif()
+            if(more)
+                set_property(GLOBAL APPEND PROPERTY VITALUNE_UNITY_FILES
+                    "vitalune_unity_parts([[${unity}]] [[${edits}]] [[${pch}]] [[${more}]]${entry})")
+            else()
+                set_property(GLOBAL APPEND PROPERTY VITALUNE_UNITY_FILES
+                    "vitalune_unity_file([[${unity}]] [[${edits}]] [[${pch}]]${entry})")
+            endif()
+            set_property(GLOBAL APPEND PROPERTY VITALUNE_UNITY_OUTPUTS ${unity} ${edits} ${more})
+            set_source_files_properties(${edits} ${more} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
             if(pch)
                 # As on the command line: a precompiled form that does not fit is said.
-                set_source_files_properties(${edits} PROPERTIES COMPILE_OPTIONS -Winvalid-pch)
+                set_source_files_properties(${edits} ${more} PROPERTIES COMPILE_OPTIONS -Winvalid-pch)
             endif()
-            list(APPEND batches ${unity} ${edits})
+            list(APPEND batches ${unity} ${edits} ${more})
             set(entry "")
             set(count 0)
         endif()
@@ -274,18 +336,27 @@ endfunction()
 # Deferred to the end of the top directory, once every directory below it has added its sources.
 cmake_language(DEFER CALL vitalune_unity_edits)
 
-# vitalune_test(NAME SOURCES ... LIBS ... [LABELS ...])
+# vitalune_test(NAME SOURCES ... LIBS ... [LABELS ...] [UNITY_BATCH SIZE] [UNITY_PARTS N]
+#               [PCH ANCHOR])
 # One GoogleTest executable; its tests are listed for CTest when ctest runs, in shards of
-# VITALUNE_TESTS_PER_PROCESS. Its sources compile as a
-# unity build in batches of about VITALUNE_UNITY_TEST_BATCH files (the compiler still names the
-# failing file).
+# VITALUNE_TESTS_PER_PROCESS. Its sources compile as a unity build in batches of about
+# UNITY_BATCH, by default VITALUNE_UNITY_TEST_BATCH, files (the compiler still names the failing
+# file), each in UNITY_PARTS pieces while one of its sources is changed, with the tests'
+# precompiled headers or those of PCH, an anchor made with TESTS (vitalune_pch_anchor).
 function(vitalune_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "UNITY_BATCH;UNITY_PARTS;PCH" "SOURCES;LIBS;LABELS" ${ARGN})
+    if(NOT ARG_UNITY_BATCH)
+        set(ARG_UNITY_BATCH ${VITALUNE_UNITY_TEST_BATCH})
+    endif()
+    if(NOT ARG_PCH)
+        set(ARG_PCH vitalune_pch_tests)
+    endif()
     # Every test program carries the leak checker's suppressions (used by sanitizer builds only).
     set(sources ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/Support/LeakSuppressions.cpp)
     if(VITALUNE_UNITY_TESTS)
         add_executable(${name})
-        vitalune_unity_later(${name} ${VITALUNE_UNITY_TEST_BATCH} ${sources})
+        vitalune_unity_later(${name} ${ARG_UNITY_BATCH} ${sources})
+        set_property(TARGET ${name} PROPERTY VITALUNE_UNITY_PARTS ${ARG_UNITY_PARTS})
     else()
         add_executable(${name} ${sources})
     endif()
@@ -294,7 +365,7 @@ function(vitalune_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} vitalune_warnings nlohmann_json::nlohmann_json
         GTest::gtest GTest::gmock GTest::gtest_main)
     vitalune_test_optimization(${name})
-    vitalune_reuse_pch(${name} vitalune_pch_tests)
+    vitalune_reuse_pch(${name} ${ARG_PCH})
     set(props "")
     if(ARG_LABELS)
         set(props PROPERTIES LABELS "${ARG_LABELS}")

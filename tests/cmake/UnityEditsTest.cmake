@@ -67,7 +67,9 @@ endforeach()
 set(pch ${WORK}/build/CMakeFiles/anchor.dir/cmake_pch.hxx)
 file(WRITE ${manifest}
     "vitalune_unity_file([[${out}/Unity.cpp]] [[${out}/Unity_edits.cpp]] [[${pch}]]${sources})\n"
-    "vitalune_unity_file([[${out}/Plain.cpp]] [[${out}/Plain_edits.cpp]] [[]]${sources})\n")
+    "vitalune_unity_file([[${out}/Plain.cpp]] [[${out}/Plain_edits.cpp]] [[]]${sources})\n"
+    "vitalune_unity_parts([[${out}/Split.cpp]] [[${out}/Split_edits.cpp]] [[${pch}]] "
+    "[[${out}/Split_part2.cpp;${out}/Split_part3.cpp]]${sources})\n")
 
 function(write_unity_files tree)
     execute_process(COMMAND ${CMAKE_COMMAND} -DVITALUNE_SOURCE_DIR=${tree}
@@ -97,26 +99,46 @@ function(expect file)
     endif()
 endfunction()
 
+# expect_compiled_apart(FILE SOURCES ...): FILE, compiled without the target's precompiled headers,
+# includes exactly SOURCES after their header, or nothing at all when SOURCES is empty.
+function(expect_compiled_apart file)
+    if(ARGN)
+        expect(${file} PCH ${ARGN})
+    else()
+        expect(${file})
+    endif()
+endfunction()
+
 # expect_split(KEPT APART): both unity files include the sources of the list KEPT, and their
 # companions those of APART, the one of the target with precompiled headers their header first.
 function(expect_split kept apart)
     expect(${out}/Unity.cpp ${kept})
     expect(${out}/Plain.cpp ${kept})
     expect(${out}/Plain_edits.cpp ${apart})
-    if(apart)
-        expect(${out}/Unity_edits.cpp PCH ${apart})
-    else()
-        expect(${out}/Unity_edits.cpp)
-    endif()
+    expect_compiled_apart(${out}/Unity_edits.cpp ${apart})
 endfunction()
 
-# Committed sources share the unity file; changed, staged and new ones compile apart.
+# expect_parts(APART FIRST SECOND THIRD): the unity file in parts holds in its companion the
+# sources of APART, and in the file and its two parts those of FIRST, SECOND and THIRD; the
+# companion and the parts, compiled without the precompiled headers, include their header first.
+function(expect_parts apart first second third)
+    expect(${out}/Split.cpp ${first})
+    expect_compiled_apart(${out}/Split_part2.cpp ${second})
+    expect_compiled_apart(${out}/Split_part3.cpp ${third})
+    expect_compiled_apart(${out}/Split_edits.cpp ${apart})
+endfunction()
+
+# Committed sources share the unity file; changed, staged and new ones compile apart. A unity file
+# in parts shares its committed sources with its parts in turn, the first ones one more each.
 write_unity_files(${tree})
 expect_split("Screens/Committed.cpp;Screens/Other.cpp"
     "Screens/View+Part.cpp;Screens/Staged.cpp;Screens/New.cpp;Screens/Named with spaces.cpp")
+expect_parts("Screens/View+Part.cpp;Screens/Staged.cpp;Screens/New.cpp;Screens/Named with spaces.cpp"
+    "Screens/Committed.cpp" "Screens/Other.cpp" "")
 
 # The same edits found again: no file is written, so nothing compiles again.
-set(written ${out}/Unity.cpp ${out}/Unity_edits.cpp ${out}/Plain.cpp ${out}/Plain_edits.cpp)
+set(written ${out}/Unity.cpp ${out}/Unity_edits.cpp ${out}/Plain.cpp ${out}/Plain_edits.cpp
+    ${out}/Split.cpp ${out}/Split_part2.cpp ${out}/Split_part3.cpp ${out}/Split_edits.cpp)
 foreach(file ${written})
     file(TIMESTAMP ${file} before_${file} "%s" UTC)
 endforeach()
@@ -135,6 +157,8 @@ write_unity_files(${tree})
 set(kept "Screens/Committed.cpp" "Screens/View+Part.cpp" "Screens/Staged.cpp"
     "Screens/Named with spaces.cpp" "Screens/Other.cpp")
 expect_split("${kept}" "Screens/New.cpp")
+expect_parts("Screens/New.cpp" "Screens/Committed.cpp;Screens/View+Part.cpp"
+    "Screens/Staged.cpp;Screens/Named with spaces.cpp" "Screens/Other.cpp")
 
 # Configured through a link to the work tree, whose real path git gives: the same.
 file(CREATE_LINK ${tree} ${WORK}/linked SYMBOLIC)
@@ -153,3 +177,5 @@ write_unity_files(${tree})
 set(kept "Screens/Committed.cpp" "Screens/View+Part.cpp" "Screens/Staged.cpp" "Screens/New.cpp"
     "Screens/Named with spaces.cpp" "Screens/Other.cpp")
 expect_split("${kept}" "")
+# Nothing changed: the unity file in parts holds every source, and its parts nothing.
+expect_parts("" "${kept}" "" "")
