@@ -200,9 +200,12 @@ set(VITALUNE_UNITY_TEST_BATCH 64 CACHE STRING "About how many test sources share
 # which a file of 64 screens took 40 seconds to do, and one of 64 tests a minute, on one core. The
 # files of the screens' test programs of the whole app (Main/), whose every source parses most of
 # the app's headers, keep their size. Their own precompiled headers (vitalune_pch_anchor) keep what
-# the smaller files cost a clean build small.
-set(VITALUNE_UNITY_SCREENS_BATCH 10 CACHE STRING "About how many screens' sources share a unity file")
-set(VITALUNE_UNITY_SCREEN_TESTS_BATCH 8 CACHE STRING
+# the smaller files cost a clean build small. Files of 20 screens, in pieces of about six while one
+# is changed, compile again in about the time the changed screen takes alone; a test's file pays
+# some 7 seconds for the test harness's headers whatever it holds, so they hold 12 (pieces of
+# about four). Both together cost a clean build about a twelfth more CPU time than files of 64.
+set(VITALUNE_UNITY_SCREENS_BATCH 20 CACHE STRING "About how many screens' sources share a unity file")
+set(VITALUNE_UNITY_SCREEN_TESTS_BATCH 12 CACHE STRING
     "About how many sources of the screens' test programs share a unity file")
 # One fewer than the cores a build runs on (4 here), so that the companion compiles beside them.
 set(VITALUNE_UNITY_EDIT_PARTS 3 CACHE STRING

@@ -129,7 +129,7 @@ function(expect_parts apart first second third)
 endfunction()
 
 # Committed sources share the unity file; changed, staged and new ones compile apart. A unity file
-# in parts shares its committed sources with its parts in turn, the first ones one more each.
+# in parts shares its committed sources with its parts in turn, cut by their size.
 write_unity_files(${tree})
 expect_split("Screens/Committed.cpp;Screens/Other.cpp"
     "Screens/View+Part.cpp;Screens/Staged.cpp;Screens/New.cpp;Screens/Named with spaces.cpp")
@@ -159,6 +159,16 @@ set(kept "Screens/Committed.cpp" "Screens/View+Part.cpp" "Screens/Staged.cpp"
 expect_split("${kept}" "Screens/New.cpp")
 expect_parts("Screens/New.cpp" "Screens/Committed.cpp;Screens/View+Part.cpp"
     "Screens/Staged.cpp;Screens/Named with spaces.cpp" "Screens/Other.cpp")
+
+# The pieces hold about as many bytes of source each: a long source fills one of its own, and the
+# short ones after it share the rest.
+file(APPEND "${tree}/Screens/Committed.cpp" "int a; int b; int c; int d; int e; int f; int g; int h;\n"
+    "int i; int j; int k; int l; int m; int n; int o; int p; int q; int r; int s; int t;\n"
+    "int u; int v; int w; int z; int aa; int bb; int cc; int dd; int ee; int ff;\n")
+run(-c user.name=test -c user.email=test@example.com commit -q -a -m long)
+write_unity_files(${tree})
+expect_parts("Screens/New.cpp" "Screens/Committed.cpp" "Screens/View+Part.cpp"
+    "Screens/Staged.cpp;Screens/Named with spaces.cpp;Screens/Other.cpp")
 
 # Configured through a link to the work tree, whose real path git gives: the same.
 file(CREATE_LINK ${tree} ${WORK}/linked SYMBOLIC)
