@@ -147,15 +147,12 @@ bool DetectorService::processingValue(double value, double atTime) {
         beat_.lastRecentSlot = -1;
         if (!(d < Properties::longestPeriod && d > Properties::shortestPeriod)) return true;
         // Far longer than expected: a weak beat between was missed; the rate keeps its period.
-        if (window > 0 && d > Properties::droppedBeatShare * window) {
-            signal_.regularity.dropped += 1;
-            if (++beat_.outsideExpected >= Properties::outsideExpectedLimit) forgetExpectedLocked();
-            return true;
-        }
-        // Longer than the rhythm and the beat's shape twice over it: a beat between was missed,
-        // and the beats either side were placed off their own.
-        if (expected > 0) noteSharpEdgeLocked(beat, rhythmLocked(expected));
-        if (expected > 0 && spansMissedBeatLocked(beat, d, expected)) {
+        // Longer than the rhythm and the beat's shape twice over it: a beat between was missed
+        // too, and the beats either side were placed off their own.
+        const bool farLonger = window > 0 && d > Properties::droppedBeatShare * window;
+        const double rhythm = expected > 0 ? rhythmLocked(expected) : 0;
+        if (!farLonger && expected > 0) noteSharpEdgeLocked(beat, rhythm);
+        if (farLonger || (expected > 0 && spansMissedBeatLocked(beat, d, rhythm))) {
             signal_.regularity.dropped += 1;
             if (++beat_.outsideExpected >= Properties::outsideExpectedLimit) forgetExpectedLocked();
             return true;
@@ -251,8 +248,7 @@ void DetectorService::noteSharpEdgeLocked(double beat, double rhythm) {
         (beat_.edgeIndex + 1) % static_cast<std::int64_t>(beat_.riseOffsets.size());
 }
 
-bool DetectorService::spansMissedBeatLocked(double beat, double d, double expected) const {
-    const double rhythm = rhythmLocked(expected);
+bool DetectorService::spansMissedBeatLocked(double beat, double d, double rhythm) const {
     if (!(d > Properties::bridgeCheckShare * rhythm)) return false;
     // The sharper way of the pulse's shape (it rises steeply and falls slowly, or the other way
     // round, as a hue falls at each beat) by the last beats, and where its steepest edge lies

@@ -278,7 +278,7 @@ private:
     // time `beat` spans a missed beat; where the steepest rise and fall of the values before a
     // beat lie from its rough time, and how much steeper the rise is.
     [[nodiscard]] double rhythmLocked(double expected) const;
-    [[nodiscard]] bool spansMissedBeatLocked(double beat, double d, double expected) const;
+    [[nodiscard]] bool spansMissedBeatLocked(double beat, double d, double rhythm) const;
     // The steepest rise and fall over two frames either side among the values fed from `from`
     // to `to` (0 and NaN: none), whether the values kept reach over the whole span, and with a
     // `sign` how many steep edges that way lie `gap` apart (prominentEdge of the steepest).
