@@ -502,3 +502,48 @@ function(vitalune_bench_settings target libs includes depends paths)
         vitalune_uses_clip_writer(${target})
     endif()
 endfunction()
+
+# vitalune_write_library_map(): writes LibraryMap.txt in the build folder, one line per library and
+# program of the source tree (tests and benchmarks aside): its name, its kind, its source files and
+# what it links, each relative to the source folder where it is a file of it, fields separated by
+# tabs and items by ";". scripts/architecture-table turns it into the architecture page's table and
+# scripts/check-layers into the layers' check. Called at the end of the top-level directory, once
+# every library has its sources.
+function(vitalune_write_library_map)
+    vitalune_directory_targets(targets ${PROJECT_SOURCE_DIR})
+    set(lines "")
+    foreach(target ${targets})
+        get_property(kind TARGET ${target} PROPERTY TYPE)
+        get_property(dir TARGET ${target} PROPERTY SOURCE_DIR)
+        file(RELATIVE_PATH inTree ${PROJECT_SOURCE_DIR} ${dir})
+        if(NOT kind MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" OR target MATCHES "^vitalune_"
+           OR inTree MATCHES "^(tests|bench)(/|$)")
+            continue()
+        endif()
+        get_property(sources TARGET ${target} PROPERTY VITALUNE_UNITY_INPUTS)
+        get_property(own TARGET ${target} PROPERTY SOURCES)
+        set(files "")
+        foreach(source ${sources} ${own})
+            get_filename_component(source ${source} ABSOLUTE BASE_DIR ${dir})
+            if(source MATCHES "^${PROJECT_SOURCE_DIR}/")
+                file(RELATIVE_PATH source ${PROJECT_SOURCE_DIR} ${source})
+                list(APPEND files ${source})
+            endif()
+        endforeach()
+        get_property(links TARGET ${target} PROPERTY LINK_LIBRARIES)
+        list(FILTER links EXCLUDE REGEX "^(vitalune_|\\$<)")
+        string(APPEND lines "${target}\t${kind}\t${files}\t${links}\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/LibraryMap.txt CONTENT "${lines}" @ONLY)
+endfunction()
+
+# vitalune_directory_targets(VAR DIR): the targets defined in DIR and the directories below it.
+function(vitalune_directory_targets var dir)
+    get_property(found DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirectories DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory ${subdirectories})
+        vitalune_directory_targets(below ${subdirectory})
+        list(APPEND found ${below})
+    endforeach()
+    set(${var} ${found} PARENT_SCOPE)
+endfunction()
