@@ -14,3 +14,14 @@ Foundation::Date HKActivityItem::date() const {
     if (workout) return workout->startDate;
     return Foundation::Date::now();
 }
+
+std::vector<std::string> HKActivityItem::sleepItemIds() const {
+    std::vector<std::string> ids;
+    if (sleep)
+        for (const auto& sample : sleep->sleepRange.items) ids.push_back(sample.id);
+    return ids;
+}
+
+std::optional<std::string> HKActivityItem::workoutId() const {
+    return workout ? std::optional<std::string>(workout->id) : std::nullopt;
+}

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class HKActivityItem {
 public:
@@ -23,6 +24,10 @@ public:
     [[nodiscard]] std::string identity() const;
     // The end of the night's in-bed interval, else the workout's start, else now.
     [[nodiscard]] Foundation::Date date() const;
+    // What the store removes when the entry is deleted: the ids of the night's samples (none
+    // without a night) and the workout's id (none without a workout).
+    [[nodiscard]] std::vector<std::string> sleepItemIds() const;
+    [[nodiscard]] std::optional<std::string> workoutId() const;
 
     // Equal when the identities are equal.
     bool operator==(const HKActivityItem& other) const { return identity() == other.identity(); }

@@ -1,7 +1,6 @@
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
 #include "Foundation/Shared.hpp"
-#include "Vitalune/Services/HealthKit/HKActivityItem.hpp"
 
 #include "ObjectStore/Database.hpp"
 #include "ObjectStore/Transaction.hpp"
@@ -368,14 +367,6 @@ bool StorageSystemService::deleteActivity(const std::vector<std::string>& sleepI
                     committed;
     }
     return committed;
-}
-
-bool StorageSystemService::deleteActivity(const HKActivityItem& item) {
-    std::vector<std::string> sleepItemIds;
-    if (item.sleep)
-        for (const auto& sample : item.sleep->sleepRange.items) sleepItemIds.push_back(sample.id);
-    return deleteActivity(sleepItemIds,
-                          item.workout ? std::optional<std::string>(item.workout->id) : std::nullopt);
 }
 
 Rx::Observable<StorageService::Done>

@@ -30,7 +30,6 @@
 #include <unordered_set>
 #include <vector>
 
-class HKActivityItem;
 
 namespace HealthMonitor::Private {
 
@@ -88,8 +87,6 @@ public:
     // entry holds a sleep too). The sleep heart rates stay. True when every deletion committed.
     [[nodiscard]] bool deleteActivity(const std::vector<std::string>& sleepItemIds,
                                       const std::optional<std::string>& workoutId);
-    // The same for an activity-list entry: its night's samples and its workout.
-    [[nodiscard]] bool deleteActivity(const HKActivityItem& item);
     // The stream that adds `objects` to the blood-pressure store in one transaction when
     // subscribed (on this thread); it fails with the write's error.
     [[nodiscard]] Rx::Observable<StorageService::Done>

@@ -136,9 +136,10 @@ TEST_F(HKWorkoutStoreTest, DeletingAnActivityEntryRemovesItsNightsSamplesOrItsWo
     run(store.writeWorkoutItems({workout("W1", "Watch6,1", {}), workout("W2", "Watch6,1", {})}));
     const auto service = HealthMonitor::Private::StorageSystemService::make();
     HKSleepRange range{{{"s1", 3, "Watch6,1", {}, {}}, {"s3", 4, "Watch6,1", {}, {}}}, {}, {}};
-    EXPECT_TRUE(service->deleteActivity(HKActivityItem(
-        Foundation::makeShared<HKSleepHeartRate>(std::nullopt, range), std::nullopt)));
-    EXPECT_TRUE(service->deleteActivity(HKActivityItem(nullptr, workout("W2", "Watch6,1", {}))));
+    const HKActivityItem night(Foundation::makeShared<HKSleepHeartRate>(std::nullopt, range), std::nullopt);
+    const HKActivityItem workoutEntry(nullptr, workout("W2", "Watch6,1", {}));
+    EXPECT_TRUE(service->deleteActivity(night.sleepItemIds(), night.workoutId()));
+    EXPECT_TRUE(service->deleteActivity(workoutEntry.sleepItemIds(), workoutEntry.workoutId()));
     const auto left = HKSleepDB::objectType().objects(*storage.open(StorageService::Kind::activitySleep));
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].id, "s2");

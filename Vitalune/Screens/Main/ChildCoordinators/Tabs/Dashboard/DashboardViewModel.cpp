@@ -341,7 +341,7 @@ bool DashboardViewModel::hasMeasurementsOnThreeDays() const {
 
 void DashboardViewModel::deleteActivity(const HKActivityItem& item) {
     if (const auto storage = dashboard_model::storageOf(healthMonitorService);
-        storage && !storage->deleteActivity(item)) {
+        storage && !storage->deleteActivity(item.sleepItemIds(), item.workoutId())) {
         // Still stored, so still listed.
         Foundation::print("[Dashboard] activity " + item.identity() + " not deleted");
         return;
