@@ -15,7 +15,7 @@
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Core/Ads/AdCoordinator.hpp"
 #include "Vitalune/Core/Coordinators/Background/BackgroundCoordinator.hpp"
-#include "Vitalune/Screens/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router+Navigator.hpp"
 #include "Vitalune/Extensions/Bundle+AppVersion.hpp"
 #include "Vitalune/Extensions/Version.hpp"
 #include "Vitalune/Screens/Entry/Splash/Application/SplashViewController.hpp"

@@ -4,7 +4,7 @@
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
 
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
-#include "Vitalune/Screens/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router+Navigator.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Vitalune/Screens/Main/MainViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"

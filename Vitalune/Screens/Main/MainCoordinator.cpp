@@ -14,7 +14,7 @@
 #include "UIKit/UIWindow.hpp"
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Core/Async.hpp"
-#include "Vitalune/Screens/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router+Navigator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeCoordinator.hpp"

@@ -3,7 +3,7 @@
 // view controller and view model) and starts it as a child of the calling coordinator. It sits
 // above every screen it opens, which reach it only through Router::Navigator. Main queue only.
 
-#include "Vitalune/Screens/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router+Navigator.hpp"
 
 #include <memory>
 

@@ -1,6 +1,13 @@
 #include "Vitalune/Screens/Router/Router.hpp"
 
+#include "Vitalune/Screens/Router/Router+Navigator.hpp"
+
 Router::Navigator::~Navigator() = default;
+
+Router::Router(std::unique_ptr<const Navigator> navigator)
+    : navigator_(std::move(navigator)), navigator(*navigator_) {}
+
+Router::~Router() = default;
 
 #if RX_STREAMS_COMPILED_ONCE
 template class Rx::Observable<MainTabBarType>;

@@ -7,9 +7,10 @@
 // container weakly, so the container (which owns the router) is released when its last owner lets
 // it go. Main queue only.
 //
-// The screens see the navigator only as the routes it offers: the coordinators behind them are
-// built by the navigator the screens' top library supplies (FlowNavigator), so no screen includes
-// the flows it opens through the router, and the router needs none of them.
+// The screens see the navigator only as the routes it offers (declared in Router+Navigator.hpp):
+// the coordinators behind them are built by the navigator the screens' top library supplies
+// (FlowNavigator), so no screen includes the flows it opens through the router, and the router
+// needs none of them.
 
 #include "Rx/PublishSubject.hpp"
 #include "Rx/ReplaySubject.hpp"
@@ -27,61 +28,10 @@ class Router {
 public:
     using Event = BaseCoordinator::Event;
 
-    class Navigator {
-    public:
-        explicit Navigator(const std::shared_ptr<Dependencies>& dependencies)
-            : dependencies_(dependencies) {}
-        virtual ~Navigator();
-        Navigator(const Navigator&) = delete;
-        Navigator& operator=(const Navigator&) = delete;
-
-        // The container; none once it has gone.
-        [[nodiscard]] std::shared_ptr<Dependencies> dependencies() const {
-            return dependencies_.lock();
-        }
-
-        // The camera-permission screen, a child of `parent` over `parentViewController`, shown
-        // without animation. Fires once, when the screen has appeared.
-        [[nodiscard]] virtual Rx::Observable<Event> openCameraPermission(
-            const std::shared_ptr<BaseCoordinator>& parent,
-            const std::shared_ptr<UIViewController>& parentViewController) const = 0;
-        // The result screen of `item`.
-        [[nodiscard]] virtual Rx::Observable<Event>
-        openResult(const HealthVariability& item, HRVResultSpot spot,
-                   const std::shared_ptr<BaseCoordinator>& parent,
-                   const std::shared_ptr<UIViewController>& parentViewController) const = 0;
-
-        // ---- Heart age ------------------------------------------------------------------------
-        // The heart-age tutorial with the stored profile (or an empty one), a child of `parent`
-        // faded in over `parentViewController`. Fires once, when the tutorial has appeared.
-        [[nodiscard]] virtual Rx::Observable<Event> openHeartAgeTutorial(
-            const std::shared_ptr<BaseCoordinator>& parent,
-            const std::shared_ptr<UIViewController>& parentViewController) const = 0;
-        // ---- Flows the dashboard opens ----------------------------------------------------
-        // The heart-health report over `parentViewController`, full screen, with its view model
-        // made from the container's report, user and engine services.
-        [[nodiscard]] virtual Rx::Observable<Event> openHeartHealthReport(
-            const std::shared_ptr<BaseCoordinator>& parent,
-            const std::shared_ptr<UIViewController>& parentViewController) const = 0;
-        // The heart-score help over `parentViewController`, full screen.
-        [[nodiscard]] virtual Rx::Observable<Event>
-        openHeartScoreHelp(const std::shared_ptr<BaseCoordinator>& parent,
-                           const std::shared_ptr<UIViewController>& parentViewController) const = 0;
-        // The heart-risk test's help over `parentViewController` (the test), full screen.
-        [[nodiscard]] virtual Rx::Observable<Event> openHeartRiskTestHelp(
-            const std::shared_ptr<BaseCoordinator>& parent,
-            const std::shared_ptr<UIViewController>& parentViewController) const = 0;
-
-        // ---- The questionnaire ----------------------------------------------------------------
-        // The calculating interstitial embedded over `parentViewController`, a child of `parent`.
-        // Fires once, when it has appeared.
-        [[nodiscard]] virtual Rx::Observable<Event> openQuestionnaireCalculating(
-            const std::shared_ptr<BaseCoordinator>& parent,
-            const std::shared_ptr<UIViewController>& parentViewController) const = 0;
-
-    private:
-        std::weak_ptr<Dependencies> dependencies_;
-    };
+    // The routes the screens open (Router+Navigator.hpp): only the sources that open a route or
+    // reach the container through the navigator include them, so a new route compiles those
+    // alone.
+    class Navigator;
 
     class Observer {
     public:
@@ -172,8 +122,8 @@ public:
         Challenge challenge;
     };
 
-    explicit Router(std::unique_ptr<const Navigator> navigator)
-        : navigator_(std::move(navigator)), navigator(*navigator_) {}
+    explicit Router(std::unique_ptr<const Navigator> navigator);
+    ~Router();
     Router(const Router&) = delete;
     Router& operator=(const Router&) = delete;
 

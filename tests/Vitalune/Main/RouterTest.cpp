@@ -1,5 +1,6 @@
 #include "Foundation/Shared.hpp"
 #include "MainHarness.hpp"
+#include "Vitalune/Screens/Router/Router+Navigator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionCoordinator.hpp"
 
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"

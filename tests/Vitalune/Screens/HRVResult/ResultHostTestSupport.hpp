@@ -14,7 +14,7 @@
 #include "UIKit/UINavigationController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
-#include "Vitalune/Screens/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router+Navigator.hpp"
 #include "Vitalune/Services/Connection/ConnectionService.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 #include "Vitalune/Services/Notification/NotificationService.hpp"

@@ -3,7 +3,7 @@
 #include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
 #include "Rx/Rx.hpp"
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
-#include "Vitalune/Screens/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router+Navigator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"

@@ -2,7 +2,7 @@
 
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
-#include "Vitalune/Screens/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router+Navigator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireDailyReminder/OnboardingQuestionnaireDailyReminderCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"

@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestCoordinator.hpp"
 
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
-#include "Vitalune/Screens/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router+Navigator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestViewModel.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"

@@ -3,7 +3,7 @@
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Core/Async.hpp"
-#include "Vitalune/Screens/Router/Router.hpp"
+#include "Vitalune/Screens/Router/Router+Navigator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenCoordinator.hpp"
