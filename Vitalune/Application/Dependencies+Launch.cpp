@@ -12,7 +12,7 @@
 #include "SocialKits/SocialKits.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
-#include "Vitalune/Screens/Navigation/FlowNavigator.hpp"
+#include "Vitalune/Screens/Navigation/FlowRouter.hpp"
 #include "Vitalune/Services/AICoach/AICoachService.hpp"
 #include "Vitalune/Services/Dependencies/AppSettings.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
@@ -229,7 +229,7 @@ makeDependencies(std::optional<Dependencies::LaunchOptions> launchOptions,
                 if (adjust) adjust(made);
                 return made;
             },
-        .makeRouter = FlowNavigator::makeRouter,
+        .makeRouter = makeFlowRouter,
     };
     return Foundation::makeShared<Dependencies>(std::move(launchOptions), std::move(services),
                                                 std::move(installation));

@@ -4,7 +4,7 @@
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
 
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
-#include "Vitalune/Screens/Router/Router+Navigator.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Vitalune/Screens/Main/MainViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
@@ -157,7 +157,7 @@ void MainCoordinator::subscribeHeartAge() {
                 return;
             self->coordinate(make<HeartAgeCalculatingTimerCoordinator>(
                                  self->tabBarViewController,
-                                 self->dependencies->_router().navigator.dependencies()))
+                                 self->dependencies->_router().dependencies()))
                 .subscribe()
                 .disposed(self->disposeBag);
         })
@@ -187,7 +187,7 @@ void MainCoordinator::afterSavedMeasurement(bool isRefreshing) {
     if (count == n + 1 || isHeartAgeCompleted(*dependencies)) return;
     const auto minutes =
         dependencies->sessionService->heartAgeConfig->heartAgeCalculationTime().value_or(0);
-    const auto container = dependencies->_router().navigator.dependencies();
+    const auto container = dependencies->_router().dependencies();
     const auto showCountdown = [this, &container] {
         coordinate(make<HeartAgeCalculatingTimerCoordinator>(tabBarViewController, container))
             .subscribe()

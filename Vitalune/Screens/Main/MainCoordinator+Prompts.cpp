@@ -4,7 +4,7 @@
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
 
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
-#include "Vitalune/Screens/Router/Router+Navigator.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/MainViewController.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
@@ -114,7 +114,7 @@ Rx::Observable<BaseCoordinator::Event> MainCoordinator::showSymptomsOrSignUp(Sym
     const auto presented = tabBarViewController->presentedViewController();
     const auto over = presented ? presented : std::shared_ptr<UIViewController>(tabBarViewController);
     return coordinate(
-        make<SymptomCoordinator>(over, dependencies->_router().navigator.dependencies(), spot));
+        make<SymptomCoordinator>(over, dependencies->_router().dependencies(), spot));
 }
 
 Rx::Observable<BaseCoordinator::Event> MainCoordinator::showSignUp(SymptomSpot spot) {
@@ -127,7 +127,7 @@ Rx::Observable<BaseCoordinator::Event> MainCoordinator::showSignUp(SymptomSpot s
     if (isToday(dependencies->sessionService->symptomsConfig->signUpMeasurementDate()) ||
         tabBarViewController->presentedViewController())
         return Rx::Observable<Event>::empty();
-    make<AuthMethodCoordinator>(dependencies->_router().navigator.dependencies(), shared_from_this(),
+    make<AuthMethodCoordinator>(dependencies->_router().dependencies(), shared_from_this(),
                                 AuthMethodCoordinator::Spot::symptoms, spot)
         ->show(ModalTransition::fullScreen());
     return Rx::Observable<Event>::empty();

@@ -14,7 +14,7 @@
 #include "UIKit/UIWindow.hpp"
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Core/Async.hpp"
-#include "Vitalune/Screens/Router/Router+Navigator.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeCoordinator.hpp"
@@ -252,7 +252,7 @@ void MainCoordinator::handleTabTap(std::size_t index, std::optional<std::size_t>
             analytics.track(AnalyticsEvent::challenge(AnalyticsChallengeEvent::tabEntered()));
             selectTab(index, type);
         } else {
-            make<FinishChallengeCoordinator>(router.navigator.dependencies(), shared_from_this())
+            make<FinishChallengeCoordinator>(router.dependencies(), shared_from_this())
                 ->show(ModalTransition::fullScreen());
         }
         break;

@@ -1,4 +1,5 @@
 #include "Vitalune/Screens/Navigation/FlowNavigator.hpp"
+#include "Vitalune/Screens/Navigation/FlowRouter.hpp"
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Shared.hpp"
@@ -8,8 +9,7 @@
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
-std::shared_ptr<Router>
-FlowNavigator::makeRouter(const std::shared_ptr<Dependencies>& dependencies) {
+std::shared_ptr<Router> makeFlowRouter(const std::shared_ptr<Dependencies>& dependencies) {
     return Foundation::makeShared<Router>(std::make_unique<const FlowNavigator>(dependencies));
 }
 

@@ -12,11 +12,6 @@ public:
     using Navigator::Navigator;
     using Event = Router::Event;
 
-    // A new router whose navigator is a FlowNavigator over `dependencies` (held weakly): the
-    // router factory the application installs in the container.
-    [[nodiscard]] static std::shared_ptr<Router>
-    makeRouter(const std::shared_ptr<Dependencies>& dependencies);
-
     [[nodiscard]] Rx::Observable<Event> openCameraPermission(
         const std::shared_ptr<BaseCoordinator>& parent,
         const std::shared_ptr<UIViewController>& parentViewController) const override;

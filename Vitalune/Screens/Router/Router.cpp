@@ -9,6 +9,8 @@ Router::Router(std::unique_ptr<const Navigator> navigator)
 
 Router::~Router() = default;
 
+std::shared_ptr<Dependencies> Router::dependencies() const { return navigator.dependencies(); }
+
 #if RX_STREAMS_COMPILED_ONCE
 template class Rx::Observable<MainTabBarType>;
 template class Rx::Observable<HealthVariability>;

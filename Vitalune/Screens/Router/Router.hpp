@@ -127,6 +127,9 @@ public:
     Router(const Router&) = delete;
     Router& operator=(const Router&) = delete;
 
+    // The container the navigator hands flows; none once it has gone.
+    [[nodiscard]] std::shared_ptr<Dependencies> dependencies() const;
+
 private:
     // Owns the navigator `navigator` names; declared first, so it is set before that reference.
     const std::unique_ptr<const Navigator> navigator_;

@@ -1,7 +1,8 @@
 #include "LaunchHarness.hpp"
 
 #include "Backend/ServiceKeys.hpp"
-#include "Vitalune/Screens/Navigation/FlowNavigator.hpp"
+#include "Vitalune/Screens/Navigation/FlowRouter.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
@@ -137,7 +138,7 @@ TEST_F(DependenciesTest, TheInstalledMakersBuildTheRouterOnceAndTheLaterServices
         .makeRouter =
             [&routers](const std::shared_ptr<Dependencies>& container) {
                 ++routers;
-                return FlowNavigator::makeRouter(container);
+                return makeFlowRouter(container);
             },
     };
     auto container = Foundation::makeShared<Dependencies>(std::nullopt, Dependencies::Services{},
@@ -146,7 +147,7 @@ TEST_F(DependenciesTest, TheInstalledMakersBuildTheRouterOnceAndTheLaterServices
     auto& router = container->_router();
     EXPECT_EQ(&container->_router(), &router);
     EXPECT_EQ(routers, 1);
-    EXPECT_EQ(router.navigator.dependencies(), container);
+    EXPECT_EQ(router.dependencies(), container);
     container->setupServices();
     container->setupServices();
     EXPECT_EQ(setups, 2);
@@ -159,7 +160,7 @@ TEST_F(DependenciesTest, TheInstalledMakersBuildTheRouterOnceAndTheLaterServices
     made->setupServices();
     EXPECT_NE(made->healthMonitorService, engine);
     EXPECT_NE(made->aiCoachService, coach);
-    EXPECT_EQ(made->_router().navigator.dependencies(), made);
+    EXPECT_EQ(made->_router().dependencies(), made);
 }
 
 TEST_F(DependenciesTest, TheServerIsASettingAndWithoutOneTheAppIsOffline) {

@@ -8,7 +8,8 @@
 #include "Backend/ServiceKeys.hpp"
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Shared.hpp"
-#include "Vitalune/Screens/Navigation/FlowNavigator.hpp"
+#include "Vitalune/Screens/Navigation/FlowRouter.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Services/Dependencies/AppSettings.hpp"
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
 
@@ -32,7 +33,7 @@ makeScreenContainer(Dependencies::Services services = {},
         .serviceKeys = std::make_shared<const Backend::ServiceKeys>(),
         .appSettings = appSettings ? std::move(appSettings) : std::make_shared<const AppSettings>(),
         .makeSettingsServices = std::move(makeSettingsServices),
-        .makeRouter = FlowNavigator::makeRouter,
+        .makeRouter = makeFlowRouter,
     };
     return Foundation::makeShared<Dependencies>(std::nullopt, std::move(services),
                                                 std::move(installation));

@@ -3,7 +3,7 @@
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Services/Dependencies/AppSettings.hpp"
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
-#include "Vitalune/Screens/Router/Router+Navigator.hpp"
+#include "Vitalune/Screens/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+GoalPageView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireResult/OnboardingQuestionnaireResultCoordinator.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
@@ -91,7 +91,7 @@ void OnboardingQuestionnaireCoordinator::closeFlow() {
 void OnboardingQuestionnaireCoordinator::finish(const OnboardingQuestionnaireView::Answers& answers) {
     const auto navigation = viewController->navigationController();
     if (!navigation) return;
-    const auto container = dependencies ? dependencies->_router().navigator.dependencies() : nullptr;
+    const auto container = dependencies ? dependencies->_router().dependencies() : nullptr;
     const auto result = make<OnboardingQuestionnaireResultCoordinator>(
         navigation, container, answers.first, answers.second,
         NavigationProperties{.animated = false, .hidesBottomBarWhenPushed = false});
