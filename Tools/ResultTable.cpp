@@ -2,6 +2,9 @@
 
 #include "CommandOutput.hpp"
 
+#include <nlohmann/json.hpp>
+
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 
@@ -52,19 +55,32 @@ void printResultTable(const HMHealthVariability& r, std::size_t count,
         printRow("VLF power", fixed(absolute.vlf), "ms² (" + fixed(relative.vlfPercent, 1) + " %)");
         printRow("LF power", fixed(absolute.lf), "ms² (" + fixed(relative.lfPercent, 1) + " %)");
         printRow("HF power", fixed(absolute.hf), "ms² (" + fixed(relative.hfPercent, 1) + " %)");
+        printRow("LF/HF ratio", fixed(absolute.lf / absolute.hf));
         printRow("PARS", fixed(r.spectral.pars));
     } else {
         printRow("spectrum", "left out: " + *spectralLeftOut);
     }
-    printRow("energy", fixed(r.bio.energy));
+    if (spectral) printRow("energy", fixed(r.bio.energy));
     printRow("stress", fixed(r.bio.stress));
+    if (!spectral) return;
     printRow("tension", fixed(r.bio.tension));
     printRow("balance", fixed(balance.health), "(health)");
     printRow("  autonomic", fixed(balance.autonomic));
     printRow("  correlation", fixed(balance.correlation));
     printRow("  harmony", fixed(balance.harmony));
     printRow("  brain-body", fixed(balance.brainBody));
-    if (spectral) printRow("  LF/HF ratio", fixed(balance.lfhfRatio));
+    printRow("  weighted LF/HF", fixed(balance.lfhfRatio),
+             "(LF/HF at most 14, times LF / 500 and HF / 300 ms², each at most 1)");
+}
+
+nlohmann::ordered_json lfhfJSON(const HMHealthVariability& record) {
+    const auto& absolute = record.spectral.frequency.absolute;
+    nlohmann::ordered_json ratios = nlohmann::ordered_json::object();
+    if (const double ratio = absolute.lf / absolute.hf; std::isfinite(ratio))
+        ratios["ratio"] = ratio;
+    if (std::isfinite(record.bio.balance.lfhfRatio))
+        ratios["weighted"] = record.bio.balance.lfhfRatio;
+    return ratios;
 }
 
 } // namespace Tools

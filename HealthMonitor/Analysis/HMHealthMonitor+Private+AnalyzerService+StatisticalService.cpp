@@ -18,11 +18,9 @@ double mean(std::span<const double> x) {
 }
 
 double rmssd(std::span<const double> x, Monitor source) {
-    double squares = 0;
-    for (std::size_t i = 0; i + 1 < x.size(); ++i)
-        squares += (x[i + 1] - x[i]) * (x[i + 1] - x[i]);
-    const double r = std::sqrt(squares / static_cast<double>(x.size() - 1));
-    if (source == Monitor::ppg && r > 22) return r / 3.6;
+    const double r = HMHealthVariability::measuredRmssd(x);
+    if (source == Monitor::ppg && r > HMHealthVariability::cameraRmssdCorrectedAbove)
+        return r / HMHealthVariability::cameraRmssdDivisor;
     return r;
 }
 

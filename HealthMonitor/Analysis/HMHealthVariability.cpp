@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ostream>
 
 using HMHealthMonitor::DecodingError;
@@ -32,13 +33,35 @@ double HMHealthVariability::cameraRmssdFloor(double bpm) {
     return floors.back()[1];
 }
 
-bool HMHealthVariability::rmssdAtCameraLimit(double meanBpm, double rmssd,
+double HMHealthVariability::measuredRmssd(std::span<const double> x) {
+    double squares = 0;
+    for (std::size_t i = 0; i + 1 < x.size(); ++i)
+        squares += (x[i + 1] - x[i]) * (x[i + 1] - x[i]);
+    return std::sqrt(squares / static_cast<double>(x.size() - 1));
+}
+
+std::optional<double> HMHealthVariability::measuredRmssd(const Bpm& bpm, double storedRmssd,
+                                                         Source::Monitor monitor) {
+    if (bpm.rrIntervals.size() >= 2) return measuredRmssd(bpm.rrIntervals);
+    if (monitor == Source::Monitor::healthKit ||
+        storedRmssd <= cameraRmssdCorrectedAbove / cameraRmssdDivisor)
+        return storedRmssd;
+    return std::nullopt;
+}
+
+bool HMHealthVariability::rmssdAtCameraLimit(double meanBpm, double measuredRmssd,
                                              Source::Monitor monitor) {
-    return monitor == Source::Monitor::ppg && rmssd < 2 * cameraRmssdFloor(meanBpm);
+    return monitor == Source::Monitor::ppg && measuredRmssd < 2 * cameraRmssdFloor(meanBpm);
+}
+
+bool HMHealthVariability::rmssdAtCameraLimit(const Bpm& bpm, double storedRmssd,
+                                             Source::Monitor monitor) {
+    const auto measured = measuredRmssd(bpm, storedRmssd, monitor);
+    return measured && rmssdAtCameraLimit(bpm.mean, *measured, monitor);
 }
 
 bool HMHealthVariability::rmssdAtCameraLimit() const {
-    return rmssdAtCameraLimit(bpm.mean, statistical.rmssd, source.monitor);
+    return rmssdAtCameraLimit(bpm, statistical.rmssd, source.monitor);
 }
 
 void to_json(nlohmann::ordered_json& json,

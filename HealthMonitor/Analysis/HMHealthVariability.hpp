@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -173,9 +174,25 @@ struct HMHealthVariability {
     // of a twentieth of the pulse's height at 30 frames a second), measured from 50 to 160 bpm;
     // the nearest end outside that range.
     [[nodiscard]] static double cameraRmssdFloor(double bpm);
-    // Whether a camera measurement's RMSSD lies below twice that floor at its mean rate: it cannot
-    // be told from the timing's own. Never for an imported heartbeat series.
-    [[nodiscard]] static bool rmssdAtCameraLimit(double meanBpm, double rmssd,
+    // A camera's RMSSD above this (ms, as measured) is stored divided by `cameraRmssdDivisor`.
+    static constexpr double cameraRmssdCorrectedAbove = 22;
+    static constexpr double cameraRmssdDivisor = 3.6;
+    // The RMSSD (ms) of `rrIntervals` as measured, before any correction: the root mean square of
+    // the successive differences.
+    [[nodiscard]] static double measuredRmssd(std::span<const double> rrIntervals);
+    // The RMSSD as measured behind a stored one: that of the heart-rate record's intervals; without
+    // intervals, the stored value where no correction can have made it (a camera's at most 22 / 3.6
+    // ms), else nothing.
+    [[nodiscard]] static std::optional<double> measuredRmssd(const Bpm& bpm, double storedRmssd,
+                                                             Source::Monitor monitor);
+    // Whether a camera measurement's RMSSD, as measured (the floor is a figure of the measured
+    // intervals, not of the corrected RMSSD), lies below twice that floor at its mean rate: it
+    // cannot be told from the timing's own. Never for an imported heartbeat series.
+    [[nodiscard]] static bool rmssdAtCameraLimit(double meanBpm, double measuredRmssd,
+                                                 Source::Monitor monitor);
+    // The same of a stored RMSSD, measured again from the heart-rate record's intervals; not when
+    // that cannot be known.
+    [[nodiscard]] static bool rmssdAtCameraLimit(const Bpm& bpm, double storedRmssd,
                                                  Source::Monitor monitor);
     [[nodiscard]] bool rmssdAtCameraLimit() const;
 

@@ -24,6 +24,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -55,14 +56,14 @@ std::optional<std::string> spectralLeftOut(const std::vector<double>& intervals)
            fixed(minimumSpectralSpan, 0) + " s (a whole cycle at 0.04 Hz)";
 }
 
-// `keyed` without the figures of the spectrum: the band powers, the respiratory rate, PARS and
-// the balance's LF and HF figures.
+// `keyed` without the figures of the spectrum and the indexes made from it: the band powers, the
+// respiratory rate, PARS, the energy, the tension and the whole balance. The stress stays.
 void removeSpectralFigures(nlohmann::ordered_json& keyed) {
     keyed.erase("spectral");
     if (keyed.contains("statistical")) keyed["statistical"].erase("respiratoryRate");
-    if (keyed.contains("bio") && keyed["bio"].contains("balance")) {
-        for (const char* key : {"lfhfRatio", "lf", "hf"})
-            keyed["bio"]["balance"].erase(key);
+    if (keyed.contains("bio")) {
+        for (const char* key : {"energy", "tension", "balance"})
+            keyed["bio"].erase(key);
     }
 }
 
@@ -102,10 +103,13 @@ int runAnalyze(const std::string& path, Monitor source, bool json) {
         sum += x;
     const double bpm =
         intervals.empty() ? 0 : 60000 / (sum / static_cast<double>(intervals.size()));
+    // The lines before the analysis's own: those of the spectrum's fit are left out with it.
+    const std::size_t linesBefore = console.lines().size();
     const AnalyzerService analyzer;
     const auto record =
         analyzer.analyze({intervals, intervals, bpm}, HMMediaSourceSettings{defaultMaxTotalPower},
                          source, std::nullopt);
+    const auto leftOut = spectralLeftOut(intervals);
     std::optional<nlohmann::ordered_json> keyed;
     if (record) {
         try {
@@ -115,8 +119,12 @@ int runAnalyze(const std::string& path, Monitor source, bool json) {
         }
     }
     if (keyed) {
-        for (const auto& line : console.lines())
-            std::cerr << line << '\n';
+        // The spectral analysis is the only part that writes; where its figures are left out, the
+        // reason given, its complaints about a series too short for the fit are not repeated.
+        const auto lines = console.lines();
+        const std::size_t shown = leftOut ? std::min(linesBefore, lines.size()) : lines.size();
+        for (std::size_t i = 0; i < shown; ++i)
+            std::cerr << lines[i] << '\n';
     }
     Foundation::Process::terminate();
 
@@ -126,13 +134,15 @@ int runAnalyze(const std::string& path, Monitor source, bool json) {
                   << " is too short or too uniform for an HRV analysis\n";
         return exitNoResult;
     }
-    const auto leftOut = spectralLeftOut(intervals);
     if (json) {
         if (leftOut) removeSpectralFigures(*keyed);
         nlohmann::ordered_json document{{"source", sourceWord(source)},
                                         {"intervals", intervals.size()},
                                         {"result", *keyed}};
-        if (leftOut) document["spectrumLeftOut"] = *leftOut;
+        if (leftOut)
+            document["spectrumLeftOut"] = *leftOut;
+        else
+            document["lfhf"] = lfhfJSON(*record);
         std::cout << document.dump(2) << '\n';
     } else {
         printResultTable(*record, intervals.size(), leftOut);

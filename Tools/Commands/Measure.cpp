@@ -328,6 +328,7 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
                              {"droppedShare", pulse.droppedShare}};
         document["intervals"] = {{"collected", cleaning.collected}, {"leftOut", cleaning.leftOut}};
         document["rmssdLimit"] = {{"cameraFloor", floor}, {"atCameraLimit", atCameraLimit}};
+        document["lfhf"] = lfhfJSON(*record);
         std::cout << document.dump(2) << '\n';
     }
     return exitSuccess;

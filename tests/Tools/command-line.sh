@@ -71,8 +71,39 @@ expect analyze-two-json 1 'a series of 2 intervals is too short' 'nan|key|\{' "p
 expect analyze-one 1 'a series of 1 interval is too short' '' "printf '800\n' | $v analyze"
 # A few seconds hold no cycle of the spectrum's bands: its figures are left out, saying why.
 few=$(printf '800\n810\n790\n805\n820\n800\n790\n810\n')
-expect analyze-few-text 0 '^spectrum +left out: the series spans 6\.4 s, and the spectrum needs at least 25 s' 'VLF|LF|HF|PARS|respiratory' "printf '$few\n' | $v analyze"
-expect analyze-few-json 0 '"spectrumLeftOut": "the series spans 6\.4 s' '"spectral"|"pars"|"respiratoryRate"|"lfhfRatio"' "printf '$few\n' | $v analyze --json"
+# So are the indexes made from it (energy, tension, the balance); the stress, made from the
+# intervals' spread, stays. The spectrum's fit of so short a series fails, and that is no news
+# beside the reason given: from 4 to 16 intervals nothing of it reaches standard error.
+expect analyze-few-text 0 '^spectrum +left out: the series spans 6\.4 s, and the spectrum needs at least 25 s' 'VLF|LF|HF|PARS|respiratory|energy|tension|balance|autonomic|correlation|harmony|brain-body|regression' "printf '$few\n' | $v analyze"
+expect analyze-few-stress 0 '^stress +[0-9]' '' "printf '$few\n' | $v analyze"
+expect analyze-few-json 0 '"spectrumLeftOut": "the series spans 6\.4 s' '"spectral"|"pars"|"respiratoryRate"|"lfhfRatio"|"energy"|"tension"|"balance"|"lfhf"|regression' "printf '$few\n' | $v analyze --json"
+expect analyze-few-json-stress 0 '^      "stress": [0-9]' '' "printf '$few\n' | $v analyze --json"
+for n in 4 10 16; do
+    awk -v n=$n 'BEGIN { for (i = 0; i < n; i++) print 800 + (i * 37) % 61 }' > few$n.rr
+    expect analyze-$n-quiet 0 '^spectrum +left out' 'regression|solver|singular' "$v analyze few$n.rr"
+    expect analyze-$n-json-quiet 0 '"spectrumLeftOut"' 'regression|solver|singular' "$v analyze --json few$n.rr"
+done
+# The LF/HF ratio is the LF power over the HF power printed above it (to the printed digits); the
+# balance's figure, capped at 14 and weighted by LF / 500 and HF / 300 ms² (each at most 1), has a
+# name of its own. Half the sample's spread gives about a quarter of its powers, both short of
+# their weights' full mark, so the two differ.
+awk 'NR <= 500 { print 800 + ($1 - 800) / 2 }' "$rr" > calm.rr
+cat > lfhf.awk <<'AWK'
+function min(a, b) { return a < b ? a : b }
+function off(a, b) { return a - b > 0.0015 || b - a > 0.0015 }
+/^LF power/ { lf = $3 } /^HF power/ { hf = $3 } /^LF\/HF ratio/ { r = $3 } /^  weighted LF\/HF/ { w = $3 }
+END {
+    if (r == "" || w == "") { print "missing"; exit }
+    if (off(r, lf / hf)) { print "ratio " r " is not " lf " / " hf; exit }
+    if (off(w, min(lf / hf, 14) * min(lf / 500, 1) * min(hf / 300, 1))) { print "weighted " w; exit }
+    if (!off(r, w)) { print "the two agree"; exit }
+    print "ok"
+}
+AWK
+expect analyze-lfhf-ratio 0 '^ok$' '' "$v analyze calm.rr | awk -f lfhf.awk"
+expect analyze-lfhf-json 0 '^  "lfhf": \{$' '' "$v analyze --json calm.rr"
+expect analyze-lfhf-json-keys 0 '^    "weighted": 0\.4' '' "$v analyze --json calm.rr"
+expect analyze-lfhf-json-record 0 '^        "lfhfRatio": 0\.4' '' "$v analyze --json calm.rr"
 
 # One stored measurement, its id from the CSV.
 "$program" --sandbox box measure --intervals 30 > /dev/null 2>&1 || { echo "FAIL: no measurement stored"; exit 1; }

@@ -401,7 +401,7 @@ TEST(ProfileRecordTest, GenderRawValuesAreCaseSensitive) {
 
 namespace {
 
-// Below twice the camera's floor at the mean rate a camera RMSSD is at the camera's limit: 3.0 ms
+// Below twice the camera's floor at the mean rate a camera RMSSD as measured is at the camera's limit: 3.0 ms
 // from 70 to 80 bpm (the higher neighbour), the nearest end outside 50 to 160 bpm (3.5 and
 // 4.5 ms), and an imported heartbeat series never.
 TEST(HealthVariabilityRecordTest, RmssdBelowTwiceTheCamerasFloorIsAtItsLimit) {
@@ -419,12 +419,61 @@ TEST(HealthVariabilityRecordTest, RmssdBelowTwiceTheCamerasFloorIsAtItsLimit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.bpm << " bpm, " << c.rmssd << " ms");
         EXPECT_EQ(HMHealthVariability::rmssdAtCameraLimit(c.bpm, c.rmssd, c.monitor), c.atLimit);
+    }
+}
+
+// The floor is a figure of the intervals as measured, so a record is judged by the RMSSD its
+// intervals give, not by the stored one that a camera's correction divided by 3.6 above 22 ms.
+// Intervals alternating d ms apart have an RMSSD of d; 375 and 405 ms average 154 bpm (floor
+// 4.5 ms, so the limit is 9 ms), 797.5 and 802.5 ms 75 bpm (floor 3.0, limit 6), 1198 and
+// 1202 ms 50 bpm (floor 3.5, limit 7).
+TEST(HealthVariabilityRecordTest, ACameraRecordIsAtItsLimitByTheRmssdItsIntervalsGive) {
+    using Monitor = HMHealthVariability::Source::Monitor;
+    const auto alternating = [](double middle, double difference) {
+        std::vector<double> intervals;
+        for (int i = 0; i < 60; ++i)
+            intervals.push_back(middle + (i % 2 ? difference : -difference) / 2);
+        return intervals;
+    };
+    struct Case {
+        std::vector<double> intervals;
+        double storedRmssd;
+        Monitor monitor;
+        bool atLimit;
+    };
+    const Case cases[] = {
+        // Measured 30 ms at 154 bpm, stored 30 / 3.6 = 8.3 ms: well above the floor.
+        {alternating(390, 30), 30 / 3.6, Monitor::ppg, false},
+        {alternating(390, 8), 8, Monitor::ppg, true},
+        {alternating(390, 10), 10, Monitor::ppg, false},
+        // Measured 23 ms at 50 bpm, stored 6.4 ms: above the floor's 7.
+        {alternating(1200, 23), 23 / 3.6, Monitor::ppg, false},
+        {alternating(1200, 6.5), 6.5, Monitor::ppg, true},
+        {alternating(800, 5), 5, Monitor::ppg, true},
+        {alternating(800, 7), 7, Monitor::ppg, false},
+        {alternating(800, 2), 2, Monitor::healthKit, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.intervals[0] << "/" << c.intervals[1] << " ms, stored " << c.storedRmssd);
         HMHealthVariability record;
-        record.bpm = HMHealthVariability::Bpm(c.bpm, Uniformity(100), {}, {});
-        record.statistical.rmssd = c.rmssd;
+        record.bpm = HMHealthVariability::Bpm(0, Uniformity(100), c.intervals, c.intervals);
+        record.statistical.rmssd = c.storedRmssd;
         record.source.monitor = c.monitor;
         EXPECT_EQ(record.rmssdAtCameraLimit(), c.atLimit);
+        EXPECT_EQ(HMHealthVariability::rmssdAtCameraLimit(record.bpm, c.storedRmssd, c.monitor),
+                  c.atLimit);
     }
+
+    // Without intervals a stored camera RMSSD of at most 22 / 3.6 ms is the measured one; above
+    // that it may have been divided, and the record is not said to be at the limit.
+    HMHealthVariability bare;
+    bare.bpm = HMHealthVariability::Bpm(75, Uniformity(100), {}, {});
+    bare.statistical.rmssd = 5;
+    EXPECT_TRUE(bare.rmssdAtCameraLimit());
+    bare.bpm = HMHealthVariability::Bpm(154, Uniformity(100), {}, {});
+    bare.statistical.rmssd = 30 / 3.6;
+    EXPECT_FALSE(bare.rmssdAtCameraLimit());
 }
 
 } // namespace

@@ -279,4 +279,135 @@ TEST_F(InterpretationTextsTest, EveryUsualRangeShowsItsNumbersAndTheirMiddleIsIn
     }
 }
 
+// What each band's English name says, one value inside every row of every graded table: a value
+// below the usual range reads low, one above it high, whatever the key's own words. The values and
+// the words are the bands' own (the usual ranges of a man of 30: RMSSD 14 - 66 ms, its red band up
+// to half of 14; SDNN 30 - 100 ms, red up to 15; intervals 740.7 - 1224.5 ms; pulse 49 - 81 bpm).
+TEST_F(InterpretationTextsTest, EveryBandIsNamedForWhatItsValueIs) {
+    using Setter = void (*)(HMHealthVariability&, double);
+    struct Case {
+        T type;
+        Setter set;
+        double value;
+        const char* name;
+    };
+    const Setter bpm = [](HMHealthVariability& r, double v) { r.bpm.mean = v; };
+    const Setter stress = [](HMHealthVariability& r, double v) { r.bio.stress = v; };
+    const Setter total = [](HMHealthVariability& r, double v) {
+        r.spectral.frequency.absolute.total = v;
+    };
+    const Setter pars = [](HMHealthVariability& r, double v) { r.spectral.pars = v; };
+    const Setter health = [](HMHealthVariability& r, double v) { r.bio.balance.health = v; };
+    const Setter harmony = [](HMHealthVariability& r, double v) { r.bio.balance.harmony = v; };
+    const Setter brainBody = [](HMHealthVariability& r, double v) { r.bio.balance.brainBody = v; };
+    const Setter avrr = [](HMHealthVariability& r, double v) { r.statistical.avrr = v; };
+    const Setter rmssd = [](HMHealthVariability& r, double v) { r.statistical.rmssd = v; };
+    const Setter sdnn = [](HMHealthVariability& r, double v) { r.statistical.sdnn = v; };
+    const Setter pnn50 = [](HMHealthVariability& r, double v) { r.statistical.pnn50 = v; };
+    const Setter cv = [](HMHealthVariability& r, double v) { r.statistical.cv = v; };
+    const Setter breaths = [](HMHealthVariability& r, double v) {
+        r.statistical.respiratoryRate = v;
+    };
+    const Setter vlf = [](HMHealthVariability& r, double v) { r.spectral.frequency.absolute.vlf = v; };
+    const Setter lf = [](HMHealthVariability& r, double v) { r.spectral.frequency.absolute.lf = v; };
+    const Setter hf = [](HMHealthVariability& r, double v) { r.spectral.frequency.absolute.hf = v; };
+    const Case cases[] = {
+        // RMSSD: red up to 7 ms, orange below the range, green in it, orange above.
+        {T::rmssd, rmssd, 5, "Very low"},
+        {T::rmssd, rmssd, 10, "Low"},
+        {T::rmssd, rmssd, 40, "Balanced"},
+        {T::rmssd, rmssd, 80, "Above normal"},
+        // SDNN: red up to 15 ms, orange up to 30, green up to 100, orange above.
+        {T::sdnn, sdnn, 10, "Very low"},
+        {T::sdnn, sdnn, 20, "Low"},
+        {T::sdnn, sdnn, 50, "Balanced"},
+        {T::sdnn, sdnn, 150, "Above normal"},
+        // Intervals too short and too long share one orange band.
+        {T::avrr, avrr, 600, "Out of range"},
+        {T::avrr, avrr, 900, "Balanced"},
+        {T::avrr, avrr, 1400, "Out of range"},
+        // The pulse, lowest to highest: 76 - 82 bpm lies above the average of 72 - 75.
+        {T::bpm, bpm, 45, "Low"},
+        {T::bpm, bpm, 52, "Below normal"},
+        {T::bpm, bpm, 60, "Excellent"},
+        {T::bpm, bpm, 64, "Normal"},
+        {T::bpm, bpm, 69, "Better than average"},
+        {T::bpm, bpm, 73, "Average"},
+        {T::bpm, bpm, 80, "Above average"},
+        {T::bpm, bpm, 90, "Raised"},
+        {T::bpm, bpm, 110, "High"},
+        // The HRV score of a man of 30 is his RMSSD as a share of 66 ms.
+        {T::hrv, rmssd, 3.3, "Very low"},
+        {T::hrv, rmssd, 13.2, "Low"},
+        {T::hrv, rmssd, 33, "Medium"},
+        {T::hrv, rmssd, 60, "High"},
+        {T::pnn50, pnn50, 0, "Overstrained"},
+        {T::pnn50, pnn50, 2, "Overstrained"},
+        {T::pnn50, pnn50, 20, "Moderate"},
+        {T::pnn50, pnn50, 50, "Relaxed"},
+        {T::pnn50, pnn50, 80, "Unsteady"},
+        {T::cv, cv, 3, "Low"},
+        {T::cv, cv, 6, "Normal"},
+        {T::cv, cv, 9, "High"},
+        // An adult breathes 12 - 20 times a minute.
+        {T::respiratoryRate, breaths, 8, "Below normal"},
+        {T::respiratoryRate, breaths, 16, "Normal"},
+        {T::respiratoryRate, breaths, 25, "Above normal"},
+        {T::stress, stress, 20, "Relaxed"},
+        {T::stress, stress, 50, "Normal"},
+        {T::stress, stress, 70, "Medium"},
+        {T::stress, stress, 78, "Above average"},
+        {T::stress, stress, 85, "High"},
+        {T::stress, stress, 95, "Very high"},
+        // Energy from the total power, with the limit 15000 ms²: past it a surge, then critical.
+        {T::energy, total, 100, "Not enough"},
+        {T::energy, total, 500, "Reduced"},
+        {T::energy, total, 1500, "Good"},
+        {T::energy, total, 5000, "Great"},
+        {T::energy, total, 17000, "Surge"},
+        {T::energy, total, 20000, "Critical"},
+        {T::tension, pars, 1, "Normal"},
+        {T::tension, pars, 3, "Moderate"},
+        {T::tension, pars, 5, "Pronounced"},
+        {T::tension, pars, 7, "Surge"},
+        {T::tension, pars, 9, "Exhaustion"},
+        // The health balance's usual range is 70 - 100 %: its orange band just below is not yet
+        // normal.
+        {T::healthBalance, health, 20, "Reduced"},
+        {T::healthBalance, health, 40, "Mobilised"},
+        {T::healthBalance, health, 60, "Slightly reduced"},
+        {T::healthBalance, health, 80, "Great"},
+        {T::harmony, harmony, 5, "Very low"},
+        {T::harmony, harmony, 20, "Low"},
+        {T::harmony, harmony, 50, "Below normal"},
+        {T::harmony, harmony, 80, "Normal"},
+        {T::harmony, harmony, 95, "Great"},
+        {T::brainBodySynthesis, brainBody, 20, "Low"},
+        {T::brainBodySynthesis, brainBody, 50, "Medium"},
+        {T::brainBodySynthesis, brainBody, 80, "Good"},
+        {T::totalPower, total, 300, "Low"},
+        {T::totalPower, total, 1000, "Below average"},
+        {T::totalPower, total, 2000, "Balanced"},
+        {T::totalPower, total, 4000, "Above average"},
+        {T::totalPower, total, 6000, "Very high"},
+        {T::vlf, vlf, 500, "Low"},
+        {T::vlf, vlf, 1000, "Balanced"},
+        {T::vlf, vlf, 1500, "High"},
+        {T::lf, lf, 300, "Low"},
+        {T::lf, lf, 800, "Balanced"},
+        {T::lf, lf, 1500, "High"},
+        {T::hf, hf, 200, "Low"},
+        {T::hf, hf, 500, "Balanced"},
+        {T::hf, hf, 900, "High"},
+    };
+    const InterpreterService service;
+    const Profile man{30, G::male};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.type) << " at " << c.value);
+        HMHealthVariability item;
+        c.set(item, c.value);
+        EXPECT_EQ(service.interpret(c.type).range(item, man, {15000}).first, c.name);
+    }
+}
+
 } // namespace interpretation_texts_test

@@ -174,7 +174,7 @@ void StatisticalItemView::configure(const HealthVariability& item, const Interpr
     // An RMSSD this low is the camera's beat timing as much as the heart's own: it is not graded.
     const bool atCameraLimit =
         type == InterpretationType::rmssd &&
-        HMHealthVariability::rmssdAtCameraLimit(item.bpm.mean, item.statistical.rmssd,
+        HMHealthVariability::rmssdAtCameraLimit(item.bpm, item.statistical.rmssd,
                                                 item.source.monitor);
     const UIColor rangeColor = atCameraLimit ? hexColor("#7C848A") : record.range.second;
     stateLabel->setText(atCameraLimit ? localized("rmssd_camera_limit")
