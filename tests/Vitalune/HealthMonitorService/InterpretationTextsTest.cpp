@@ -326,14 +326,16 @@ TEST_F(InterpretationTextsTest, EveryBandIsNamedForWhatItsValueIs) {
         {T::avrr, avrr, 600, "Out of range"},
         {T::avrr, avrr, 900, "Balanced"},
         {T::avrr, avrr, 1400, "Out of range"},
-        // The pulse, lowest to highest: 76 - 82 bpm lies above the average of 72 - 75.
+        // The pulse, lowest to highest: between the green extremes its states rank the resting
+        // pulse as a fitness chart does, so 76 - 82 bpm, above the average of 72 - 75, is a
+        // fitness below average.
         {T::bpm, bpm, 45, "Low"},
         {T::bpm, bpm, 52, "Below normal"},
         {T::bpm, bpm, 60, "Excellent"},
         {T::bpm, bpm, 64, "Normal"},
         {T::bpm, bpm, 69, "Better than average"},
         {T::bpm, bpm, 73, "Average"},
-        {T::bpm, bpm, 80, "Above average"},
+        {T::bpm, bpm, 80, "Below average"},
         {T::bpm, bpm, 90, "Raised"},
         {T::bpm, bpm, 110, "High"},
         // The HRV score of a man of 30 is his RMSSD as a share of 66 ms.
