@@ -156,6 +156,16 @@ bool HKSleepRange::hasNoWatchGroups() const {
 }
 
 std::string HKSleepRange::asleepTimeText() const {
+    // A night from neither a watch nor a phone (a sleep app that names no device) is asleep for
+    // the sleep stages of the first device that holds any, as a watch's night is.
+    if (std::none_of(groups.begin(), groups.end(), isPhone) && hasNoWatchGroups()) {
+        const auto staged = std::find_if(groups.begin(), groups.end(), [](const HKSleepGroup& g) {
+            return std::any_of(g.types.begin(), g.types.end(),
+                               [](const auto& type) { return isOneOf(type.stage, sleepStages); });
+        });
+        if (staged != groups.end())
+            return sleepDurationText(totalSeconds(typesOf({*staged}, isAny, sleepStages)));
+    }
     std::int64_t sum = 0;
     for (const auto& group : groups) {
         if (!isPhone(group)) continue;
@@ -171,17 +181,7 @@ std::string HKSleepRange::asleepTimeText() const {
 
 std::string HKSleepRange::totalSleepTimeText() const {
     const auto watch = std::find_if(groups.begin(), groups.end(), isWatch);
-    if (watch == groups.end()) {
-        // Without a watch or a phone, the first device that holds sleep stages (a sleep app that
-        // names none) tells the night's sleep as a watch does.
-        const auto staged = std::find_if(groups.begin(), groups.end(), [](const HKSleepGroup& g) {
-            return std::any_of(g.types.begin(), g.types.end(),
-                               [](const auto& type) { return isOneOf(type.stage, sleepStages); });
-        });
-        if (std::none_of(groups.begin(), groups.end(), isPhone) && staged != groups.end())
-            return sleepDurationText(totalSeconds(typesOf({*staged}, isAny, sleepStages)));
-        return asleepTimeText();
-    }
+    if (watch == groups.end()) return asleepTimeText();
     if (watch->types.empty()) return iPhoneSleepTimeText();
     return sleepDurationText(totalSeconds(typesOf({*watch}, isAny, sleepStages)));
 }

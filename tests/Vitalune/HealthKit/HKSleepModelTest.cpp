@@ -94,12 +94,12 @@ TEST(HKSleepRange, ComputedValuesFromTheGroups) {
         {"phone awake counts in neither",
          night({phone({period(Stage::inBed, -2, 6), period(Stage::awake, 6, 7)})}),
          true, "8:00", "8:00", "0:00", {}, std::pair{-2.0, 6.0}},
-        {"no watch, a device not named: the night's interval from its in-bed time, asleep from "
-         "phones only, the total from its stages (core 2:00 + 2:00, deep 1:30, REM 1:30)",
+        {"no watch and no phone, a device not named: the night's interval from its in-bed time, "
+         "asleep and the total from its stages (core 2:00 + 2:00, deep 1:30, REM 1:30)",
          night({unnamed({period(Stage::inBed, -1, 6.5), period(Stage::asleepCore, -1, 1),
                          period(Stage::asleepDeep, 1, 2.5), period(Stage::asleepREM, 2.5, 4),
                          period(Stage::awake, 4, 4.5), period(Stage::asleepCore, 4.5, 6.5)})}),
-         true, "0:00", "7:00", "0:00", {}, std::pair{-1.0, 6.5}},
+         true, "7:00", "7:00", "0:00", {}, std::pair{-1.0, 6.5}},
         {"no watch, a device not named with in-bed time alone: nothing asleep",
          night({unnamed({period(Stage::inBed, -1, 6.5), period(Stage::awake, 2, 3)})}),
          true, "0:00", "0:00", "0:00", {}, std::pair{-1.0, 6.5}},
