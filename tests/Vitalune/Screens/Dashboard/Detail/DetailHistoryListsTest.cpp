@@ -257,7 +257,7 @@ TEST_F(DetailHistoryListsTest, ARowThatLeftIntervalsOutSaysHowManyOnALineOfItsOw
     ASSERT_TRUE(first);
     const auto& label = first->measurementView->leftOutLabel;
     EXPECT_FALSE(label->isHidden());
-    EXPECT_EQ(label->text(), "13 of 100 intervals left out");
+    EXPECT_EQ(label->text(), "Intervals left out: 13 of 100");
     EXPECT_EQ(first->frame().size.height, 64 + 18) << "a line higher";
     // The line lies under the columns, inside the row.
     const auto& view = *first->measurementView;
