@@ -40,9 +40,6 @@ std::filesystem::path dataFolder() {
 
 void setDataFolder(std::filesystem::path folder) { chosenFolder() = std::move(folder); }
 
-namespace {
-
-// Whether `folder` is the program's own data folder, however named.
 bool isTheProgramsOwnFolder(const std::filesystem::path& folder) {
     const auto own = defaultDataFolder();
     if (own.empty()) return false;
@@ -50,8 +47,6 @@ bool isTheProgramsOwnFolder(const std::filesystem::path& folder) {
     return folder.lexically_normal() == own.lexically_normal() ||
            std::filesystem::equivalent(folder, own, error);
 }
-
-} // namespace
 
 void launchProcess(const std::filesystem::path& sandbox) {
     Foundation::ProcessOptions options;

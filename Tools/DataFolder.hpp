@@ -16,6 +16,10 @@ namespace Tools {
 [[nodiscard]] std::filesystem::path dataFolder();
 void setDataFolder(std::filesystem::path folder);
 
+// Whether `folder` is the program's own data folder, however named: what is stored there is
+// dated by the wall clock alone.
+[[nodiscard]] bool isTheProgramsOwnFolder(const std::filesystem::path& folder);
+
 // Launches the process over `sandbox` (created when missing; empty: a temporary one) on the
 // simulated clock, its dates going at the wall clock's pace from the present moment, so that what
 // it stores is dated when it happened: a recording played in a second is dated a second later,

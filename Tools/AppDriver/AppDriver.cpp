@@ -333,6 +333,7 @@ AppDriver::AppDriver(AppDriverOptions options) : options_(std::move(options)) {
     }
     process.clockMode = options_.clockMode;
     process.startReferenceTime = options_.startReferenceTime;
+    process.datePace = options_.datePace;
     process.sandboxKeepsClock = options_.sandboxKeepsClock && !options_.sandbox.empty();
     process.reinstall = options_.reinstall && !options_.sandbox.empty();
     process.machineIdentifier = options_.device.machineIdentifier;

@@ -66,6 +66,8 @@ struct AppDriverOptions {
     // the sandbox's last run ended when that is later).
     Foundation::TimeInterval startReferenceTime = Foundation::Clock::defaultStartReferenceTime;
     bool sandboxKeepsClock = false;
+    // How the simulated dates move: with the script's waits, or at the wall clock's pace.
+    Foundation::DatePace datePace = Foundation::DatePace::mediaTime;
     // Whether the app is installed anew over the sandbox first (Foundation::ProcessOptions::
     // reinstall): only the keychain and the clock stay.
     bool reinstall = false;

@@ -3,6 +3,7 @@
 // is on screen.
 
 #include "Command.hpp"
+#include "CommandOutput.hpp"
 #include "DataFolder.hpp"
 #include "Foundation/Shared.hpp"
 #include "Messages.hpp"
@@ -16,6 +17,7 @@
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/DateFormatter.hpp"
+#include "Foundation/Process.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -100,7 +102,18 @@ int runApp(const AppOptions& options) {
     }
 
     AppDriverOptions driverOptions;
-    // The app's clock starts now unless --date pins it; either way the sandbox's dates never go
+    driverOptions.sandbox = dataFolder();
+    // The person's own history is dated by the wall clock: there the script's waits move the
+    // app's timers but not its dates, and no other start is taken.
+    const bool ownFolder = isTheProgramsOwnFolder(driverOptions.sandbox);
+    if (ownFolder && !options.date.empty()) {
+        std::cerr << "vitalune app: --date is not taken in the program's own data folder ("
+                  << printable(driverOptions.sandbox.string())
+                  << "), whose dates are the wall clock's: give the run a folder of its own with "
+                     "--sandbox DIR\n";
+        return exitBadInput;
+    }
+    // The app's clock starts now unless --date pins it; either way a sandbox's dates never go
     // back across runs.
     driverOptions.startReferenceTime = Foundation::Clock(Foundation::ClockMode::live).referenceTime();
     if (!options.date.empty()) {
@@ -113,7 +126,8 @@ int runApp(const AppOptions& options) {
         }
         driverOptions.startReferenceTime = date->timeIntervalSinceReferenceDate;
     }
-    driverOptions.sandboxKeepsClock = true;
+    driverOptions.sandboxKeepsClock = !ownFolder;
+    if (ownFolder) driverOptions.datePace = Foundation::DatePace::wallClock;
     driverOptions.reinstall = options.reinstall;
     if (!options.timeZone.empty()) {
         driverOptions.timeZone = Foundation::TimeZone::make(options.timeZone);
@@ -124,7 +138,6 @@ int runApp(const AppOptions& options) {
             return exitBadInput;
         }
     }
-    driverOptions.sandbox = dataFolder();
     driverOptions.device = deviceProfiles().at(options.device)();
     if (!options.remoteConfig.empty()) {
         // Checked whole before anything starts, as the app would otherwise run on its defaults.
@@ -195,6 +208,14 @@ int runApp(const AppOptions& options) {
     } catch (const AVRecordingError& e) {
         std::cerr << "vitalune app: " << printable(e.what()) << '\n';
         return exitBadInput;
+    }
+    // A sandbox whose clock already stood later kept its own.
+    if (const auto started = Foundation::Process::current().options().startReferenceTime;
+        !options.date.empty() && started > driverOptions.startReferenceTime) {
+        std::cerr << "vitalune app: --date " << printable(options.date)
+                  << " was not taken: the sandbox's clock already stood at "
+                  << isoDate(Foundation::Date{started})
+                  << " and never goes back, so the app's clock starts there\n";
     }
     for (const auto& step : steps) {
         try {
@@ -284,7 +305,8 @@ const bool registered = registerCommand(
              ->type_name("STEP");
          app.add_option("--date", options->date,
                         "where the app's clock starts, ISO 8601 (default: now; a sandbox's clock "
-                        "never goes back)")
+                        "never goes back; not in the program's own data folder, whose dates are "
+                        "the wall clock's)")
              ->type_name("DATE");
          app.add_option("--time-zone", options->timeZone,
                         "the time zone the app runs in, e.g. Europe/Berlin (default UTC)")

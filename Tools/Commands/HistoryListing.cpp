@@ -20,6 +20,14 @@ std::string number(double value, int decimals) {
     return text;
 }
 
+// "13 of 100" (table) or "100,13" (CSV), or the text for a count that is not kept.
+std::string intervals(const HealthVariability& item, bool csv) {
+    const auto& count = item.intervalCount;
+    if (!count) return csv ? "," : "-";
+    return csv ? std::to_string(count->collected) + "," + std::to_string(count->leftOut)
+               : std::to_string(count->leftOut) + " of " + std::to_string(count->collected);
+}
+
 } // namespace
 
 std::size_t printHistoryTable(std::FILE* out, const HealthMonitor::Service& service,
@@ -31,34 +39,36 @@ std::size_t printHistoryTable(std::FILE* out, const HealthMonitor::Service& serv
     const auto level = [&](HealthMonitor::InterpretationType type, const HMHealthVariability& record) {
         return engine.interpret(HealthMonitor::engineType(type), record, profile, settings).range.first;
     };
-    std::fprintf(out, "%-36s %-20s %-10s %-9s %-9s %-22s %-22s %s\n", "Id", "Date", "Heart rate",
-                 "RMSSD", "SDNN", "Stress", "Energy", "Synchronised");
+    std::fprintf(out, "%-36s %-20s %-10s %-9s %-9s %-22s %-22s %-12s %s\n", "Id", "Date",
+                 "Heart rate", "RMSSD", "SDNN", "Stress", "Energy", "Synchronised", "Left out");
     std::size_t count = 0;
     rows([&](const HealthVariability& item) {
         ++count;
         const auto record = engineRecord(item);
         const auto stress = level(HealthMonitor::InterpretationType::stress, record);
         const auto energy = level(HealthMonitor::InterpretationType::energy, record);
-        std::fprintf(out, "%-36s %-20s %-10s %-9s %-9s %-22s %-22s %s\n", item.id.c_str(),
+        std::fprintf(out, "%-36s %-20s %-10s %-9s %-9s %-22s %-22s %-12s %s\n", item.id.c_str(),
                      isoDate(item.date).c_str(), (number(item.bpm.mean, 0) + " bpm").c_str(),
                      (number(item.statistical.rmssd, 1) + " ms").c_str(),
                      (number(item.statistical.sdnn, 1) + " ms").c_str(),
                      (number(item.bio.stress, 0) + " " + stress).c_str(),
                      (number(item.bio.energy, 0) + " " + energy).c_str(),
-                     item.isSyncedWithBack ? "yes" : "no");
+                     item.isSyncedWithBack ? "yes" : "no", intervals(item, false).c_str());
     });
     return count;
 }
 
 std::size_t printHistoryCSV(std::FILE* out, const HistoryRows& rows) {
-    std::fprintf(out, "id,date,heart_rate,rmssd,sdnn,stress,energy,synchronised\n");
+    std::fprintf(out, "id,date,heart_rate,rmssd,sdnn,stress,energy,synchronised,"
+                      "intervals_collected,intervals_left_out\n");
     std::size_t count = 0;
     rows([&](const HealthVariability& item) {
         ++count;
-        std::fprintf(out, "%s,%s,%s,%s,%s,%s,%s,%s\n", item.id.c_str(), isoDate(item.date).c_str(),
+        std::fprintf(out, "%s,%s,%s,%s,%s,%s,%s,%s,%s\n", item.id.c_str(), isoDate(item.date).c_str(),
                      number(item.bpm.mean, 1).c_str(), number(item.statistical.rmssd, 2).c_str(),
                      number(item.statistical.sdnn, 2).c_str(), number(item.bio.stress, 1).c_str(),
-                     number(item.bio.energy, 1).c_str(), item.isSyncedWithBack ? "true" : "false");
+                     number(item.bio.energy, 1).c_str(), item.isSyncedWithBack ? "true" : "false",
+                     intervals(item, true).c_str());
     });
     return count;
 }

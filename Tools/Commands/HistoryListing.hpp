@@ -19,7 +19,9 @@ namespace Tools {
 using HistoryRows = std::function<void(const std::function<void(const HealthVariability&)>&)>;
 
 // The table: id, date, heart rate, RMSSD, SDNN, stress and energy with the app's English words for
-// their levels (for the stored profile, read once), synchronised or not.
+// their levels (for the stored profile, read once), synchronised or not, and how many of the
+// collected intervals were left out ("-" where the count is not kept). The CSV ends with the
+// collected and left-out counts (empty where not kept), after the columns it always had.
 // Each returns the number of rows it wrote.
 std::size_t printHistoryTable(std::FILE* out, const HealthMonitor::Service& service,
                               const HistoryRows& rows);

@@ -40,6 +40,13 @@ case_() {
 ok = abs(b-b0) <= 1 and (abs(r-r0) <= 1.5 or abs(r-r0) <= 0.15*r0) and left > 0
 sys.exit(0 if ok else 1)' "$@" ||
         { echo "FAIL $name: clean $1 bpm, RMSSD $2; with the shift $4 bpm, RMSSD $5, $6 left out"; failures=$((failures + 1)); }
+    # The history says how many too: the CSV's last two columns, the table's last.
+    set -- $(python3 -c 'import json,sys; i=json.load(open(sys.argv[1]))["intervals"]
+print(i["collected"], i["leftOut"])' burst.json)
+    "$program" --sandbox "$name-box" history --csv 2> /dev/null | tail -1 | grep -q ",$1,$2\$" ||
+        { echo "FAIL $name: the CSV without $2 of $1 left out"; failures=$((failures + 1)); }
+    "$program" --sandbox "$name-box" history 2> /dev/null | tail -1 | grep -q " $2 of $1\$" ||
+        { echo "FAIL $name: the table without $2 of $1 left out"; failures=$((failures + 1)); }
 }
 
 case_ one-shift-72 "" "--motion-burst 30:40"

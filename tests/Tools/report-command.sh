@@ -76,7 +76,8 @@ end=$(date -u -d 'yesterday 23:30' +%Y-%m-%dT%H:%M:%SZ)
 "$program" --sandbox zones healthkit sync > /dev/null || fail "zones sync"
 zone_case() { # name, TZ, --time-zone or "", the zone the page names
     day=$(TZ="$4" date -d "$end" +%F)
-    row="$(TZ="$4" date -d "$end" '+%b %-d, %Y %-I:%M %p') 78 63"
+    # An imported series keeps no count of intervals left out: "-".
+    row="$(TZ="$4" date -d "$end" '+%b %-d, %Y %-I:%M %p') 78 63 -"
     if [ -n "$3" ]; then
         TZ="$2" "$program" --sandbox zones report --from "$day" --to "$day" --time-zone "$3" "$1.pdf" \
             > /dev/null 2> err.txt || fail "$1: $(cat err.txt)"

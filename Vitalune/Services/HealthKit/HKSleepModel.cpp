@@ -28,6 +28,12 @@ std::vector<HKSleepGroupType> typesOf(const std::vector<HKSleepGroup>& groups, G
     return result;
 }
 
+bool isAny(const HKSleepGroup&) { return true; }
+
+// The stages that are sleep: in bed and awake are not.
+constexpr std::initializer_list<Stage> sleepStages = {Stage::asleep, Stage::asleepCore,
+                                                      Stage::asleepDeep, Stage::asleepREM};
+
 constexpr std::initializer_list<Stage> allStages = {Stage::inBed,      Stage::asleep,
                                                     Stage::awake,      Stage::asleepCore,
                                                     Stage::asleepDeep, Stage::asleepREM};
@@ -150,6 +156,16 @@ bool HKSleepRange::hasNoWatchGroups() const {
 }
 
 std::string HKSleepRange::asleepTimeText() const {
+    // A night from neither a watch nor a phone (a sleep app that names no device) is asleep for
+    // the sleep stages of the first device that holds any, as a watch's night is.
+    if (std::none_of(groups.begin(), groups.end(), isPhone) && hasNoWatchGroups()) {
+        const auto staged = std::find_if(groups.begin(), groups.end(), [](const HKSleepGroup& g) {
+            return std::any_of(g.types.begin(), g.types.end(),
+                               [](const auto& type) { return isOneOf(type.stage, sleepStages); });
+        });
+        if (staged != groups.end())
+            return sleepDurationText(totalSeconds(typesOf({*staged}, isAny, sleepStages)));
+    }
     std::int64_t sum = 0;
     for (const auto& group : groups) {
         if (!isPhone(group)) continue;
@@ -167,12 +183,7 @@ std::string HKSleepRange::totalSleepTimeText() const {
     const auto watch = std::find_if(groups.begin(), groups.end(), isWatch);
     if (watch == groups.end()) return asleepTimeText();
     if (watch->types.empty()) return iPhoneSleepTimeText();
-    std::int64_t sum = 0;
-    for (const auto& type : watch->types)
-        if (isOneOf(type.stage,
-                    {Stage::asleep, Stage::asleepCore, Stage::asleepDeep, Stage::asleepREM}))
-            sum += type.period.seconds();
-    return sleepDurationText(sum);
+    return sleepDurationText(totalSeconds(typesOf({*watch}, isAny, sleepStages)));
 }
 
 std::string HKSleepRange::iPhoneSleepTimeText() const {
@@ -192,9 +203,8 @@ HKSleepStageDurations HKSleepRange::stageDurations() const {
 }
 
 std::optional<HKSleepPeriod> HKSleepRange::inBedInterval() const {
-    const auto any = [](const HKSleepGroup&) { return true; };
-    if (hasNoWatchGroups()) return spanOf(typesOf(groups, any, {Stage::inBed, Stage::asleep}));
-    return spanOf(typesOf(groups, any,
+    if (hasNoWatchGroups()) return spanOf(typesOf(groups, isAny, {Stage::inBed, Stage::asleep}));
+    return spanOf(typesOf(groups, isAny,
                           {Stage::awake, Stage::asleepCore, Stage::asleepDeep, Stage::asleepREM}));
 }
 
@@ -205,7 +215,7 @@ bool HKSleepRange::hasNoTimeInBed() const {
 }
 
 Foundation::Date HKSleepRange::endDate() const {
-    const auto span = spanOf(typesOf(groups, [](const HKSleepGroup&) { return true; }, allStages));
+    const auto span = spanOf(typesOf(groups, isAny, allStages));
     return span ? span->endTime : range.endTime;
 }
 

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+RetakeReason.hpp"
 
+#include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Localization.hpp"
 
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Collector.hpp"
@@ -33,14 +34,8 @@ const char* RetakeReason::descriptionKey(Case kind) {
 }
 
 std::string RetakeReason::description() const {
-    auto text = localizedText(descriptionKey(kind));
-    if (kind != Case::intervalsSpoiled) return text;
-    for (const auto number : {leftOut, collected}) {
-        const auto at = text.find("%d");
-        if (at == std::string::npos) break;
-        text.replace(at, 2, std::to_string(number));
-    }
-    return text;
+    if (kind != Case::intervalsSpoiled) return localizedText(descriptionKey(kind));
+    return ::localized(descriptionKey(kind), {leftOut, collected});
 }
 
 std::ostream& operator<<(std::ostream& out, const RetakeReason& reason) {

@@ -60,6 +60,11 @@ std::shared_ptr<NSAttributedString> HeartRateData::hrvText(NormRange normRange) 
     return valueText(hrv, normRange);
 }
 
+std::string HeartRateData::leftOutText() const {
+    if (!intervals) return "-";
+    return localized("health_report_left_out_value", {intervals->leftOut, intervals->collected});
+}
+
 std::shared_ptr<NSAttributedString> BloodPressureData::statusText() const {
     const auto category = bloodPressureCategory(systolic, diastolic);
     return NSAttributedString::make(

@@ -6,6 +6,7 @@
 
 #include "Foundation/Date.hpp"
 #include "Foundation/DateFormatter.hpp"
+#include "Vitalune/Models/Storage/HealthVariability.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -29,11 +30,15 @@ struct HeartRateData {
     Foundation::Date date;
     double bpm = 0; // mean heart rate, beats per minute
     double hrv = 0; // the HRV score shown to the user
+    // How many of the collected intervals were left out; none where the count is not kept.
+    std::optional<HealthVariability::IntervalCount> intervals = std::nullopt;
 
     // The value rounded to the nearest whole number in regular 7; outside a norm in bold 7
     // "secondary_red". Without a norm the value is never marked.
     [[nodiscard]] std::shared_ptr<NSAttributedString> bpmText(NormRange normRange) const;
     [[nodiscard]] std::shared_ptr<NSAttributedString> hrvText(NormRange normRange) const;
+    // "13 of 100": the left-out and collected counts; "-" where the count is not kept.
+    [[nodiscard]] std::string leftOutText() const;
 
     bool operator==(const HeartRateData&) const = default;
 };

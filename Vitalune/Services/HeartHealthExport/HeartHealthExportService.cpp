@@ -250,23 +250,25 @@ private:
         const auto hrvNorm = profile().hrvNormRange();
         const auto& days = service_.heartRateTableData;
         const HeartHealthReport::ReportDateTexts texts;
-        auto table = reportTable(static_cast<int>(days.size()) + 1, 4);
+        auto table = reportTable(static_cast<int>(days.size()) + 1, 5);
         table.setRowStyle(0, titleRowStyle());
         table.setRowContent(0, {localized("health_report_date"), localized("health_report_time"),
                                 unitTitle("statistics_heart_rate", "bpm_unit"),
-                                unitTitle("hrv_title", "hrv_unit")});
+                                unitTitle("hrv_title", "hrv_unit"),
+                                localized("health_report_left_out")});
         for (std::size_t i = 0; i < days.size(); ++i) {
-            std::vector<std::string> times;
+            std::vector<std::string> times, leftOut;
             std::vector<AttributedText> rates, scores;
             for (const auto& entry : days[i].entries) {
                 times.push_back(texts.time(entry.date));
                 rates.push_back(entry.bpmText(heartRateNorm));
                 scores.push_back(entry.hrvText(hrvNorm));
+                leftOut.push_back(entry.leftOutText());
             }
             const int row = static_cast<int>(i) + 1;
             table.setRowStyle(row, contentRowStyle());
             table.setRowContent(row, {texts.date(days[i].date), lines(times), centredLines(rates),
-                                      centredLines(scores)});
+                                      centredLines(scores), lines(leftOut)});
         }
         document_.add(content, std::move(table));
     }
@@ -348,7 +350,8 @@ HeartHealthExportService::HeartHealthExportService(std::optional<std::filesystem
 void HeartHealthExportService::makeHeartRateTableData() {
     std::vector<HeartRateData> entries;
     for (const auto& item : healthVariability)
-        entries.push_back({item.date, item.bpm.mean, item.statistical.hrvScore.elite});
+        entries.push_back(
+            {item.date, item.bpm.mean, item.statistical.hrvScore.elite, item.intervalCount});
     heartRateTableData = groupedByDay(entries);
 }
 

@@ -77,20 +77,31 @@ cat > app-night.json <<'JSON'
   { "type": "HKCategoryTypeIdentifierSleepAnalysis", "value": 3, "start": "2026-12-30T23:00:00Z", "end": "2026-12-31T01:00:00Z" },
   { "type": "HKCategoryTypeIdentifierSleepAnalysis", "value": 4, "start": "2026-12-31T01:00:00Z", "end": "2026-12-31T02:30:00Z" },
   { "type": "HKCategoryTypeIdentifierSleepAnalysis", "value": 5, "start": "2026-12-31T02:30:00Z", "end": "2026-12-31T04:00:00Z" },
-  { "type": "HKCategoryTypeIdentifierSleepAnalysis", "value": 3, "start": "2026-12-31T04:00:00Z", "end": "2026-12-31T06:30:00Z" } ] }
+  { "type": "HKCategoryTypeIdentifierSleepAnalysis", "value": 2, "start": "2026-12-31T04:00:00Z", "end": "2026-12-31T04:30:00Z" },
+  { "type": "HKCategoryTypeIdentifierSleepAnalysis", "value": 3, "start": "2026-12-31T04:30:00Z", "end": "2026-12-31T06:30:00Z" } ] }
 JSON
 "$program" --sandbox app-night healthkit import app-night.json > /dev/null || fail "import of the night without a watch"
 "$program" app --date 2026-12-31T12:00:00Z --sandbox app-night --remote-config remote.json \
     --step 'answer tracking allow' --step 'tap "Continue"' --step 'tap "Continue"' --step 'tap "Continue"' \
     --step 'tap "Accept all"' --step 'tap "Continue"' --step 'wait 2' --step 'tap "Connect your device"' \
-    --step 'wait 30' --step 'screenshot app-night-card.png' --step print --step 'tap "View all"' --step 'wait 2' \
+    --step 'wait 30' --step 'screenshot app-night-card.png' --step print --step 'tap "Sleep"' --step 'wait 2' \
+    --step print --step 'tap #sleep.close' --step 'wait 1' --step 'tap "View all"' --step 'wait 2' \
     --step 'tap "Activity"' --step 'wait 2' --step print > app-night.txt 2> err.txt ||
     fail "night without a watch: $(cat err.txt)"
 awk '/^top: /{n++} n==1' app-night.txt > app-night-card.txt
-grep -qF 'UILabel "Sleep"' app-night-card.txt && grep -qF 'UILabel "6:30 AM"' app-night-card.txt ||
+# Its sleep is what its stages hold: core 2:00 and 2:00, deep 1:30, REM 1:30, the half hour awake
+# and the in-bed time not counted.
+grep -qF 'UILabel "Sleep"' app-night-card.txt && grep -qF 'UILabel "6:30 AM"' app-night-card.txt &&
+    grep -qF 'UILabel "7:00"' app-night-card.txt ||
     fail "the card without the night no watch recorded: $(grep UILabel app-night-card.txt | head -8)"
-awk '/^top: /{n++} n==2' app-night.txt > app-night-history.txt
-grep -qF 'UILabel "Sleep"' app-night-history.txt && grep -qF 'UILabel "6:30 AM"' app-night-history.txt ||
+# The sleep screen the card opens: 7:00 asleep of the 7:30 in bed.
+awk '/^top: /{n++} n==2' app-night.txt > app-night-sleep.txt
+head -1 app-night-sleep.txt | grep -q '^top: ActivitySleepViewController' || fail "the card opens no sleep screen"
+grep -qF 'UILabel "7:00"' app-night-sleep.txt && grep -qF 'UILabel "7:30"' app-night-sleep.txt ||
+    fail "the sleep screen without 7:00 asleep of 7:30 in bed: $(grep UILabel app-night-sleep.txt | head -12)"
+awk '/^top: /{n++} n==3' app-night.txt > app-night-history.txt
+grep -qF 'UILabel "Sleep"' app-night-history.txt && grep -qF 'UILabel "6:30 AM"' app-night-history.txt &&
+    grep -qF 'UILabel "7:00"' app-night-history.txt ||
     fail "the activity history without the night no watch recorded"
 test -s app-night-card.png || fail "screenshot of the card"
 "$program" app --date 2026-12-31T12:00:00Z --sandbox empty --remote-config remote.json \

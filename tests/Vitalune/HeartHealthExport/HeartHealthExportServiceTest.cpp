@@ -346,6 +346,23 @@ TEST_F(HeartHealthExportServiceTest, FailedMeasurementsAreLeftOut) {
     EXPECT_EQ(separators(pages), 1);
 }
 
+TEST_F(HeartHealthExportServiceTest, TheTableSaysHowManyIntervalsEachMeasurementLeftOut) {
+    // One day: a shifted finger (12 of 100 left out), a clean one, one imported without a count.
+    auto shifted = measurement(at(2, 8), 71, 40);
+    shifted.intervalCount = HealthVariability::IntervalCount{100, 12};
+    auto clean = measurement(at(2, 9), 72, 41);
+    clean.intervalCount = HealthVariability::IntervalCount{100, 0};
+    HeartHealthExportService service(folder_);
+    const auto url =
+        service.exportReport(period(false), man(30), {shifted, clean, measurement(at(2, 10), 73, 42)}, {});
+    ASSERT_TRUE(url);
+    const auto pages = service.document().laidOutPages();
+    EXPECT_TRUE(findText(pages, "Intervals left out"));
+    EXPECT_TRUE(findText(pages, "12 of 100\n0 of 100\n-")) << "one line per measurement, in time order";
+    const auto text = PDFReader::rawText(url->path());
+    EXPECT_NE(text.find("12 of 100"), std::string::npos) << text;
+}
+
 TEST_F(HeartHealthExportServiceTest, AFailedWriteGivesNothingAndLeavesNoFile) {
     std::ofstream(folder_ / "plain-file") << "x";
     for (const auto& directory : {folder_ / "missing", folder_ / "plain-file"}) {

@@ -156,6 +156,34 @@ TEST_F(ResultBlocksViewTest, BannerCountsToTheRoundedValuesOverItsBandsTint) {
     writePicture(*window, "banner-poor-healthkit");
 }
 
+TEST_F(ResultBlocksViewTest, BannerSaysHowManyIntervalsWereLeftOutAboveTheShareButton) {
+    auto banner = pin(make<BannerView>(), 16, 100, 358);
+    auto item = measurement(40);
+    item.intervalCount = HealthVariability::IntervalCount{100, 12};
+    banner->configure(item);
+    show();
+    const auto& label = banner->leftOutLabel;
+    EXPECT_EQ(label->text(), "12 of 100 beat intervals were left out of these figures: the "
+                             "finger moved or a beat was lost.");
+    EXPECT_GT(label->frame().height(), 14);
+    EXPECT_NEAR(label->frame().maxY(), banner->shareButton->frame().minY() - 12, 0.5);
+    EXPECT_NEAR(banner->descriptionLabel->frame().maxY(), label->frame().minY(), 0.5);
+    EXPECT_GE(banner->descriptionLabel->frame().height(), 38) << "room for the verdict's two lines";
+    writePicture(*window, "banner-left-out");
+
+    // Nothing left out, or no count kept: no line, the verdict down to the share button.
+    for (const auto& count : {std::optional(HealthVariability::IntervalCount{100, 0}),
+                              std::optional<HealthVariability::IntervalCount>()}) {
+        item.intervalCount = count;
+        banner->configure(item);
+        show();
+        EXPECT_EQ(label->text(), "");
+        EXPECT_EQ(label->frame().height(), 0);
+        EXPECT_NEAR(banner->descriptionLabel->frame().maxY(), banner->shareButton->frame().minY(),
+                    0.5);
+    }
+}
+
 TEST_F(ResultBlocksViewTest, BannerLoopsItsBandsFortyFramesBackToTheFirstDecodedOnce) {
     auto first = make<BannerView>();
     first->configure(measurement(80));

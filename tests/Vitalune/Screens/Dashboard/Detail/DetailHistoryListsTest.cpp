@@ -246,6 +246,37 @@ TEST_F(DetailHistoryListsTest, RowsHeadersAndInsetsKeepTheirSizes) {
     EXPECT_EQ(reuseIdentifier<ActivitiesContentView::Cell>(), "Cell");
 }
 
+TEST_F(DetailHistoryListsTest, ARowThatLeftIntervalsOutSaysHowManyOnALineOfItsOwn) {
+    // Newest first: 13 of 100 left out, none left out, the count not kept (an import).
+    auto shifted = measurement("shifted", march15());
+    shifted.intervalCount = HealthVariability::IntervalCount{100, 13};
+    auto clean = measurement("clean", march15(-1));
+    clean.intervalCount = HealthVariability::IntervalCount{100, 0};
+    configure(0, {shifted, clean, measurement("imported", march15(-2))});
+    const auto first = cell(0, 0);
+    ASSERT_TRUE(first);
+    const auto& label = first->measurementView->leftOutLabel;
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(label->text(), "Intervals left out: 13 of 100");
+    EXPECT_EQ(first->frame().size.height, 64 + 18) << "a line higher";
+    // The line lies under the columns, inside the row.
+    const auto& view = *first->measurementView;
+    const auto line = label->convert(label->bounds(), &view);
+    const auto columns = view.stackView->frame();
+    EXPECT_GE(line.minY(), columns.maxY());
+    EXPECT_LE(line.maxY(), view.bounds().maxY() - 8);
+    EXPECT_GT(line.height(), 12);
+    EXPECT_NEAR(columns.height(), 40, 0.5) << "the columns as high as in any row";
+    for (const int item : {1, 2}) {
+        SCOPED_TRACE(item);
+        const auto other = cell(0, item);
+        ASSERT_TRUE(other);
+        EXPECT_TRUE(other->measurementView->leftOutLabel->isHidden());
+        EXPECT_EQ(other->frame().size.height, 64);
+    }
+    EXPECT_EQ(cell(0, 1)->frame().minY() - first->frame().maxY(), 4) << "line spacing";
+}
+
 TEST_F(DetailHistoryListsTest, TheSheetDeletesOnceCancelClosesTheSwipeAndTheForegroundDismisses) {
     configure(0, {measurement("a", march15())});
     std::vector<std::string> deleted;

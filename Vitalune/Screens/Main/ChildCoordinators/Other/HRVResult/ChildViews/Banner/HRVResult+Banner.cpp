@@ -6,6 +6,7 @@
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
 
 #include <limits>
@@ -50,6 +51,11 @@ BannerView::BannerView() {
     descriptionLabel->setNumberOfLines(3);
     descriptionLabel->setTextColor(namedColor("secondary_white"));
     descriptionLabel->setFont(font("SFProDisplay-Medium", 16));
+    leftOutLabel->setTextAlignment(NSTextAlignment::center);
+    leftOutLabel->setNumberOfLines(2);
+    leftOutLabel->setTextColor(namedColor("secondary_white"));
+    leftOutLabel->setAlpha(0.8);
+    leftOutLabel->setFont(font("SFProDisplay-Medium", 13));
 
     shareButton->layer()->setBorderWidth(1);
     shareButton->layer()->setBorderColor(UIColor::whiteColor().cgColor());
@@ -76,6 +82,7 @@ void BannerView::setupViews() {
     addSubview(hrvView);
     addSubview(bottomLineImageView);
     addSubview(descriptionLabel);
+    addSubview(leftOutLabel);
     addSubview(shareButton);
 }
 
@@ -121,10 +128,11 @@ void BannerView::setup() {
     });
     descriptionLabel->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(bottomLineImageView->bottomAnchor());
-        make.bottom().equalTo(shareButton->topAnchor());
+        make.bottom().equalTo(leftOutLabel->topAnchor());
         make.left().equalToSuperview().offset(16);
         make.right().equalToSuperview().offset(-16);
     });
+    placeLeftOutLabel(false);
     shareButton->makeConstraints([](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(16);
         make.right().bottom().equalToSuperview().offset(-16);
@@ -132,9 +140,23 @@ void BannerView::setup() {
     });
 }
 
+void BannerView::placeLeftOutLabel(bool shown) {
+    leftOutLabel->remakeConstraints([&](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(16);
+        make.right().equalToSuperview().offset(-16);
+        make.bottom().equalTo(shareButton->topAnchor()).offset(shown ? -12 : 0);
+        if (!shown) make.height().equalTo(0);
+    });
+}
+
 void BannerView::configure(const HealthVariability& m) {
     dateLabel->setText(measurementDateLine(m.date));
     dateLabel->setHidden(false);
+    const bool leftOut = m.intervalCount && m.intervalCount->leftOut > 0;
+    leftOutLabel->setText(leftOut ? ::localized("measurement_intervals_left_out",
+                                                {m.intervalCount->leftOut, m.intervalCount->collected})
+                                  : "");
+    placeLeftOutLabel(leftOut);
     const auto score = roundedInt(m.bio.balance.health);
     const auto pulse = roundedInt(m.bpm.mean);
     const auto hrv = roundedInt(m.statistical.hrvScore.elite);

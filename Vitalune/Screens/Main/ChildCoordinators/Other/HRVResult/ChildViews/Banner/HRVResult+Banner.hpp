@@ -1,7 +1,8 @@
 #pragma once
 // The result banner: a square card that sums a measurement up in three counting numbers (mean
 // heart rate, health score, HRV score) over a looping frame animation of the score's band, with
-// the title, a HealthKit marker, the date line, the band's verdict and a share button. The owner
+// the title, a HealthKit marker, the date line, the band's verdict, how many intervals were left
+// out and a share button. The owner
 // starts the animation and observes the share button. Made with make<BannerView>(); main queue
 // only.
 
@@ -54,11 +55,19 @@ public:
     const std::shared_ptr<HrvView> hrvView = make<HrvView>();
     const std::shared_ptr<UIImageView> bottomLineImageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+    // How many of the collected intervals the figures left out, above the share button; empty
+    // (and no height) when none were or the count is not known.
+    const std::shared_ptr<UILabel> leftOutLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<UIButton> shareButton = Foundation::makeShared<UIButton>();
 
 protected:
     void setupViews() override;
     void setup() override;
+
+private:
+    // The left-out line between the verdict and the share button, 12 points above the button;
+    // none high when it is not shown.
+    void placeLeftOutLabel(bool shown);
 };
 
 } // namespace HRVResult

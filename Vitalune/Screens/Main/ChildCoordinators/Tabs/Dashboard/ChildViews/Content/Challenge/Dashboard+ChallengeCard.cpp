@@ -45,13 +45,7 @@ std::string_view iconName(ChallengeCheckmarkType type) {
 }
 
 std::string ChallengeCardView::completedTasksText(int done, int total) {
-    auto text = localized("dashboard_challenge_of");
-    for (const int number : {done, total}) {
-        const auto at = text.find("%d");
-        if (at == std::string::npos) break;
-        text.replace(at, 2, std::to_string(number));
-    }
-    return text;
+    return ::localized("dashboard_challenge_of", {done, total});
 }
 
 ChallengeCardView::ChallengeCardView(bool showsCloseButton)

@@ -190,18 +190,45 @@ void MeasurementContentView::setup() {
              scoreView, pulseView, hrvView, sourceView, dateView}) {
         stackView->addArrangedSubview(column);
     }
-    stackView->makeConstraints([](ConstraintMaker& make) {
-        make.top().bottom().equalToSuperview().inset(12);
+    leftOutLabel->setHidden(true);
+    leftOutLabel->setTextColor(*UIColor::make("#9BAAB8"));
+    if (const auto font = UIFont::make("SFProDisplay-Medium", 13)) leftOutLabel->setFont(*font);
+    leftOutLabel->setAdjustsFontSizeToFitWidth(true);
+    leftOutLabel->setMinimumScaleFactor(0.8);
+    addSubview(leftOutLabel);
+    leftOutLabel->makeConstraints([](ConstraintMaker& make) {
         make.left().right().equalToSuperview().inset(16);
+        make.bottom().equalToSuperview().inset(10);
     });
+    placeColumns(false);
     addPressScaleAnimation(std::static_pointer_cast<UIView>(shared_from_this()))
         .subscribe([](const std::monostate&) {})
         .disposed(disposeBag);
 }
 
+void MeasurementContentView::placeColumns(bool aboveLeftOut) {
+    stackView->remakeConstraints([&](ConstraintMaker& make) {
+        make.top().equalToSuperview().inset(12);
+        make.left().right().equalToSuperview().inset(16);
+        if (aboveLeftOut) make.bottom().equalToSuperview().inset(12 + leftOutLineHeight);
+        else make.bottom().equalToSuperview().inset(12);
+    });
+}
+
+bool MeasurementContentView::hasLeftOutLine(const HealthVariability& measurement) {
+    return measurement.intervalCount && measurement.intervalCount->leftOut > 0;
+}
+
 void MeasurementContentView::configure(const HealthVariability& healthVariability,
                                        const Interpreter& interpreter) {
     item = healthVariability;
+    const bool leftOut = showsLeftOut && hasLeftOutLine(healthVariability);
+    leftOutLabel->setHidden(!leftOut);
+    leftOutLabel->setText(leftOut ? localized("measurement_intervals_left_out_short",
+                                              {healthVariability.intervalCount->leftOut,
+                                               healthVariability.intervalCount->collected})
+                                  : "");
+    placeColumns(leftOut);
     scoreView->setPercentValue(roundedInt(healthVariability.bio.balance.health));
     pulseView->configure(healthVariability, interpreter);
     hrvView->configure(healthVariability, interpreter);

@@ -1,7 +1,8 @@
 #pragma once
 // One measurement in a white rounded row of five columns: the balance score in a colour band,
 // the mean pulse and the HRV score with the interpreter's units, a HealthKit icon for imported
-// records, and the date and time. It only displays; owners put their own tap recognisers on it
+// records, and the date and time; in the history also a line of how many intervals it left out.
+// It only displays; owners put their own tap recognisers on it
 // and read `item`. The whole row shrinks while pressed. Made with make<MeasurementContentView>();
 // main queue only.
 
@@ -65,12 +66,26 @@ public:
     const std::shared_ptr<HrvView> hrvView;
     const std::shared_ptr<SourceView> sourceView;
     const std::shared_ptr<DateView> dateView;
+    // Under the columns where the owner asks for it (showsLeftOut): how many of the collected
+    // intervals the measurement left out, when it left out any.
+    const std::shared_ptr<UILabel> leftOutLabel = Foundation::makeShared<UILabel>();
+
+    // The extra height of a row whose left-out line shows.
+    static constexpr CGFloat leftOutLineHeight = 18;
+    // Whether `measurement` has a left-out line to show: some of its intervals were left out.
+    [[nodiscard]] static bool hasLeftOutLine(const HealthVariability& measurement);
+    // Whether the row shows the left-out line of the records it is given (off by default).
+    bool showsLeftOut = false;
 
     void configure(const HealthVariability& healthVariability, const Interpreter& interpreter);
 
 protected:
     void setupViews() override;
     void setup() override;
+
+private:
+    // The columns down to the row's bottom, or above the left-out line.
+    void placeColumns(bool aboveLeftOut);
 };
 
 class MeasurementContentView::ScoreView : public ValueColumn {

@@ -9,6 +9,7 @@ MeasurementsContentView::Cell::Cell() : Cell(CGRect::zero()) {}
 MeasurementsContentView::Cell::Cell(const CGRect& frame)
     : SwipeCollectionViewCell(frame), measurementView(make<MeasurementContentView>()) {
     measurementView->sourceView->indicatorView->setHidden(true);
+    measurementView->showsLeftOut = true;
 }
 
 void MeasurementsContentView::Cell::build() {

@@ -3,6 +3,7 @@
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Measurements/Measurements/Dashboard+DetailView+Overview+Measurements+Content+Cell.hpp"
 
+#include "UIKit/UICollectionViewFlowLayout.hpp"
 #include "Vitalune/Extensions/UIKit/ReusableCell.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
 
@@ -37,6 +38,8 @@ void MeasurementsContentView::setup() {
             return cell;
         });
     provideMonthHeaders<Header>(*dataSource);
+    collectionView()->setDelegate(
+        std::static_pointer_cast<UICollectionViewDelegateFlowLayout>(weak.lock()));
     bindItems(items.asObservable().map(&MeasurementsContentView::sections), collectionView(),
               dataSource)
         .disposed(disposeBag);
@@ -56,6 +59,17 @@ void MeasurementsContentView::configure(const std::vector<HealthVariability>& me
 std::optional<HealthVariability> MeasurementsContentView::item(const IndexPath& indexPath) const {
     if (!dataSource) return std::nullopt;
     return sectionItem(dataSource->sectionModels(), indexPath);
+}
+
+std::optional<CGSize> MeasurementsContentView::sizeForItemAt(UICollectionView&,
+                                                             UICollectionViewLayout& layout,
+                                                             const IndexPath& indexPath) {
+    const auto measurement = item(indexPath);
+    if (!measurement || !MeasurementContentView::hasLeftOutLine(*measurement)) return std::nullopt;
+    const auto* flow = dynamic_cast<UICollectionViewFlowLayout*>(&layout);
+    if (!flow) return std::nullopt;
+    return CGSize{flow->itemSize().width,
+                  flow->itemSize().height + MeasurementContentView::leftOutLineHeight};
 }
 
 std::function<void()> MeasurementsContentView::deletion(const IndexPath& indexPath) {

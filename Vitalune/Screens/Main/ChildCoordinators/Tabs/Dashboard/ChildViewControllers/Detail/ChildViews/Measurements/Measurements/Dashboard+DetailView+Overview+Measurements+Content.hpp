@@ -2,7 +2,8 @@
 // The measurement history list: every measurement by calendar month, newest month and newest
 // measurement first, one dashboard measurement block a row. A row swiped to the left uncovers its
 // trash action, which asks for confirmation in an action sheet; a confirmed deletion goes out on
-// `deleteSubject` and is tracked as "Measurement_deleted" {"type": "measurement"}. The list
+// `deleteSubject` and is tracked as "Measurement_deleted" {"type": "measurement"}. A row whose
+// measurement left intervals out says how many on a line of its own. The list
 // itself changes only when it is configured again. Made with make<MeasurementsContentView>();
 // main queue only.
 
@@ -18,7 +19,7 @@
 
 namespace DashboardView::DetailView {
 
-class MeasurementsContentView : public HistoryListView {
+class MeasurementsContentView : public HistoryListView, public UICollectionViewDelegateFlowLayout {
 public:
     using Section = MonthSection<HealthVariability>;
     class Cell;
@@ -44,6 +45,11 @@ public:
     // The month sections of `measurements` in the current calendar.
     [[nodiscard]] static std::vector<Section>
     sections(const std::vector<HealthVariability>& measurements);
+
+    // A row that says how many intervals its measurement left out is a line higher.
+    [[nodiscard]] std::optional<CGSize> sizeForItemAt(UICollectionView& collectionView,
+                                                      UICollectionViewLayout& layout,
+                                                      const IndexPath& indexPath) override;
 
 protected:
     void setup() override;
