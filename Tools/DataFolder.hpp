@@ -4,6 +4,8 @@
 // the sandbox root of the process a command launches (its stores live in <folder>/Documents).
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace Tools {
 
@@ -15,6 +17,11 @@ namespace Tools {
 // std::runtime_error when no folder can be named.
 [[nodiscard]] std::filesystem::path dataFolder();
 void setDataFolder(std::filesystem::path folder);
+
+// Why `folder` cannot be a data folder, in words that name it ("\"box\" is a file, not a folder"),
+// or nothing: an empty name, or something other than a folder where it or the nearest of its
+// parents that exists stands (a file, a FIFO, a device, a loop of links).
+[[nodiscard]] std::optional<std::string> sandboxProblem(const std::string& folder);
 
 // Launches the process over `sandbox` (created when missing; empty: a temporary one) on the
 // simulated clock, its dates going at the wall clock's pace from the present moment, so that what

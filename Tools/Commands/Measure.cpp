@@ -385,7 +385,8 @@ const bool measureRegistered = registerCommand(
                         "finish after this many intervals (default 100)")
              ->check(CLI::Range(2, 100000));
          app.add_option("--model", options->model,
-                        "the phone's model identifier (default iPhone14,2)");
+                        "the phone's model identifier (default iPhone14,2)")
+             ->type_name("IDENT");
          app.add_option("--age", options->age, "age in years for the interpretation (default 35)")
              ->check(CLI::Range(0, 130));
          auto* gender = app.add_option("--gender", options->gender,
