@@ -285,6 +285,8 @@ TEST_F(MeasureViewModelTest, AMeasurementWithoutAResultSaysWhyAfterATime) {
         {"a finger lifted every 20 s restarts the wait", {calibrating}, 0, 35.4, 0, std::nullopt, 0},
         {"no slow pulse: the measurement goes on", {calibrating}, 40, std::nullopt, 0,
          std::nullopt, 0},
+        {"a phone that moves: the engine passes on one motion", {calibrating, State::motion()}, 2,
+         std::nullopt, 20, std::nullopt, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -186,6 +186,7 @@ void MeasureViewModel::bindTracker() {
             if (value.kind() == MeasureStateCase::noFinger) watch->fingerSince.reset();
             else if (!watch->fingerSince) watch->fingerSince = now;
             if (value.kind() == MeasureStateCase::progress) watch->progressSeen = true;
+            watch->moving = value.kind() == MeasureStateCase::motion;
         })
         .disposed(trackingDisposeBag);
     Rx::Observable<int>::interval(1, main)
@@ -245,7 +246,7 @@ void MeasureViewModel::bindTracker() {
 void MeasureViewModel::watchForStall(const std::shared_ptr<StallWatch>& watch, double now) {
     // Before the first state the camera may not have started yet (a permission being asked).
     if (!_isTracking || !watch->lastState) return;
-    if (now - *watch->lastState >= static_cast<double>(cameraSilence)) {
+    if (!watch->moving && now - *watch->lastState >= static_cast<double>(cameraSilence)) {
         endWithoutResult(HealthMonitor::RetakeReason::cameraSilent(cameraSilence));
         return;
     }

@@ -65,7 +65,8 @@ public:
     static constexpr std::int64_t defaultRRDuration = 100;
     // A measurement that cannot reach a result ends on the retake screen, saying why: when the
     // camera has sent no frame for `cameraSilence` seconds (a running camera sends a state every
-    // frame, at the least once a second), or when a fingertip has been on the lens for
+    // frame, at the least once a second, but for a run of motion states, of which only the first
+    // comes), or when a fingertip has been on the lens for
     // `slowPulseAfter` seconds without a collected interval and the trace shows a pulse slower
     // than the slowest measured.
     static constexpr std::int64_t cameraSilence = 5;
@@ -131,6 +132,9 @@ private:
         std::optional<double> lastState;   // scheduler time of the latest engine state
         std::optional<double> fingerSince; // since when a fingertip has been on the lens
         bool progressSeen = false;
+        // The engine passes on only the first of a run of `motion` states: while the phone
+        // moves, silence says nothing about the camera.
+        bool moving = false;
     };
     void watchForStall(const std::shared_ptr<StallWatch>& watch, double now);
     void endWithoutResult(const HealthMonitor::RetakeReason& reason);
