@@ -27,6 +27,8 @@ struct Command {
     // Adds the command's options to `app` and returns what runs it. Results go to standard output,
     // errors and progress to standard error.
     std::function<std::function<int()>(CLI::App& app)> setUp;
+    // Whether it reads or writes the data folder (its help names the folder).
+    bool usesDataFolder = true;
 };
 
 // Adds a command to the program; returns true so it can initialise a namespace-scope constant.

@@ -2,6 +2,8 @@
 
 #include "Foundation/Clock.hpp"
 #include "Foundation/Process.hpp"
+#include "Messages.hpp"
+#include "OutputPath.hpp"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -39,6 +41,27 @@ std::filesystem::path dataFolder() {
 }
 
 void setDataFolder(std::filesystem::path folder) { chosenFolder() = std::move(folder); }
+
+std::optional<std::string> sandboxProblem(const std::string& folder) {
+    if (folder.empty()) return "takes a folder, not an empty name";
+    using std::filesystem::file_type;
+    // The folder, or the nearest of its parents that stands, must be a folder.
+    auto path = std::filesystem::absolute(folder).lexically_normal();
+    for (;;) {
+        const auto standing = standingAt(path);
+        if (standing.linkLoop || (standing.type != file_type::not_found &&
+                                  standing.type != file_type::none)) {
+            if (!standing.linkLoop && standing.type == file_type::directory) return std::nullopt;
+            std::string text = quotedInput(folder, 200);
+            if (path != std::filesystem::absolute(folder).lexically_normal())
+                text += ": " + quotedInput(path.string(), 200);
+            if (standing.target != path) text += " (a link to " + quotedInput(standing.target.string(), 200) + ")";
+            return text + " " + standing.described() + ", not a folder";
+        }
+        if (!path.has_relative_path()) return std::nullopt;
+        path = path.parent_path();
+    }
+}
 
 bool isTheProgramsOwnFolder(const std::filesystem::path& folder) {
     const auto own = defaultDataFolder();

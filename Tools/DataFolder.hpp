@@ -4,6 +4,8 @@
 // the sandbox root of the process a command launches (its stores live in <folder>/Documents).
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace Tools {
 
@@ -19,6 +21,11 @@ void setDataFolder(std::filesystem::path folder);
 // Whether `folder` is the program's own data folder, however named: what is stored there is
 // dated by the wall clock alone.
 [[nodiscard]] bool isTheProgramsOwnFolder(const std::filesystem::path& folder);
+
+// Why `folder` cannot be a data folder, in words that name it ("\"box\" is a file, not a folder"),
+// or nothing: an empty name, or something other than a folder where it or the nearest of its
+// parents that exists stands (a file, a FIFO, a device, a loop of links).
+[[nodiscard]] std::optional<std::string> sandboxProblem(const std::string& folder);
 
 // Launches the process over `sandbox` (created when missing; empty: a temporary one) on the
 // simulated clock, its dates going at the wall clock's pace from the present moment, so that what

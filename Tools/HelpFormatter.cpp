@@ -66,7 +66,11 @@ std::string HelpFormatter::make_option_opts(const CLI::Option* option) const {
     if (!option->get_option_text().empty()) return " " + option->get_option_text();
     std::string out;
     if (option->get_type_size() != 0) {
-        if (!option->get_type_name().empty()) out += " " + readableTypeName(option->get_type_name());
+        auto type = option->get_type_name().empty() ? std::string()
+                                                    : readableTypeName(option->get_type_name());
+        // A positional's name is its placeholder; an option's bare text is some value.
+        if (type == "TEXT") type = option->nonpositional() ? "VALUE" : "";
+        if (!type.empty()) out += " " + type;
         if (option->get_expected_max() == CLI::detail::expected_max_vector_size) out += " ...";
         if (option->get_required()) out += " (required)";
     }

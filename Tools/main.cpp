@@ -22,24 +22,35 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("vitalune ") + VITALUNE_VERSION);
     app.require_subcommand(1);
     app.fallthrough();
-    // A parse error quotes the command line, which may hold control characters.
+    // A parse error names the command it is about ("vitalune report: OUT is required") and quotes
+    // the command line, which may hold control characters.
     app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
-        return Tools::printable(CLI::FailureMessage::simple(failed, error));
+        std::string command = "vitalune";
+        for (auto subcommands = failed->get_subcommands(); !subcommands.empty();
+             subcommands = subcommands.front()->get_subcommands())
+            command += " " + subcommands.front()->get_name();
+        return Tools::printable(command + ": " + error.what() + "\nRun `" + command +
+                                " --help` for more information.\n");
     });
     std::string sandbox;
-    app.add_option("--sandbox", sandbox,
-                   "keep what the program stores in DIR instead of its data folder")
-        ->type_name("DIR");
+    auto* sandboxOption =
+        app.add_option("--sandbox", sandbox,
+                       "keep what the program stores in DIR instead of its data folder")
+            ->type_name("DIR");
     const auto folder = Tools::defaultDataFolder();
-    app.footer("Data folder: " + (folder.empty() ? std::string("none (HOME is not set)") : folder.string()) +
-               " (change it with --sandbox DIR)");
+    const auto folderFooter =
+        "Data folder: " + (folder.empty() ? std::string("none (HOME is not set)") : folder.string()) +
+        " (change it with --sandbox DIR)";
 
     std::function<int()> action;
     for (const auto& command : Tools::allCommands()) {
         auto* sub = app.add_subcommand(command.name, command.description);
+        // Only a command that uses the data folder names it (its own commands inherit it).
+        if (command.usesDataFolder) sub->footer(folderFooter);
         auto run = command.setUp(*sub);
         sub->callback([&action, run] { action = run; });
     }
+    app.footer(folderFooter);
 
     // A word in the command's place that names no command is said so, with the commands there are
     // (the parser would only say that a command is required).
@@ -77,7 +88,13 @@ int main(int argc, char** argv) {
         return Tools::exitBadInput;
     }
 
-    if (!sandbox.empty()) Tools::setDataFolder(std::filesystem::absolute(sandbox));
+    if (sandboxOption->count() > 0) {
+        if (const auto problem = Tools::sandboxProblem(sandbox)) {
+            std::cerr << "vitalune: --sandbox " << *problem << '\n';
+            return Tools::exitBadInput;
+        }
+        Tools::setDataFolder(std::filesystem::absolute(sandbox));
+    }
     // The command as its messages name it: "history", "healthkit sync".
     std::string commandName;
     for (auto subcommands = app.get_subcommands(); !subcommands.empty();

@@ -69,6 +69,9 @@ public:
         double bpm = 0;
         PulseQuality pulse{};
         IntervalCleaning cleaning{}; // set on `finished`
+        // Set on `finished` instead of the lists: the measurement's rate (bpm), which is slower
+        // than the slowest a measurement takes (40 bpm).
+        std::optional<double> slowRate = std::nullopt;
     };
 
     [[nodiscard]] static MeasureState noFinger() { return MeasureState(Case::noFinger); }

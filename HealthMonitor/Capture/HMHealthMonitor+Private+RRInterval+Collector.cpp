@@ -67,6 +67,7 @@ double Collector::prepared(double value, bool isHue) {
 void Collector::feed(double value, bool isHue, double time) {
     if (!std::isfinite(value)) return;
     const double v = prepared(value, isHue);
+    slowPulse_.feed(v, time);
     bool shiftEnded = false;
     {
         std::lock_guard lock(mutex_);
@@ -100,6 +101,7 @@ void Collector::noFinger() {
         colourWatch_.restart();
         restarted_ = true;
     }
+    slowPulse_.restart();
     short_->reset(false);
     large_->reset(false);
 }
@@ -138,6 +140,7 @@ void Collector::stop() {
         restarted_ = false;
         lastTime_ = 0;
     }
+    slowPulse_.clear();
     short_->reset(true);
     large_->reset(true);
 }

@@ -57,6 +57,7 @@
 #include "HealthMonitor/Capture/HMHealthMonitor+MeasureState.hpp"
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Evidence.hpp"
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+SlowPulse.hpp"
 
 #include <functional>
 #include <memory>
@@ -141,6 +142,8 @@ public:
     [[nodiscard]] Peaks peaks() const;
     // The pulse quality of the measurement so far.
     [[nodiscard]] PulseQuality pulseQuality() const;
+    // The rate (bpm) of a pulse slower than the slowest measured, when the trace shows one.
+    [[nodiscard]] std::optional<double> slowPulseRate() const { return slowPulse_.rate(); }
     // The verdict on a measurement's figures: `pulse` with its quality, whether its rate is
     // contradicted and whether it is reliable set from the other members.
     [[nodiscard]] static PulseQuality verdict(PulseQuality pulse);
@@ -197,6 +200,7 @@ private:
     std::vector<IntervalEvidence> evidence_; // one per entry of the lists
     bool restarted_ = false;                 // the detectors started again since the last entry
     double lastTime_ = 0;                    // of the last frame fed
+    SlowPulse::Watch slowPulse_;             // guarded by its own mutex
 };
 
 } // namespace HMHealthMonitor::Private::RRInterval

@@ -1,6 +1,7 @@
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+Tracker.hpp"
 
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Cleaning.hpp"
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+SlowPulse.hpp"
 
 #include "Rx/MainScheduler.hpp"
 #include "Rx/Rx.hpp"
@@ -54,6 +55,9 @@ void TrackerService::bind() {
 }
 
 MeasureState::Progress TrackerService::finishedProgress(const RRIntervalService::Peaks& p) {
+    // A pulse slower than the slowest measured is no measurement, however clear it is.
+    if (const auto slow = RRInterval::SlowPulse::rateBelowSlowest(p.rrBpmIntervals))
+        return {{}, {}, 0, p.pulse, {}, slow};
     // Without a reliable pulse the measurement has no intervals to analyse: it fails.
     if (!p.pulse.reliable) return {{}, {}, 0, p.pulse};
     // The entries the capture or their neighbours show to be spoiled are left out; with too many

@@ -42,6 +42,10 @@ void Service::trackFinish() {
     trackerService->finish();
 }
 
+std::optional<double> Service::trackSlowPulse() const {
+    return trackerService->rrIntervalService()->collector().slowPulseRate();
+}
+
 Rx::Observable<std::optional<HMHealthVariability>>
 Service::analyze(const Value& value, const HMMediaSourceSettings& settings, Monitor source) const {
     return Rx::Observable<std::optional<HMHealthVariability>>::just(

@@ -66,6 +66,9 @@ public:
     void trackCancel();
     // Stops the capture and streams `finished`; nothing while nothing is tracked.
     void trackFinish();
+    // The rate (bpm) of a pulse slower than the slowest measured (40 bpm) that the running
+    // measurement's trace shows, if it shows one.
+    [[nodiscard]] std::optional<double> trackSlowPulse() const;
 
     // Analysis, run at the call. The observables emit that one value to each subscriber and
     // complete; a failed analysis is an absent value, never an error.

@@ -2,6 +2,7 @@
 
 #include "Foundation/Characters.hpp"
 #include "Foundation/DateFormatter.hpp"
+#include "Foundation/InputLine.hpp"
 #include "Foundation/JSONNesting.hpp"
 #include "Foundation/UUID.hpp"
 
@@ -18,6 +19,9 @@
 #include <tuple>
 
 using nlohmann::json;
+
+HKFeedError::HKFeedError(const std::string& message)
+    : std::runtime_error(Foundation::nulsShown(message)) {}
 
 namespace {
 

@@ -41,7 +41,8 @@
 
 class HKFeedError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // A NUL of the input quoted in `message` is shown as \x00, so that what() holds all of it.
+    explicit HKFeedError(const std::string& message);
 };
 
 // The health database's own file: the JSON form with each sample's "anchor" and the root's

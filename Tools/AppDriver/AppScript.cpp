@@ -1,9 +1,14 @@
 #include "AppDriver/AppScript.hpp"
 
+#include "Foundation/InputLine.hpp"
+
 #include <cctype>
 #include <cmath>
 #include <sstream>
 #include <string_view>
+
+AppScriptError::AppScriptError(const std::string& message)
+    : std::runtime_error(Foundation::nulsShown(message)) {}
 
 namespace {
 
@@ -150,8 +155,10 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         step.kind = verb == "swipe" ? Kind::swipe : Kind::drag;
         step.direction = requireDirection(step, rest, rest);
         if (step.kind == Kind::drag) {
-            step.points = requireNumber(step, rest, rest, "a number of points, more than 0");
-            if (step.points <= 0) fail(step, "expected a number of points, more than 0");
+            const auto expected = "a number of points, more than 0 and at most " +
+                                  std::to_string(static_cast<int>(maximumDrag));
+            step.points = requireNumber(step, rest, rest, expected);
+            if (step.points <= 0 || step.points > maximumDrag) fail(step, "expected " + expected);
         }
         if (rest == "edge") {
             // From the screen's left edge, as a person swipes back.
@@ -315,9 +322,16 @@ std::vector<AppStep> parseAppScript(std::istream& in) {
     std::vector<AppStep> steps;
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
+    for (;;) {
+        const auto read = Foundation::readInputLine(in, line);
+        if (read == Foundation::InputLine::end) break;
         ++number;
+        if (read == Foundation::InputLine::tooLong)
+            throw AppScriptError("line " + std::to_string(number) + " is longer than " +
+                                 std::to_string(Foundation::maximumInputLine) +
+                                 " bytes, more than a script's step holds");
         if (auto step = AppStep::parse(line, number)) steps.push_back(std::move(*step));
     }
+    if (in.bad()) throw AppScriptError("the script could not be read");
     return steps;
 }

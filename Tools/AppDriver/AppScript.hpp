@@ -28,7 +28,8 @@
 //   press volume up|down             a press of a side volume button
 //
 // Blank lines and lines starting with "#" are skipped. A line that is none of these is an
-// AppScriptError naming its line.
+// AppScriptError naming its line; so is a line longer than any step (1 MiB: input without line
+// breaks, such as /dev/zero, is refused there).
 
 #include "AppDriver/AppSelector.hpp"
 
@@ -45,9 +46,10 @@
 // "YYYY-MM-DD HH:MM": a day of the calendar (by its numbers) and a time of day.
 [[nodiscard]] bool isCalendarDateAndTime(const std::string& text);
 
+// Its message shows a NUL of the script as \x00, so that what() holds the whole of it.
 class AppScriptError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit AppScriptError(const std::string& message);
 };
 
 struct AppStep {
@@ -98,10 +100,14 @@ struct AppStep {
     // The longest `wait`, in seconds: a day on the app's clock is more than any flow waits for,
     // and a longer one would keep the driver running its timers for ever.
     static constexpr double maximumWait = 24 * 60 * 60;
+    // The longest `drag`, in points: many times any screen's span (a finger leaves the screen
+    // long before), so that no drag takes views to where no number describes them.
+    static constexpr double maximumDrag = 10000;
 
     // One line; none for a blank or comment line.
     [[nodiscard]] static std::optional<AppStep> parse(const std::string& line, int lineNumber = 0);
 };
 
-// Every step of a script, in order. Throws AppScriptError at the first bad line.
+// Every step of a script, in order. Throws AppScriptError at the first bad line, and at a line
+// longer than Foundation::maximumInputLine before reading more of it.
 [[nodiscard]] std::vector<AppStep> parseAppScript(std::istream& in);

@@ -175,7 +175,8 @@ const bool analyzeRegistered = registerCommand(
              return runAnalyze(options->path, camera ? Monitor::ppg : Monitor::healthKit,
                                options->json);
          };
-     }});
+     },
+     false});
 
 } // namespace
 } // namespace Tools

@@ -7,6 +7,7 @@
 #include "DataFolder.hpp"
 #include "Foundation/Shared.hpp"
 #include "Messages.hpp"
+#include "OutputPath.hpp"
 
 #include "AppDriver/AppDriver.hpp"
 #include "AppDriver/AppLiveCamera.hpp"
@@ -219,6 +220,10 @@ int runApp(const AppOptions& options) {
     }
     for (const auto& step : steps) {
         try {
+            // Opening a FIFO or a device to write waits, or writes, where no picture belongs.
+            if (step.kind == AppStep::Kind::screenshot)
+                if (const auto refused = notAFile(step.text))
+                    throw std::runtime_error(*refused + ": screenshot names the PNG file to write");
             driver->run(step, std::cout);
         } catch (const std::exception& e) {
             std::cerr << "vitalune app: ";

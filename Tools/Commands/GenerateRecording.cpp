@@ -173,7 +173,8 @@ const bool generateRecordingRegistered = registerCommand(
          app.add_option("--seconds", arguments->seconds,
                         "Length in seconds (default 60, or the whole RR series)");
          app.add_option("--fps", arguments->fps, "Frames a second (default 30)");
-         app.add_option("--size", arguments->size, "Frame size WxH (default 640x480)");
+         app.add_option("--size", arguments->size, "Frame size WxH (default 640x480)")
+             ->type_name("WxH");
          app.add_flag("--black", arguments->black, "Black frames: no finger on the lens");
          app.add_flag("--wrap", arguments->wrap,
                       "Make the hue of the mean colour cross 0/1 each beat");
@@ -201,7 +202,8 @@ const bool generateRecordingRegistered = registerCommand(
          app.add_option("--jitter", arguments->jitter,
                         "ms of random change of each interval at --bpm (default 0)");
          app.add_option("--motion-burst", arguments->motionBursts,
-                        "START:END seconds in which the finger shifts (repeatable)");
+                        "START:END seconds in which the finger shifts (repeatable)")
+             ->type_name("START:END");
          app.add_option("--motion-size", arguments->motionSize,
                         "Green levels of the colour swings of a motion burst (default 20)");
          app.add_option("--trace", arguments->traceFile,
@@ -230,7 +232,8 @@ const bool generateRecordingRegistered = registerCommand(
                  return exitBadInput;
              }
          };
-     }});
+     },
+     false});
 
 } // namespace
 } // namespace Tools

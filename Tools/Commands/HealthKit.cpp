@@ -205,8 +205,10 @@ const bool healthKitRegistered = registerCommand(
          auto importOptions = Foundation::makeShared<ImportOptions>();
          auto* import = app.add_subcommand("import", "Add a JSON or CSV export, or a series made from an RR file");
          auto* file = import->add_option("FILE", importOptions->file, "the JSON or CSV file");
-         auto* rr = import->add_option("--rr", importOptions->rr, "an RR file (milliseconds, one a line)");
-         auto* end = import->add_option("--end", importOptions->end, "the series' end (ISO 8601)");
+         auto* rr = import->add_option("--rr", importOptions->rr, "an RR file (milliseconds, one a line)")
+                        ->type_name("FILE");
+         auto* end = import->add_option("--end", importOptions->end, "the series' end (ISO 8601)")
+                         ->type_name("DATE");
          rr->needs(end);
          end->needs(rr);
          file->excludes(rr);

@@ -124,7 +124,8 @@ const bool historyRegistered = registerCommand(
          auto* json = app.add_flag("--json", options->json, "print the list as JSON");
          auto* csv = app.add_flag("--csv", options->csv, "print the list as CSV");
          json->excludes(csv);
-         app.add_option("--since", options->since, "only measurements from this day on (YYYY-MM-DD)");
+         app.add_option("--since", options->since, "only measurements from this day on (YYYY-MM-DD)")
+             ->type_name("YYYY-MM-DD");
          auto* remove = app.add_option("--delete", options->deleteId,
                                        "remove the measurement with this id (as `history` lists it)")
                             ->type_name("ID")

@@ -144,6 +144,16 @@ std::string contradictionReason(const HMHealthMonitor::PulseQuality& pulse) {
            ", so beats were lost: keep the fingertip still and cover the lens and torch";
 }
 
+// Why a pulse slower than the camera measures gives no result.
+std::string slowPulseReason(double rate) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "the pulse, about %.0f bpm, is slower than %.0f beats a minute, the slowest this "
+                  "measures",
+                  rate, HMHealthMonitor::Private::RRInterval::SlowPulse::slowestRate);
+    return text;
+}
+
 // What the measurement saw while it ran.
 struct Session {
     std::optional<MeasureState::Progress> finished;
@@ -222,6 +232,8 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
     // The source reports its end one frame after its last frame; a day of media time bounds a
     // recording that never ends.
     loop.runUntil([&] { return session.finished.has_value() || source->isFinished(); }, 86400);
+    // What the trace showed, read before the finish clears it.
+    const auto traceSlowRate = service.trackSlowPulse();
     if (!session.finished) {
         service.trackFinish();
         loop.runUntil([&] { return session.finished.has_value(); }, 1.0);
@@ -233,6 +245,15 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
     if (!session.sawFinger) {
         std::cerr << "vitalune measure: no result: no fingertip was seen on the lens in "
                   << printable(path) << '\n';
+        return exitNoResult;
+    }
+    // A pulse slower than the slowest measured: the counted rate, or the trace's when nothing
+    // reliable was counted.
+    std::optional<double> slowRate;
+    if (session.finished && session.finished->slowRate) slowRate = session.finished->slowRate;
+    else if (!session.finished || !session.finished->pulse.reliable) slowRate = traceSlowRate;
+    if (slowRate) {
+        std::cerr << "vitalune measure: no result: " << slowPulseReason(*slowRate) << '\n';
         return exitNoResult;
     }
     if (session.finished && !session.finished->cleaning.refusal.empty()) {
@@ -365,7 +386,8 @@ const bool measureRegistered = registerCommand(
                         "finish after this many intervals (default 100)")
              ->check(CLI::Range(2, 100000));
          app.add_option("--model", options->model,
-                        "the phone's model identifier (default iPhone14,2)");
+                        "the phone's model identifier (default iPhone14,2)")
+             ->type_name("IDENT");
          app.add_option("--age", options->age, "age in years for the interpretation (default 35)")
              ->check(CLI::Range(0, 130));
          auto* gender = app.add_option("--gender", options->gender,

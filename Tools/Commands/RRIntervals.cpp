@@ -2,6 +2,8 @@
 
 #include "Messages.hpp"
 
+#include "Foundation/InputLine.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -34,16 +36,12 @@ double parseInterval(const std::string& token, std::size_t line) {
 // The next line of `input` into `text`, without its break; false at the end of the input. Throws
 // BadInput for a line longer than maximumLineLength, before reading more of it.
 bool readLine(std::istream& input, std::string& text, std::size_t line) {
-    text.clear();
-    for (char c; input.get(c);) {
-        if (c == '\n') return true;
-        if (text.size() == maximumLineLength)
-            throw BadInput("line " + std::to_string(line) + " is longer than " +
-                           std::to_string(maximumLineLength) +
-                           " bytes, more than a file of intervals holds");
-        text.push_back(c);
-    }
-    return !text.empty();
+    const auto read = Foundation::readInputLine(input, text, maximumLineLength);
+    if (read == Foundation::InputLine::tooLong)
+        throw BadInput("line " + std::to_string(line) + " is longer than " +
+                       std::to_string(maximumLineLength) +
+                       " bytes, more than a file of intervals holds");
+    return read == Foundation::InputLine::line;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "DataFolder.hpp"
 #include "Foundation/Shared.hpp"
 #include "Messages.hpp"
+#include "OutputPath.hpp"
 #include "StoreAccess.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewModel.hpp"
@@ -67,51 +68,12 @@ std::optional<Foundation::Date> calendarDay(const std::string& text) {
     return date;
 }
 
-// The file that writing OUT writes: OUT itself or, for a symbolic link, the end of the chain of
-// links it starts (a relative target read from its link's folder). Sets `refused` to what stands
-// there when it cannot take a report (a directory, a FIFO, a device, a socket, a loop of links);
-// a path that cannot be looked at is left for the write to fail on.
-std::filesystem::path writtenPath(const std::filesystem::path& out, std::string& refused) {
-    namespace fs = std::filesystem;
-    constexpr int mostLinks = 40; // as the kernel follows at most
-    fs::path path = out;
-    for (int links = 0;; ++links) {
-        std::error_code error;
-        const auto type = fs::symlink_status(path, error).type();
-        switch (type) {
-        case fs::file_type::symlink: {
-            const auto target = fs::read_symlink(path, error);
-            if (error) return path;
-            if (links == mostLinks) {
-                refused = "is a loop of symbolic links";
-                return path;
-            }
-            path = target.is_absolute() ? target : path.parent_path() / target;
-            continue;
-        }
-        case fs::file_type::directory: refused = "is a directory"; break;
-        case fs::file_type::fifo: refused = "is a FIFO (a named pipe)"; break;
-        case fs::file_type::character: refused = "is a character device"; break;
-        case fs::file_type::block: refused = "is a block device"; break;
-        case fs::file_type::socket: refused = "is a socket"; break;
-        case fs::file_type::regular:
-        case fs::file_type::not_found:
-        case fs::file_type::none: break;
-        default: refused = "is not a regular file"; break;
-        }
-        return path;
-    }
-}
-
 // Why OUT cannot take a report, or nothing; `target` is the file a write would replace.
 std::optional<std::string> refusal(const std::filesystem::path& out,
                                    std::filesystem::path& target) {
-    std::string refused;
-    target = writtenPath(out, refused);
-    if (refused.empty()) return std::nullopt;
-    std::string text = printable(out.string());
-    if (target != out) text += " (a link to " + printable(target.string()) + ")";
-    return text + " " + refused + ", not a file: OUT names the PDF file to write";
+    const auto refused = notAFile(out, &target);
+    if (!refused) return std::nullopt;
+    return *refused + ": OUT names the PDF file to write";
 }
 
 // Moves `from` over `to`: renamed when both are on one file system, else copied beside `to` and
@@ -225,8 +187,11 @@ const bool reportRegistered = registerCommand(
      [](CLI::App& app) -> std::function<int()> {
          auto options = Foundation::makeShared<ReportOptions>();
          app.add_option("--from", options->from, "the first day of the period (YYYY-MM-DD)")
-             ->required();
-         app.add_option("--to", options->to, "the last day of the period (YYYY-MM-DD)")->required();
+             ->required()
+             ->type_name("DAY");
+         app.add_option("--to", options->to, "the last day of the period (YYYY-MM-DD)")
+             ->required()
+             ->type_name("DAY");
          app.add_flag("--bp", options->bloodPressure, "include the blood-pressure entries");
          app.add_option("--time-zone", options->timeZone,
                         "the time zone of the report's days and times, e.g. Europe/Berlin "

@@ -142,7 +142,7 @@ printf '800\n150\n' > fast-generator.rr
 expect generator-range 2 '^vitalune generate-recording: fast-generator.rr:2: 150 ms is no beat-to-beat interval \(200 to 3000 ms\)$' '' "$v generate-recording g.mkv --rr fast-generator.rr"
 expect generator-named 2 '^vitalune generate-recording: length must be' '^vitalune: ' "$v generate-recording g.mkv --seconds -1"
 expect help-readable 0 '--intervals N \(2 to 100000\)' 'INT|\[2 - 100000\]' "$v measure --help"
-expect help-readable-needs 0 '--end TEXT \(with --rr\)' 'Needs:|Excludes:' "$v healthkit import --help"
+expect help-readable-needs 0 '--end DATE \(with --rr\)' 'Needs:|Excludes:' "$v healthkit import --help"
 expect help-readable-choices 0 '--device iPad9\|iPhone13' 'TEXT:|FILE:FILE' "$v app --help"
 
 # The help names the choices in words.
@@ -171,5 +171,41 @@ expect history-long-id 1 'no stored measurement has the id "A{40}…" \(100000 b
 expect analyze-byte-order-mark 0 '^intervals +4 ' '' "$v analyze bom.rr"
 expect option-escape 2 'takes device or camera, not "\\x1b\[31mred"' "$esc" "$v analyze --source '${esc}[31mred' '$rr'"
 expect history-since-escape 2 'not \\x1b\]0;t\\x07' "$esc|$bel" "$v --sandbox box history --since '${esc}]0;t${bel}'"
+
+# The driver's edges: a NUL in a script's line or a CSV field is shown, not cutting the message; a
+# drag is bounded; a screenshot over a FIFO is refused, not waited on for ever; an endless script
+# is refused at its first line's limit.
+printf 'print\000junk\n' > nul-verb.steps
+printf 'type,start,end\nHKQuantityTypeIdentifierHeartRate\000X,2024-01-01T00:00:00Z,2024-01-01T00:01:00Z\n' > nul.csv
+mkfifo shot.fifo
+ln -s shot.fifo shot-link.png
+expect app-script-nul 2 '^vitalune app: line 1 \(print\\x00junk\): unknown step "print\\x00junk" \(tap, ' '' "$v app --sandbox app-nul --script nul-verb.steps"
+expect csv-field-nul 2 'line 2, type: unknown type "HKQuantityTypeIdentifierHeartRate\\x00X"$' '' "$v --sandbox csv-nul healthkit import nul.csv"
+expect drag-bounded 2 '^vitalune app: step \(drag up 1e308\): expected a number of points, more than 0 and at most 10000$' '' "$v app --sandbox app-nul --step 'drag up 1e308'"
+expect drag-at-most 0 '^top: ' '' "$v app --sandbox app-drag --step 'answer tracking allow' --step 'drag up 10000'"
+expect screenshot-fifo 1 'step \(screenshot shot.fifo\): shot.fifo is a FIFO \(a named pipe\), not a file: screenshot names the PNG file to write$' '' "timeout 60 $v app --sandbox app-nul --step 'screenshot shot.fifo'"
+expect screenshot-link-fifo 1 'shot-link.png \(a link to shot.fifo\) is a FIFO \(a named pipe\), not a file' '' "timeout 60 $v app --sandbox app-nul --step 'screenshot shot-link.png'"
+expect app-script-endless 2 '^vitalune app: line 1 is longer than 1048576 bytes, more than a script.s step holds$' '' "timeout 60 $v app --sandbox app-nul --script /dev/zero"
+# A data folder that cannot be one is said so in the program's words, before anything is made.
+touch plain-file
+mkfifo folder.fifo
+ln -s loop-a loop-b
+ln -s loop-b loop-a
+for case in "empty||takes a folder, not an empty name" "file|plain-file|\"plain-file\" is a file, not a folder" \
+            "fifo|folder.fifo|\"folder.fifo\" is a FIFO \\(a named pipe\\), not a folder" \
+            "loop|loop-a|\"loop-a\" is a loop of symbolic links, not a folder" \
+            "under-file|plain-file/box|\"plain-file/box\": \"$work/plain-file\" is a file, not a folder"; do
+    name=${case%%|*} rest=${case#*|}
+    expect "sandbox-$name" 2 "^vitalune: --sandbox ${rest#*|}\$" 'filesystem error|^Saved' "$v --sandbox '${rest%%|*}' history"
+done
+test ! -e plain-file/box || { echo "FAIL: a folder was made under a file"; failures=$((failures + 1)); }
+# Option errors name their command; the help shows no parser types and names the data folder only
+# where the command uses it.
+expect option-error-names-report 2 '^vitalune report: OUT is required$' '' "$v --sandbox box report --from $today --to $today"
+expect option-error-names-history 2 '^vitalune history: --json excludes --csv$' '' "$v --sandbox box history --json --csv"
+expect option-error-names-import 2 '^vitalune healthkit import: FILE excludes --rr$' '' "$v --sandbox box healthkit import a.json --rr b.rr --end 2026-01-01T00:00:00Z"
+expect help-positional 0 '^  output \(required\) ' 'TEXT' "$v generate-recording --help"
+expect help-analyze-no-folder 0 '^  FILE +RR intervals' 'TEXT|Data folder' "$v analyze --help"
+expect help-report-folder 0 ' OUT \(required\) .*Data folder: ' 'TEXT' "$v report --help | tr '\n' ' '"
 
 test "$failures" -eq 0 || { echo "$failures failed"; exit 1; }

@@ -5,12 +5,15 @@
 
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Collector.hpp"
 
+#include <cmath>
 #include <ostream>
+#include <vector>
 
 namespace HealthMonitor {
 
 std::optional<RetakeReason> RetakeReason::of(const HMHealthMonitor::MeasureState::Progress& finished) {
     using Collector = HMHealthMonitor::Private::RRInterval::Collector;
+    if (finished.slowRate) return slow(*finished.slowRate);
     const auto& cleaning = finished.cleaning;
     if (!cleaning.refusal.empty()) {
         return RetakeReason{Case::intervalsSpoiled, static_cast<std::int64_t>(cleaning.collected),
@@ -24,18 +27,35 @@ std::optional<RetakeReason> RetakeReason::of(const HMHealthMonitor::MeasureState
     return RetakeReason{Case::weakPulse};
 }
 
+RetakeReason RetakeReason::slow(double rate) {
+    RetakeReason reason{Case::slowPulse};
+    reason.figure = std::llround(rate);
+    return reason;
+}
+
+RetakeReason RetakeReason::cameraSilent(std::int64_t seconds) {
+    RetakeReason reason{Case::cameraStopped};
+    reason.figure = seconds;
+    return reason;
+}
+
 const char* RetakeReason::descriptionKey(Case kind) {
     switch (kind) {
     case Case::weakPulse: return "measurement_low_accuracy_warning";
     case Case::intervalsSpoiled: return "measurement_retake_intervals_spoiled";
     case Case::rateContradicted: return "measurement_retake_rate_contradicted";
+    case Case::slowPulse: return "measurement_retake_slow_pulse";
+    case Case::cameraStopped: return "measurement_retake_camera_stopped";
     }
     return "";
 }
 
 std::string RetakeReason::description() const {
-    if (kind != Case::intervalsSpoiled) return localizedText(descriptionKey(kind));
-    return ::localized(descriptionKey(kind), {leftOut, collected});
+    if (kind == Case::intervalsSpoiled)
+        return ::localized(descriptionKey(kind), {leftOut, collected});
+    if (kind == Case::slowPulse || kind == Case::cameraStopped)
+        return ::localized(descriptionKey(kind), {figure});
+    return localizedText(descriptionKey(kind));
 }
 
 std::ostream& operator<<(std::ostream& out, const RetakeReason& reason) {
@@ -44,6 +64,9 @@ std::ostream& operator<<(std::ostream& out, const RetakeReason& reason) {
     case RetakeReason::Case::intervalsSpoiled:
         return out << "intervalsSpoiled(" << reason.leftOut << " of " << reason.collected << ")";
     case RetakeReason::Case::rateContradicted: return out << "rateContradicted";
+    case RetakeReason::Case::slowPulse: return out << "slowPulse(" << reason.figure << " bpm)";
+    case RetakeReason::Case::cameraStopped:
+        return out << "cameraStopped(" << reason.figure << " s)";
     }
     return out;
 }

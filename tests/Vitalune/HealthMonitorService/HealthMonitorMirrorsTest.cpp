@@ -51,6 +51,13 @@ TEST(HealthMonitorMirrorsTest, FinishedStatesCarryTheIntervalCountAndTheRetakeRe
         p.cleaning = std::move(cleaning);
         return p;
     };
+    // The engine's finished state of a pulse slower than the slowest measured: no lists.
+    const auto slow = [](HMHealthMonitor::PulseQuality pulse, double rate) {
+        EngineState::Progress p;
+        p.pulse = pulse;
+        p.slowRate = rate;
+        return p;
+    };
     const HMHealthMonitor::PulseQuality good{};
     HMHealthMonitor::PulseQuality weak{};
     weak.quality = 0.2;
@@ -84,6 +91,8 @@ TEST(HealthMonitorMirrorsTest, FinishedStatesCarryTheIntervalCountAndTheRetakeRe
          std::nullopt, Reason{Reason::Case::weakPulse}},
         {"still measuring", EngineState::progress(engine(weak, spoiled)), std::nullopt,
          std::nullopt},
+        {"slower than 40 bpm", EngineState::finished(slow(weak, 37.6)), std::nullopt,
+         Reason::slow(37.6)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,6 +126,11 @@ TEST_F(RetakeReasonTextsTest, EachReasonSaysWhyInEnglishWithItsCounts) {
          "The counted heart rate does not match the rhythm of your pulse, so beats were missed. "
          "Cover the lens and the flash with your fingertip, keep it still and try again."},
         {{Reason::Case::weakPulse}, "The signal was too weak for an accurate result."},
+        {Reason::slow(35.4),
+         "Your pulse (about 35 bpm) is slower than 40 beats a minute, the slowest this measures. "
+         "The camera cannot take a measurement of it."},
+        {Reason::cameraSilent(5),
+         "The camera stopped sending pictures before the measurement was done. Try again."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Reason::descriptionKey(c.reason.kind));

@@ -7,6 +7,7 @@
 #include "Foundation/Shared.hpp"
 
 #include "Foundation/RunLoop.hpp"
+#include "Rx/MainScheduler.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ protected:
                                .cancel = [this] { ++cancels; },
                                .start = {},
                                .isTracking = {},
-                               .permission = {}});
+                               .permission = {},
+                               .slowPulse = [this] { return slowRate; }});
         viewModel->setRandomSource([this](int) { return draw; });
         viewModel->state.subscribe([this](const State& s) { states.push_back(s); })
             .disposed(bag);
@@ -89,6 +91,7 @@ protected:
     int finishes = 0;
     int cancels = 0;
     int draw = 0;
+    std::optional<double> slowRate;
     std::shared_ptr<MeasureViewModel> viewModel;
     Rx::DisposeBag bag;
     std::vector<State> states;
@@ -253,6 +256,91 @@ TEST_F(MeasureViewModelTest, ARefusedMeasurementOffersTheRetakeWithTheEngineReas
     advance(3);
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(measurementCount(), 0);
+}
+
+// A measurement that cannot reach a result ends on the retake screen with its reason: the camera
+// silent for 5 s, or a fingertip on the lens for 30 s with no interval while the trace shows a
+// pulse slower than 40 bpm. One engine state a second, as a running camera gives at the least.
+TEST_F(MeasureViewModelTest, AMeasurementWithoutAResultSaysWhyAfterATime) {
+    using Reason = HealthMonitor::RetakeReason;
+    struct Case {
+        const char* name;
+        std::vector<State> everySecond; // sent one a second, in turn, then silence
+        int seconds;                    // how long the states come
+        std::optional<double> slowRate;
+        double after;                   // seconds after the last state that are waited
+        std::optional<Reason> expected;
+        double endsAt;                  // the latest second at which the reason may come
+    };
+    const auto calibrating = State::calibrating();
+    const auto progress = State::progress(goodSeries(3));
+    const std::vector<Case> cases{
+        {"the camera stops while calibrating", {calibrating}, 10, std::nullopt, 6,
+         Reason::cameraSilent(5), 16},
+        {"the camera stops after intervals came", {progress}, 10, std::nullopt, 6,
+         Reason::cameraSilent(5), 16},
+        {"a slow pulse under the finger for 30 s", {calibrating}, 40, 35.4, 0, Reason::slow(35.4),
+         31},
+        {"a slow pulse but intervals came", {progress, calibrating}, 40, 35.4, 0, std::nullopt, 0},
+        {"a finger lifted every 20 s restarts the wait", {calibrating}, 0, 35.4, 0, std::nullopt, 0},
+        {"no slow pulse: the measurement goes on", {calibrating}, 40, std::nullopt, 0,
+         std::nullopt, 0},
+        {"a phone that moves: the engine passes on one motion", {calibrating, State::motion()}, 2,
+         std::nullopt, 20, std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        outcomes.clear();
+        reasons.clear();
+        make();
+        cancels = 0; // the view model it replaced cancelled on its way
+        slowRate = c.slowRate;
+        const double start = Rx::MainScheduler::instance()->now();
+        std::optional<double> cameAt;
+        const auto note = [&] {
+            if (!cameAt && !reasons.empty()) cameAt = Rx::MainScheduler::instance()->now() - start;
+        };
+        if (c.seconds == 0) {
+            // 60 s of a finger put on for 19 s, lifted for one.
+            for (int i = 0; i < 60; ++i) {
+                send(i % 20 == 19 ? State::noFinger() : calibrating);
+                advance(1);
+                note();
+            }
+        }
+        for (int i = 0; i < c.seconds && reasons.empty(); ++i) {
+            send(c.everySecond[static_cast<std::size_t>(i) % c.everySecond.size()]);
+            advance(1);
+            note();
+        }
+        for (int i = 0; i < c.after; ++i) {
+            advance(1);
+            note();
+        }
+        if (!c.expected) {
+            EXPECT_TRUE(reasons.empty());
+            EXPECT_EQ(cancels, 0);
+            EXPECT_TRUE(viewModel->_isTracking);
+            continue;
+        }
+        ASSERT_EQ(reasons, (std::vector<std::optional<Reason>>{c.expected}));
+        EXPECT_EQ(outcomes, (std::vector<std::string>{"false", "artifacts"}));
+        EXPECT_EQ(cancels, 1) << "the engine's measurement is cancelled";
+        EXPECT_FALSE(viewModel->_isTracking);
+        ASSERT_TRUE(cameAt);
+        EXPECT_LE(*cameAt, c.endsAt);
+        // Nothing more comes.
+        advance(10);
+        EXPECT_EQ(reasons.size(), 1u);
+    }
+}
+
+TEST_F(MeasureViewModelTest, NothingIsSaidBeforeTheEngineSentItsFirstState) {
+    make();
+    slowRate = 35;
+    advance(60);
+    EXPECT_TRUE(reasons.empty()) << "the camera may still wait for its permission";
+    EXPECT_EQ(cancels, 0);
 }
 
 TEST_F(MeasureViewModelTest, SuccessfulAnalysisReportsTrueAtOnceAndTheResultTwoSecondsLater) {

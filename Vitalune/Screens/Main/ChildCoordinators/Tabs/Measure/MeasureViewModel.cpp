@@ -91,6 +91,11 @@ MeasureViewModel::engineTracker(const std::shared_ptr<HealthMonitor::Service>& s
                 return HealthMonitor::TrackerResponse::permissionNotDetermined;
             return HealthMonitor::trackerResponse(self->hmHealthMonitor()->cameraPermission());
         },
+        [weak]() -> std::optional<double> {
+            const auto self = weak.lock();
+            if (!self || !self->hmHealthMonitor()) return std::nullopt;
+            return self->hmHealthMonitor()->trackSlowPulse();
+        },
     };
 }
 
@@ -172,6 +177,24 @@ void MeasureViewModel::bindTracker() {
         })
         .disposed(trackingDisposeBag);
 
+    // A measurement that cannot come to a result says why after a time.
+    const auto watch = std::make_shared<StallWatch>();
+    states
+        .subscribe([watch, main](const State& value) {
+            const double now = main->now();
+            watch->lastState = now;
+            if (value.kind() == MeasureStateCase::noFinger) watch->fingerSince.reset();
+            else if (!watch->fingerSince) watch->fingerSince = now;
+            if (value.kind() == MeasureStateCase::progress) watch->progressSeen = true;
+            watch->moving = value.kind() == MeasureStateCase::motion;
+        })
+        .disposed(trackingDisposeBag);
+    Rx::Observable<int>::interval(1, main)
+        .subscribe([weak, watch, main](const int&) {
+            if (const auto self = weak.lock()) self->watchForStall(watch, main->now());
+        })
+        .disposed(trackingDisposeBag);
+
     // Analysis of the finished series.
     std::vector<Rx::Observable<FinishedSeries>> finished{
         states.filter([](const State& value) { return value.kind() == MeasureStateCase::finished; })
@@ -218,6 +241,27 @@ void MeasureViewModel::bindTracker() {
             if (self && outcome.result) self->showResultScreenSubject.onNext(*outcome.result);
         })
         .disposed(trackingDisposeBag);
+}
+
+void MeasureViewModel::watchForStall(const std::shared_ptr<StallWatch>& watch, double now) {
+    // Before the first state the camera may not have started yet (a permission being asked).
+    if (!_isTracking || !watch->lastState) return;
+    if (!watch->moving && now - *watch->lastState >= static_cast<double>(cameraSilence)) {
+        endWithoutResult(HealthMonitor::RetakeReason::cameraSilent(cameraSilence));
+        return;
+    }
+    if (watch->progressSeen || !watch->fingerSince ||
+        now - *watch->fingerSince < static_cast<double>(slowPulseAfter) || !tracker_.slowPulse)
+        return;
+    if (const auto rate = tracker_.slowPulse())
+        endWithoutResult(HealthMonitor::RetakeReason::slow(*rate));
+}
+
+void MeasureViewModel::endWithoutResult(const HealthMonitor::RetakeReason& reason) {
+    _isTracking = false;
+    trackingDisposeBag = Rx::DisposeBag();
+    if (tracker_.cancel) tracker_.cancel();
+    handleAnalysisResult(std::nullopt, reason);
 }
 
 void MeasureViewModel::handleProgress(const State& value) {

@@ -52,6 +52,8 @@ public:
         std::function<Rx::Observable<HealthMonitor::TrackerResponse>(std::shared_ptr<CALayer>)> start;
         std::function<bool()> isTracking;
         std::function<HealthMonitor::TrackerResponse()> permission;
+        // The rate (bpm) of a pulse slower than the slowest measured that the trace shows.
+        std::function<std::optional<double>()> slowPulse;
     };
     // The controls of the engine facade of `service`, held weakly; a gone service or facade
     // streams nothing, ignores finish and cancel and answers "not determined".
@@ -61,6 +63,14 @@ public:
     using RandomSource = std::function<int(int upper)>;
 
     static constexpr std::int64_t defaultRRDuration = 100;
+    // A measurement that cannot reach a result ends on the retake screen, saying why: when the
+    // camera has sent no frame for `cameraSilence` seconds (a running camera sends a state every
+    // frame, at the least once a second, but for a run of motion states, of which only the first
+    // comes), or when a fingertip has been on the lens for
+    // `slowPulseAfter` seconds without a collected interval and the trace shows a pulse slower
+    // than the slowest measured.
+    static constexpr std::int64_t cameraSilence = 5;
+    static constexpr std::int64_t slowPulseAfter = 30;
     // The number of intervals to collect for the remote "hrv_rr_duration": 100 when it is absent
     // or below 1.
     [[nodiscard]] static std::int64_t requiredIntervals(std::optional<std::int64_t> setting);
@@ -117,6 +127,17 @@ public:
 #endif
 
 private:
+    // What the stall watch has seen of the current measurement (main queue).
+    struct StallWatch {
+        std::optional<double> lastState;   // scheduler time of the latest engine state
+        std::optional<double> fingerSince; // since when a fingertip has been on the lens
+        bool progressSeen = false;
+        // The engine passes on only the first of a run of `motion` states: while the phone
+        // moves, silence says nothing about the camera.
+        bool moving = false;
+    };
+    void watchForStall(const std::shared_ptr<StallWatch>& watch, double now);
+    void endWithoutResult(const HealthMonitor::RetakeReason& reason);
     void handleProgress(const HealthMonitor::MeasureState& state);
     void handleAnalysisResult(const std::optional<HealthVariability>& result,
                               const std::optional<HealthMonitor::RetakeReason>& retakeReason);
