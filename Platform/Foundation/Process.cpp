@@ -158,7 +158,8 @@ Process::Process(ProcessOptions options) : options_(std::move(options)) {
         std::filesystem::create_directories(sandboxRoot_);
         if (options_.reinstall) {
             const std::vector<std::filesystem::path> kept{
-                Keychain::fileName, SystemState::relativePath(clockStateName)};
+                Keychain::fileName, SystemState::relativePath(clockStateName),
+                SystemState::relativePath(healthStateName)};
             removeAllBut(sandboxRoot_, sandboxRoot_, kept, launchProblem_);
         }
     }

@@ -25,6 +25,7 @@ std::filesystem::path fileIn(const std::filesystem::path& sandboxRoot, const std
 // The values of the file at `path`; what went wrong, if anything, in `problem`.
 std::map<std::string, std::string> read(const std::filesystem::path& path, std::string& problem) {
     std::error_code error;
+    detail::removeLeftoversOnce(path);
     if (!std::filesystem::exists(path, error)) return {};
     std::map<std::string, std::string> values;
     try {

@@ -11,6 +11,10 @@
 
 namespace Foundation {
 
+// The name under which the phone's health data is kept in the sandbox when it cannot be kept beside
+// it (HealthKit's database): a reinstall keeps it, as it keeps the clock.
+inline constexpr const char* healthStateName = "health";
+
 class SystemState {
 public:
     // The state kept under `name` ("camera", "tracking", "clock") in the current Process's
