@@ -216,7 +216,7 @@ int runApp(const AppOptions& options) {
             std::cerr << "vitalune app: " << noWindow << "; running headless\n";
         }
     }
-    std::cout << driver->report();
+    std::cout << printable(driver->report(), std::string::npos);
     // What the app printed to its console, kept apart from the screen's report.
     for (const auto& line : Foundation::Console::shared().lines()) std::cerr << line << '\n';
     return exitSuccess;
