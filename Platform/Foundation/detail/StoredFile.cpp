@@ -1,5 +1,6 @@
 #include "Foundation/detail/StoredFile.hpp"
 
+#include "Foundation/BoundedFile.hpp"
 #include "Foundation/FileError.hpp"
 
 #include <algorithm>
@@ -121,23 +122,7 @@ void writeAtomically(const std::filesystem::path& path, std::string_view bytes,
 }
 
 std::string readFile(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError("could not open", path, lastError());
-    std::string bytes;
-    char buffer[8192];
-    for (;;) {
-        const auto got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            const auto code = lastError();
-            ::close(fd);
-            throw FileError("could not read", path, code);
-        }
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return bytes;
+    return readFileWithin(path, std::string().max_size());
 }
 
 std::filesystem::path setAside(const std::filesystem::path& path) {
