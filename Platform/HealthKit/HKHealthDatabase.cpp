@@ -122,7 +122,8 @@ public:
         fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd_ < 0)
             throw std::system_error(errno, std::generic_category(),
-                                    "the health database's lock " + file.string() + " cannot be opened");
+                                    "cannot write the health data " + dataFile.string() + " (its lock " +
+                                        file.string() + ")");
         // One an earlier build made readable by all is narrowed; another user's stays as it is.
         (void)::fchmod(fd_, 0600);
         const auto deadline = std::chrono::steady_clock::now() +

@@ -77,5 +77,23 @@ person "$program" --sandbox par/box app --reinstall --step print > /dev/null 2>&
     fail "a reinstall of par/box"
 person "$program" --sandbox par/box healthkit import --rr "$rr" --end "$end" > out.txt 2> err.txt
 grep -q "^0 added, 1 already there" out.txt || fail "a reinstall lost the health data: $(cat out.txt err.txt)"
+
+# A data folder of another user's, which this one may neither read nor write: each command says so
+# once, and nothing first of a clock it could not read.
+if [ "$(id -u)" -eq 0 ]; then
+    "$program" --sandbox theirs measure --intervals 40 > /dev/null 2>&1 || fail "measure into theirs"
+    for command in "measure --intervals 40" "app --step print" "healthkit sync"; do
+        # shellcheck disable=SC2086
+        person "$program" --sandbox theirs $command > out.txt 2>&1
+        grep -q "cannot write the data folder $work/theirs: permission denied" out.txt ||
+            fail "$command in theirs: $(cat out.txt)"
+        grep -q "SystemState" out.txt && fail "$command in theirs: $(cat out.txt)"
+    done
+    person "$program" --sandbox theirs healthkit import --rr "$rr" --end "$end" > out.txt 2>&1 &&
+        fail "an import into theirs went through"
+    grep -q "cannot write the health data $work/theirs.health.json\|cannot write the health data $work/theirs/" out.txt ||
+        fail "import into theirs: $(cat out.txt)"
+    grep -q "SystemState" out.txt && fail "import into theirs: $(cat out.txt)"
+fi
 chmod 0755 par
 exit 0
