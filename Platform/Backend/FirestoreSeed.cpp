@@ -1,6 +1,7 @@
 #include "Backend/FirestoreSeed.hpp"
 
 #include "Backend/detail/FirestorePath.hpp"
+#include "Foundation/BoundedFile.hpp"
 #include "Foundation/JSONNesting.hpp"
 
 #include <nlohmann/json.hpp>
@@ -97,10 +98,14 @@ FirestoreSeedDocuments parseFirestoreSeed(const nlohmann::json& fixture) {
 }
 
 FirestoreSeedDocuments readFirestoreSeed(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw FirestoreSeedError("the seed " + file.string() + " cannot be read");
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw FirestoreSeedError("the seed " + file.string() + " cannot be read");
+    std::string text;
+    try {
+        text = Foundation::readFileWithin(file, maximumFirestoreSeedSize);
+    } catch (const Foundation::FileTooLongError& error) {
+        throw FirestoreSeedError("the seed " + std::string(error.what()) + ", more than a seed holds");
+    } catch (const Foundation::FileError&) {
+        throw FirestoreSeedError("the seed " + file.string() + " cannot be read");
+    }
     if (!Foundation::isJSONNestingWithin(text))
         throw FirestoreSeedError("the seed " + file.string() + " nests deeper than " +
                                  std::to_string(Foundation::maximumJSONNesting) + " levels");

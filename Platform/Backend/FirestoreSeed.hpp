@@ -15,6 +15,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -33,8 +34,11 @@ using FirestoreSeedDocuments = std::vector<std::pair<std::string, FieldMap>>;
 
 // The documents of a seed, by path. Throws FirestoreSeedError.
 [[nodiscard]] FirestoreSeedDocuments parseFirestoreSeed(const nlohmann::json& fixture);
-// The same, read from `file`; a missing file, one that is not JSON and one nested deeper than
-// Foundation::maximumJSONNesting also throw.
+// The longest seed file read (bytes); a longer one is refused once it passes it.
+inline constexpr std::size_t maximumFirestoreSeedSize = 64u << 20;
+
+// The same, read from `file`; a missing file, one longer than maximumFirestoreSeedSize, one that
+// is not JSON and one nested deeper than Foundation::maximumJSONNesting also throw.
 [[nodiscard]] FirestoreSeedDocuments readFirestoreSeed(const std::filesystem::path& file);
 
 } // namespace Backend

@@ -1,5 +1,6 @@
 #include "Backend/RemoteConfigDocumentSource.hpp"
 
+#include "Foundation/BoundedFile.hpp"
 #include "Foundation/Shared.hpp"
 
 #include <curl/curl.h>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Backend {
@@ -51,12 +53,15 @@ struct CurlHandle {
 } // namespace
 
 std::string RemoteConfigFileSource::fetchDocument(Foundation::TimeInterval) {
-    std::ifstream file(path_, std::ios::binary);
-    if (!file) throw RemoteConfigFetchError("The remote configuration file is not available: " + path_.string());
-    std::stringstream text;
-    text << file.rdbuf();
-    if (file.bad()) throw RemoteConfigFetchError("Cannot read " + path_.string());
-    return text.str();
+    try {
+        return Foundation::readFileWithin(path_, maximumDocumentSize);
+    } catch (const Foundation::FileTooLongError& error) {
+        throw RemoteConfigFetchError(std::string(error.what()) + ", more than a remote configuration holds");
+    } catch (const Foundation::FileError& error) {
+        if (std::string_view(error.what()).starts_with("could not open"))
+            throw RemoteConfigFetchError("The remote configuration file is not available: " + path_.string());
+        throw RemoteConfigFetchError("Cannot read " + path_.string());
+    }
 }
 
 std::string RemoteConfigHTTPSource::fetchDocument(Foundation::TimeInterval timeout) {

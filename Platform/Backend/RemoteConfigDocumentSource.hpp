@@ -27,6 +27,10 @@ private:
 
 class RemoteConfigDocumentSource {
 public:
+    // The longest document taken from any source (bytes): a longer one fails the fetch as soon as
+    // it passes it, so no more is ever held.
+    static constexpr std::size_t maximumDocumentSize = 4 * 1024 * 1024;
+
     virtual ~RemoteConfigDocumentSource() = default;
     // The document's bytes. Throws RemoteConfigFetchError.
     [[nodiscard]] virtual std::string fetchDocument(Foundation::TimeInterval timeout) = 0;
@@ -34,7 +38,7 @@ public:
     [[nodiscard]] virtual std::string description() const = 0;
 };
 
-// A document in a local file, read afresh on every fetch.
+// A document in a local file, read afresh on every fetch, up to maximumDocumentSize.
 class RemoteConfigFileSource final : public RemoteConfigDocumentSource {
 public:
     explicit RemoteConfigFileSource(std::filesystem::path path) : path_(std::move(path)) {}
@@ -49,8 +53,6 @@ private:
 // maximumDocumentSize fails the fetch as soon as it passes it.
 class RemoteConfigHTTPSource final : public RemoteConfigDocumentSource {
 public:
-    static constexpr std::size_t maximumDocumentSize = 4 * 1024 * 1024;
-
     explicit RemoteConfigHTTPSource(std::string url) : url_(std::move(url)) {}
     [[nodiscard]] std::string fetchDocument(Foundation::TimeInterval timeout) override;
     [[nodiscard]] std::string description() const override { return url_; }

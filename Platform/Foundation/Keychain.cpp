@@ -20,6 +20,7 @@ Keychain::Keychain(std::filesystem::path file) : file_(std::move(file)) {}
 
 void Keychain::loadIfNeeded() {
     if (loaded_) return;
+    detail::removeLeftoversOnce(file_);
     std::error_code error;
     if (!std::filesystem::exists(file_, error)) {
         if (error) throw FileError("cannot look at", file_, error);

@@ -69,7 +69,13 @@ constexpr const char* clockStateKey = "referenceTime";
 // Where the sandbox's clock stood when its last process ended; none for a fresh sandbox.
 std::optional<TimeInterval> keptReferenceTime(const std::filesystem::path& sandboxRoot,
                                               std::string& problem) {
-    const auto values = SystemState(sandboxRoot, clockStateName).values(&problem);
+    std::string reported;
+    std::error_code unreadable;
+    const auto values = SystemState(sandboxRoot, clockStateName).values(&reported, &unreadable);
+    // A folder this user may not read is said by what needs it (a command's own check of the data
+    // folder), not first as a clock that could not be read.
+    if (!reported.empty() && unreadable != std::errc::permission_denied)
+        problem += (problem.empty() ? "" : "\n") + reported;
     const auto found = values.find(clockStateKey);
     if (found == values.end()) return std::nullopt;
     TimeInterval time = 0;
@@ -158,7 +164,8 @@ Process::Process(ProcessOptions options) : options_(std::move(options)) {
         std::filesystem::create_directories(sandboxRoot_);
         if (options_.reinstall) {
             const std::vector<std::filesystem::path> kept{
-                Keychain::fileName, SystemState::relativePath(clockStateName)};
+                Keychain::fileName, SystemState::relativePath(clockStateName),
+                SystemState::relativePath(healthStateName)};
             removeAllBut(sandboxRoot_, sandboxRoot_, kept, launchProblem_);
         }
     }

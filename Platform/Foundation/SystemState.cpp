@@ -22,9 +22,12 @@ std::filesystem::path fileIn(const std::filesystem::path& sandboxRoot, const std
     return sandboxRoot / SystemState::relativePath(name);
 }
 
-// The values of the file at `path`; what went wrong, if anything, in `problem`.
-std::map<std::string, std::string> read(const std::filesystem::path& path, std::string& problem) {
+// The values of the file at `path`; what went wrong, if anything, in `problem`, and the system's
+// error of a file that could not be read in `code`.
+std::map<std::string, std::string> read(const std::filesystem::path& path, std::string& problem,
+                                        std::error_code* code = nullptr) {
     std::error_code error;
+    detail::removeLeftoversOnce(path);
     if (!std::filesystem::exists(path, error)) return {};
     std::map<std::string, std::string> values;
     try {
@@ -34,6 +37,7 @@ std::map<std::string, std::string> read(const std::filesystem::path& path, std::
         return values;
     } catch (const FileError& e) {
         problem = std::string("SystemState: ") + e.what();
+        if (code) *code = e.code();
         return {};
     } catch (const std::exception&) {
         try {
@@ -58,12 +62,13 @@ std::filesystem::path SystemState::relativePath(const std::string& name) {
 SystemState::SystemState(const std::filesystem::path& sandboxRoot, const std::string& name)
     : path_(fileIn(sandboxRoot, name)) {}
 
-std::map<std::string, std::string> SystemState::values(std::string* problem) const {
+std::map<std::string, std::string> SystemState::values(std::string* problem,
+                                                       std::error_code* unreadable) const {
     std::string found;
     std::map<std::string, std::string> values;
     {
         std::lock_guard lock(fileMutex());
-        values = read(path_, found);
+        values = read(path_, found, unreadable);
     }
     if (problem) *problem = found;
     else if (!found.empty()) print(found);

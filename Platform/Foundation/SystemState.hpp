@@ -8,8 +8,13 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <system_error>
 
 namespace Foundation {
+
+// The name under which the phone's health data is kept in the sandbox when it cannot be kept beside
+// it (HealthKit's database): a reinstall keeps it, as it keeps the clock.
+inline constexpr const char* healthStateName = "health";
 
 class SystemState {
 public:
@@ -23,8 +28,10 @@ public:
 
     // Every value kept; none when the file is missing. A damaged file is set aside as
     // "<name>.json.corrupt-<n>" and counts as empty; what happened is reported on the console, or
-    // into `problem` when given (a process not yet launched has no console).
-    [[nodiscard]] std::map<std::string, std::string> values(std::string* problem = nullptr) const;
+    // into `problem` when given (a process not yet launched has no console), with the system's
+    // error in `unreadable` when the file could not be read.
+    [[nodiscard]] std::map<std::string, std::string>
+    values(std::string* problem = nullptr, std::error_code* unreadable = nullptr) const;
     // Keeps `value` under `key` beside the other values, flushed to the disk before it returns. A
     // failed write is reported on the console, or into `problem` when given (the device forgets,
     // as it would with a full disk), and throws nothing.

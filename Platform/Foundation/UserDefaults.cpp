@@ -107,6 +107,7 @@ UserDefaults::~UserDefaults() = default;
 void UserDefaults::loadIfNeeded(std::vector<std::string>& log) const {
     if (loaded_) return;
     loaded_ = true;
+    if (!file_.empty()) detail::removeLeftoversOnce(file_);
     std::error_code error;
     if (!std::filesystem::exists(file_, error)) {
         if (error) {

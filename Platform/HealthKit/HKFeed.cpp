@@ -1,5 +1,6 @@
 #include "HealthKit/HKFeed.hpp"
 
+#include "Foundation/BoundedFile.hpp"
 #include "Foundation/Characters.hpp"
 #include "Foundation/DateFormatter.hpp"
 #include "Foundation/InputLine.hpp"
@@ -885,16 +886,31 @@ HKFeed parseCSV(std::string_view text) {
     return feed;
 }
 
+namespace {
+
+// The whole of `file`, at most `limit` bytes of it. Throws HKFeedError.
+std::string readWithin(const std::filesystem::path& file, std::size_t limit, const char* what) {
+    try {
+        return Foundation::readFileWithin(file, limit);
+    } catch (const Foundation::FileTooLongError& error) {
+        throw HKFeedError(std::string(error.what()) + ", more than " + what + " holds");
+    } catch (const Foundation::FileError&) {
+        throw HKFeedError(file.string() + ": cannot be read");
+    }
+}
+
+} // namespace
+
 HKFeed load(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    if (!input) throw HKFeedError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << input.rdbuf();
-    const auto content = text.str();
+    const auto content = readWithin(file, maximumFeedSize, "a health-data file");
     std::string_view body = content;
     if (body.starts_with(byteOrderMark)) body.remove_prefix(byteOrderMark.size());
     if (isJSONDocument(body)) return parseJSON(body);
     return parseCSV(body);
+}
+
+HKFeed loadRR(const std::filesystem::path& file, Foundation::Date end) {
+    return seriesFromRR(readWithin(file, maximumRRFileSize, "a file of intervals"), end);
 }
 
 HKFeed seriesFromRR(std::string_view rrText, Foundation::Date end) {

@@ -31,6 +31,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -78,6 +79,12 @@ inline constexpr const char* noBeatIntervalText = "no beat-to-beat interval (200
 // for a file that cannot be read, a JSON document that is not an object, and text that is not
 // UTF-8, with the line or JSON path and the field).
 [[nodiscard]] HKFeed load(const std::filesystem::path& file);
+// The longest files read (bytes): a longer one is refused once it passes the bound, naming it,
+// with nothing past it held.
+inline constexpr std::size_t maximumFeedSize = 256u << 20;
+inline constexpr std::size_t maximumRRFileSize = 16u << 20;
+// seriesFromRR of the file's text. Throws HKFeedError (also for a file that cannot be read).
+[[nodiscard]] HKFeed loadRR(const std::filesystem::path& file, Foundation::Date end);
 // A heartbeat series from an RR list in milliseconds (one a line, "#" comments; a blank or
 // non-positive entry is a missing beat): beat times are the running sum from 0, a gap where an
 // interval is missing; the series ends at `end`. An entry that is no number, or an interval no

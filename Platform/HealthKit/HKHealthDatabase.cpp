@@ -2,6 +2,8 @@
 
 #include "Foundation/Process.hpp"
 #include "Foundation/Shared.hpp"
+#include "Foundation/SystemState.hpp"
+#include "Foundation/detail/StoredFile.hpp"
 #include "HealthKit/HKFeed.hpp"
 
 #include <nlohmann/json.hpp>
@@ -74,27 +76,26 @@ std::string secondsText(double seconds) {
     return text;
 }
 
-// Writes `content` beside `file` and renames it over; a failed write leaves `file` as it was and
-// removes what it wrote.
+// Only its owner reads the phone's health data, as the stores of the data folder.
+constexpr auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
+// Writes `content` beside `file`, flushes it, renames it over and flushes the folder; a failed
+// write leaves `file` as it was and removes what it wrote. Throws Foundation::FileError.
 void writeFile(const std::filesystem::path& file, const json& content) {
     if (file.empty()) return;
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    const auto temporary = temporaryOf(file);
-    try {
-        const auto text = content.dump();
-        {
-            std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
-            output << text;
-            output.close();
-            if (!output)
-                throw std::runtime_error("the health database cannot be written to " + temporary.string());
-        }
-        std::filesystem::rename(temporary, file);
-    } catch (...) {
-        std::filesystem::remove(temporary, error);
-        throw;
-    }
+    Foundation::detail::writeAtomically(file, content.dump(), ownerOnly);
+}
+
+// Removes the temporary files of `file` that a killed save left: the ones of earlier builds
+// ("<name>.tmp") and of writeAtomically, once unchanged for long enough not to be a save in
+// progress. Takes no lock, so a launch that writes nothing needs none.
+void removeLeftoversOf(const std::filesystem::path& file) {
+    if (file.empty()) return;
+    const auto legacy = temporaryOf(file).filename().string();
+    const auto parent = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    Foundation::detail::removeLeftovers(parent, [&](std::string_view name) {
+        return name == legacy || Foundation::detail::isTemporaryNameOf(file, name);
+    });
 }
 
 std::optional<std::string> readText(const std::filesystem::path& file) {
@@ -118,10 +119,13 @@ public:
         const auto file = lockFileOf(dataFile);
         std::error_code ignored;
         std::filesystem::create_directories(file.parent_path(), ignored);
-        fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd_ < 0)
             throw std::system_error(errno, std::generic_category(),
-                                    "the health database's lock " + file.string() + " cannot be opened");
+                                    "cannot write the health data " + dataFile.string() + " (its lock " +
+                                        file.string() + ")");
+        // One an earlier build made readable by all is narrowed; another user's stays as it is.
+        (void)::fchmod(fd_, 0600);
         const auto deadline = std::chrono::steady_clock::now() +
                               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                   std::chrono::duration<double>(wait.value_or(0)));
@@ -187,7 +191,15 @@ std::filesystem::path HKHealthDatabase::dataFileForCurrentProcess() {
     if (process.options().sandboxRoot.empty()) return {};
     auto root = process.sandboxRoot();
     if (root.filename().empty()) root = root.parent_path();
-    return root.parent_path() / (root.filename().string() + ".health.json");
+    auto beside = root.parent_path() / (root.filename().string() + ".health.json");
+    auto inside = root / Foundation::SystemState::relativePath(Foundation::healthStateName);
+    // Beside the folder, so a fresh data folder keeps it; in it where its owner may not write the
+    // folder's parent. The one that exists wins, so what either holds is read on every launch.
+    std::error_code error;
+    if (std::filesystem::exists(beside, error)) return beside;
+    if (std::filesystem::exists(inside, error)) return inside;
+    const auto parent = root.parent_path().empty() ? std::filesystem::path(".") : root.parent_path();
+    return ::access(parent.c_str(), W_OK) == 0 ? beside : inside;
 }
 
 std::shared_ptr<HKHealthDatabase> HKHealthDatabase::current() {
@@ -240,12 +252,9 @@ void HKHealthDatabase::loadData(const std::string& text) {
 
 void HKHealthDatabase::loadFiles() {
     // A save cut short by a crash leaves its temporary file; the file it was to replace still holds
-    // the last finished save. The data file's is another process's save in progress while that
-    // process holds the lock.
-    std::error_code ignored;
-    if (!dataFile_.empty() && WriterLock(dataFile_, std::nullopt).held())
-        std::filesystem::remove(temporaryOf(dataFile_), ignored);
-    if (!authorizationFile_.empty()) std::filesystem::remove(temporaryOf(authorizationFile_), ignored);
+    // the last finished save.
+    removeLeftoversOf(dataFile_);
+    removeLeftoversOf(authorizationFile_);
     const auto stamp = stampOf(dataFile_);
     if (const auto text = readText(dataFile_)) {
         std::lock_guard lock(mutex_);

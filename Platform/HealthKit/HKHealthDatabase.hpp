@@ -1,8 +1,10 @@
 #pragma once
 // The health database of one simulated phone, read by every HKHealthStore of the process. Its
-// data lives in a file beside the app's sandbox ("<sandbox>.health.json"), so a relaunch keeps it
-// and a fresh install (an empty sandbox) keeps it too. Processes over one sandbox share that file:
-// each change is made under an exclusive lock on "<sandbox>.health.json.lock", over the file as
+// data lives in a file beside the app's sandbox ("<sandbox>.health.json", mode 600), so a relaunch
+// keeps it and a fresh install (an empty sandbox) keeps it too; where the sandbox's owner may not
+// write its parent, and no such file is there, it lives in the sandbox
+// ("Library/System/health.json"), which a reinstall keeps. Processes over one sandbox share that
+// file: each change is made under an exclusive lock on "<file>.lock" (taken only to write), over the file as
 // the last writer left it (read again when another process changed it), so no writer loses
 // another's samples; the app's authorisation lives inside the
 // sandbox and starts over with a fresh install. A process on a temporary sandbox keeps both in
@@ -73,7 +75,8 @@ public:
 
     // The current process's database (made on first use, from the files when they exist).
     [[nodiscard]] static std::shared_ptr<HKHealthDatabase> current();
-    // Where the current process keeps the data: beside the sandbox; empty for a temporary one.
+    // Where the current process keeps the data: beside the sandbox, or in it where its parent may
+    // not be written (whichever file exists first); empty for a temporary one.
     [[nodiscard]] static std::filesystem::path dataFileForCurrentProcess();
 
     // Empty paths keep that part in memory only.

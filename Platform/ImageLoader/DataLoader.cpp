@@ -10,6 +10,9 @@ namespace ImageLoader {
 
 namespace {
 
+// An image of a few hundred KB comes whole within this long, or its server is out of reach (s).
+constexpr double imageLoadDuration = 30;
+
 Network::Result<Foundation::Data> failure(const std::string& message) {
     return Network::Result<Foundation::Data>::failure(
         std::make_exception_ptr(DataLoadingError(message)));
@@ -37,8 +40,10 @@ void URLDataLoader::loadData(const Foundation::URL& url, Foundation::DispatchQue
         });
         return;
     }
+    Network::Request request(url);
+    request.maximumDuration = imageLoadDuration;
     auto transfer = Network::HTTPClient::shared()->perform(
-        Network::Request(url), queue,
+        std::move(request), queue,
         [url, completion = std::move(completion)](const Network::Result<Network::Response>& result) {
             if (!result.isSuccess()) {
                 try {

@@ -77,6 +77,7 @@ void whenConnected(Request request, const Foundation::DispatchQueue& queue,
             if (path.status != NetworkMonitor::Status::satisfied || !wait->finish()) return;
             const auto waited = Foundation::Date::now().timeIntervalSince(began);
             request.timeoutInterval = std::max(request.timeoutInterval - waited, 0.001);
+            request.maximumDuration = std::max(request.maximumDuration - waited, 0.001);
             send(std::move(request));
         }));
     queue.asyncAfter(timeout, [wait, fail, url] {

@@ -20,6 +20,9 @@ namespace Network {
 // image or reply of the services the app talks to, so that no reply can grow without bound.
 inline constexpr std::size_t defaultMaximumBodySize = 32u << 20;
 
+// The overall time-out a request takes unless its caller says otherwise (seconds).
+inline constexpr double defaultMaximumDuration = 120;
+
 struct Request {
     explicit Request(Foundation::URL url) : url(std::move(url)) {}
 
@@ -30,6 +33,10 @@ struct Request {
     // Idle time-out (seconds): the connection must be made, and then bytes must keep moving,
     // within this long. Measured on the wall clock by the transport, also in simulated mode.
     Foundation::TimeInterval timeoutInterval = 60;
+    // Overall time-out (seconds): the whole transfer, from the connect to the reply's last byte,
+    // ends within this long, so a server that sends a byte now and then is given up on too. It
+    // fails as the idle time-out does (TimedOutError). Callers set one suited to what they fetch.
+    Foundation::TimeInterval maximumDuration = defaultMaximumDuration;
     // The longest reply body taken (bytes): a longer reply fails with ReplyTooLargeError as soon as
     // it passes the limit, so no more than this is ever held. Every transfer has one; a caller
     // that expects more (a video) raises its own.

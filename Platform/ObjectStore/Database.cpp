@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -54,11 +55,27 @@ void checkWritable(const std::string& storeName, const std::filesystem::path& fi
         throw AccessError(storeName, file, folder, errno);
 }
 
+// True when the file system `folder` is on has no room left for this process: not the few pages
+// a store's write-ahead log and its index take.
+bool hasNoRoom(const std::filesystem::path& folder) {
+    struct statvfs status {};
+    if (::statvfs(folder.c_str(), &status) != 0) return false;
+    const auto blocks = ::geteuid() == 0 ? status.f_bfree : status.f_bavail;
+    return static_cast<unsigned long long>(blocks) * status.f_frsize < 64u * 1024;
+}
+
+// An error of SQLite's that a full disk gives while a store opens: "database or disk is full", or
+// "disk I/O error" when the index of its write-ahead log cannot grow.
+bool isFullDiskCode(int resultCode) {
+    const int primary = resultCode & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR;
+}
+
 // Makes the directory (mode 0700) and an empty file (mode 0600) when they are missing, so the
 // database and the side files SQLite creates beside it (which take the file's mode) are private.
 void prepareFile(const std::string& storeName, const std::filesystem::path& file) {
     const auto fail = [&](const std::string& what, const std::filesystem::path& where) {
-        if (errno == EACCES || errno == EPERM || errno == EROFS)
+        if (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOSPC)
             throw AccessError(storeName, file, where, errno);
         throw OpenError("cannot open store " + storeName + " at " + file.string() + ": " + what +
                             ": " + std::strerror(errno),
@@ -327,6 +344,24 @@ Database::Database(Passkey, const Configuration& configuration) : impl_(std::mak
         return;
     }
     checkWritable(name, file);
+    try {
+        openForWriting(file);
+    } catch (const AccessError&) {
+        throw;
+    } catch (const OpenError& failure) {
+        // A full disk is said as such, as a folder that cannot be written is: the store can still
+        // be read as it stands.
+        if (isFullDiskCode(failure.resultCode()) && hasNoRoom(existingFolderOf(file))) {
+            impl_->connection.reset();
+            throw AccessError(name, file, existingFolderOf(file), ENOSPC);
+        }
+        throw;
+    }
+}
+
+void Database::openForWriting(const std::filesystem::path& file) {
+    const auto& configuration = impl_->configuration;
+    const auto& name = configuration.name;
     prepareFile(name, file);
     std::error_code error;
     impl_->path = std::filesystem::canonical(file, error);

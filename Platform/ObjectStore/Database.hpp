@@ -100,6 +100,8 @@ public:
 private:
     friend class Transaction;
     void openForReading(const std::filesystem::path& file);
+    // The read-write opening past the checks of access: the file made, the schema brought up.
+    void openForWriting(const std::filesystem::path& file);
     std::unique_ptr<Impl> impl_;
 };
 

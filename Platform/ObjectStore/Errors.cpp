@@ -1,6 +1,7 @@
 #include "ObjectStore/Errors.hpp"
 
 #include <cctype>
+#include <cerrno>
 #include <system_error>
 
 namespace ObjectStore {
@@ -16,6 +17,7 @@ std::string OpenError::fatalMessage() const {
 
 namespace {
 std::string systemReason(int systemError) {
+    if (systemError == ENOSPC) return "the disk is full";
     auto text = std::generic_category().message(systemError);
     if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
     return text;

@@ -36,7 +36,8 @@ public:
 
 // The store file, or the folder it lives in, cannot be written (or read) by this process: the
 // file is read-only, the folder does not let files be made in it, the file system is mounted
-// read-only. The store may still open read-only (Configuration::readOnly).
+// read-only or its disk is full (ENOSPC, "the disk is full"). The store may still open read-only
+// (Configuration::readOnly).
 class AccessError : public OpenError {
 public:
     // `denied` is the file or folder refused, `systemError` the errno value of the refusal.

@@ -465,6 +465,58 @@ private:
     std::string bytes_;
 };
 
+// What a text is cut to before it is laid out, so that any text lays out in bounded time: no
+// screen shows more than this many characters (UTF-16 units) in one text, and no line of a
+// label more than `charactersPerLine`. A longer text ends in an ellipsis where it is cut.
+constexpr std::size_t laidOutLength = 5000;
+constexpr std::size_t charactersPerLine = 200;
+
+// The start of the character at or before `byte` (never inside a UTF-8 sequence).
+std::size_t characterStart(const std::string& text, std::size_t byte) {
+    while (byte > 0 && byte < text.size() && (static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80)
+        --byte;
+    return byte;
+}
+
+// `string` cut to what its box can show, with "…" where the text was cut (at its start for a
+// label that truncates its head, in its middle for one that truncates there); none when it is
+// short enough to be laid out whole.
+std::shared_ptr<NSAttributedString> cutToWhatCanShow(const NSAttributedString& string,
+                                                     const NSTextLayoutOptions& options) {
+    std::size_t limit = laidOutLength;
+    if (options.numberOfLines > 0)
+        limit = std::min(limit, std::max<std::size_t>(1, options.numberOfLines) * charactersPerLine);
+    if (string.length() <= limit) return nullptr;
+    const std::string& text = string.string();
+    const auto at = [&](std::size_t utf16) {
+        return string.utf16Offset(characterStart(text, string.byteOffset(utf16)));
+    };
+    const auto ellipsis = [&](std::size_t attributesAt) {
+        return NSAttributedString::make("\u2026", string.attributes(attributesAt));
+    };
+    const auto piece = [&](std::size_t from, std::size_t to) {
+        return string.attributedSubstring({from, to - from});
+    };
+    const auto mode = TextSettings(string, options).lineBreakMode();
+    auto cut = NSMutableAttributedString::make();
+    if (mode == NSLineBreakMode::byTruncatingHead) {
+        const auto from = at(string.length() - limit);
+        cut->append(*ellipsis(from));
+        cut->append(*piece(from, string.length()));
+    } else if (mode == NSLineBreakMode::byTruncatingMiddle) {
+        const auto head = at(limit / 2);
+        const auto tail = at(string.length() - limit / 2);
+        cut->append(*piece(0, head));
+        cut->append(*ellipsis(head));
+        cut->append(*piece(tail, string.length()));
+    } else {
+        const auto end = at(limit);
+        cut->append(*piece(0, end));
+        cut->append(*ellipsis(end > 0 ? end - 1 : 0));
+    }
+    return cut;
+}
+
 } // namespace
 
 // The layouts made in this process, by everything they were made from, so that the same text in
@@ -602,7 +654,10 @@ std::unique_ptr<NSTextLayout::Impl> NSTextLayout::layOut(const NSAttributedStrin
     return impl;
 }
 
-NSTextLayout::NSTextLayout(const NSAttributedString& string, const NSTextLayoutOptions& options) {
+NSTextLayout::NSTextLayout(const NSAttributedString& whole, const NSTextLayoutOptions& options) {
+    const auto cut = cutToWhatCanShow(whole, options);
+    cut_ = cut != nullptr;
+    const NSAttributedString& string = cut ? *cut : whole;
     const auto cache = Cache::shared();
     LayoutKey key(string, options);
     impl_ = cache->find(key.bytes());
@@ -668,7 +723,7 @@ const std::vector<NSTextLayout::Line>& NSTextLayout::lines() const {
 }
 
 bool NSTextLayout::isTruncated() const {
-    return impl_->truncated;
+    return cut_ || impl_->truncated;
 }
 
 CGFloat NSTextLayout::actualScaleFactor() const {

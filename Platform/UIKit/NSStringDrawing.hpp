@@ -69,6 +69,9 @@ public:
         NSRange range;
     };
 
+    // A text longer than any box shows (5,000 characters, or 200 a line of a label with a number
+    // of lines) is cut there with an ellipsis before it is laid out, so any text lays out in
+    // bounded time; the lines' ranges are those of the text laid out.
     NSTextLayout(const NSAttributedString& string, const NSTextLayoutOptions& options);
     ~NSTextLayout();
     NSTextLayout(NSTextLayout&&) noexcept;
@@ -113,6 +116,8 @@ private:
     layOut(const NSAttributedString& string, const NSTextLayoutOptions& options, CGFloat scale);
     // Shared with every layout made from the same text and options.
     std::shared_ptr<const Impl> impl_;
+    // The text was longer than its box can show, and only what it can show was laid out.
+    bool cut_ = false;
 };
 
 // Plain text measured and drawn with one set of attributes.

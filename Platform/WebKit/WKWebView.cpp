@@ -103,6 +103,7 @@ WKNavigation WKWebView::start(const URLRequest& request, Step step) {
     }
     Network::Request http(request.url);
     http.timeoutInterval = request.timeoutInterval;
+    http.maximumDuration = request.timeoutInterval; // a page comes whole within its time-out
     transfer_ = Network::HTTPClient::shared()->perform(
         http, Foundation::DispatchQueue::main(),
         [weak, loading](const Network::Result<Network::Response>& result) {

@@ -1,6 +1,7 @@
 #include "AppDriver/AppDriver.hpp"
 
 #include "AppDriver/AppRemoteSettings.hpp"
+#include "Messages.hpp"
 #include "Foundation/Shared.hpp"
 
 #include "AuthenticationServices/ASAuthorization.hpp"
@@ -1236,7 +1237,7 @@ void AppDriver::run(const AppStep& step, std::ostream& out) {
     case AppStep::Kind::answer: answer(step.prompt, step.allow); break;
     case AppStep::Kind::provider: answerProvider(step); break;
     case AppStep::Kind::screenshot: screenshot(step.text); break;
-    case AppStep::Kind::print: out << report(); break;
+    case AppStep::Kind::print: out << Tools::printable(report(), std::string::npos); break;
     case AppStep::Kind::rotate: rotate(step.orientation); break;
     case AppStep::Kind::press: pressVolume(step.direction); break;
     case AppStep::Kind::route: route(step.text); break;

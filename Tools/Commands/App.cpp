@@ -15,6 +15,8 @@
 #include "AppDriver/AppWindow.hpp"
 #include "AVFoundation/AVFoundationError.hpp"
 #include "Backend/FirestoreSeed.hpp"
+#include "Backend/RemoteConfigDocumentSource.hpp"
+#include "Foundation/BoundedFile.hpp"
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/DateFormatter.hpp"
@@ -93,6 +95,19 @@ std::optional<int> liveCameraNumber(const AppOptions& options) {
     return std::stoi(options.camera);
 }
 
+// The remote settings' file, as long as a remote document may be. Throws AppRemoteSettingsError.
+std::string remoteSettingsText(const std::string& file) {
+    try {
+        return Foundation::readFileWithin(file, Backend::RemoteConfigDocumentSource::maximumDocumentSize);
+    } catch (const Foundation::FileTooLongError&) {
+        throw AppRemoteSettingsError(
+            "is longer than " + std::to_string(Backend::RemoteConfigDocumentSource::maximumDocumentSize) +
+            " bytes, more than a remote configuration holds");
+    } catch (const Foundation::FileError&) {
+        throw AppRemoteSettingsError("cannot be read");
+    }
+}
+
 int runApp(const AppOptions& options) {
     std::vector<AppStep> steps;
     try {
@@ -143,12 +158,8 @@ int runApp(const AppOptions& options) {
     if (!options.remoteConfig.empty()) {
         // Checked whole before anything starts, as the app would otherwise run on its defaults.
         try {
-            std::ifstream file(options.remoteConfig, std::ios::binary);
-            if (!file) throw AppRemoteSettingsError("cannot be read");
-            std::stringstream text;
-            text << file.rdbuf();
             std::vector<std::string> notes;
-            (void)appRemoteSettingsDocument(text.str(), &notes);
+            (void)appRemoteSettingsDocument(remoteSettingsText(options.remoteConfig), &notes);
             for (const auto& note : notes)
                 std::cerr << "vitalune app: --remote-config " << printable(options.remoteConfig)
                           << ": " << printable(note) << '\n';
@@ -242,7 +253,7 @@ int runApp(const AppOptions& options) {
             std::cerr << "vitalune app: " << noWindow << "; running headless\n";
         }
     }
-    std::cout << driver->report();
+    std::cout << printable(driver->report(), std::string::npos);
     // What the app printed to its console, kept apart from the screen's report.
     for (const auto& line : Foundation::Console::shared().lines()) std::cerr << line << '\n';
     return exitSuccess;

@@ -61,11 +61,7 @@ int importInProcess(const ImportOptions& options) {
                           << printable(options.end) << "\"\n";
                 return exitBadInput;
             }
-            std::ifstream input(options.rr);
-            if (!input) throw HKFeedError(options.rr + ": cannot be read");
-            std::ostringstream text;
-            text << input.rdbuf();
-            feed = HKFeedFormat::seriesFromRR(text.str(), *end);
+            feed = HKFeedFormat::loadRR(options.rr, *end);
         } else {
             feed = HKFeedFormat::load(options.file);
         }

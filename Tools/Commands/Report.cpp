@@ -25,12 +25,14 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/detail/StoredFile.hpp"
 #include "Foundation/TimeZone.hpp"
 #include "PDF/PDFDocument.hpp"
 
 #include <CLI/CLI.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -102,13 +104,24 @@ bool moveFile(const std::filesystem::path& from, const std::filesystem::path& to
     return true;
 }
 
+// True for the names mkdtemp gives the export folders ("vitalune-report-" and six characters).
+bool isExportFolderName(std::string_view name) {
+    constexpr std::string_view prefix = "vitalune-report-";
+    return name.size() == prefix.size() + 6 && name.starts_with(prefix);
+}
+
 // A folder of the export's own under the system's temporary folder, gone with its scope: the
-// report is composed there, not in the data folder, which a report only reads.
+// report is composed there, not in the data folder, which a report only reads. The folders of
+// this user's earlier reports that a kill left, untouched for ten minutes (no report runs that
+// long), go first.
 struct ExportFolder {
     std::optional<std::filesystem::path> path;
     ExportFolder() {
         std::error_code error;
-        auto pattern = (std::filesystem::temp_directory_path(error) / "vitalune-report-XXXXXX").string();
+        const auto temporary = std::filesystem::temp_directory_path(error);
+        if (!error)
+            Foundation::detail::removeLeftovers(temporary, isExportFolderName, std::chrono::minutes(10));
+        auto pattern = (temporary / "vitalune-report-XXXXXX").string();
         if (!error && ::mkdtemp(pattern.data())) path = pattern;
     }
     ~ExportFolder() {

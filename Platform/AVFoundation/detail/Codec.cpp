@@ -8,6 +8,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cstdint>
 #include <cstring>
 
 namespace AVFoundationDetail {
@@ -71,6 +72,14 @@ bool PictureConverter::convert(const AVFrame& picture, std::size_t width, std::s
     return true;
 }
 
+namespace {
+
+// What a codec allocates beyond the stream's stated size in each direction (pixels): its alignment,
+// edges and scratch buffers, which for a small picture are larger than the picture itself.
+constexpr std::int64_t codecRoom = 256;
+
+} // namespace
+
 Decoder::Decoder(const AVCodec* decoder, const AVCodecParameters& parameters, int threads,
                  int threadType) {
     codec = avcodec_alloc_context3(decoder);
@@ -86,6 +95,11 @@ Decoder::Decoder(const AVCodec* decoder, const AVCodecParameters& parameters, in
         fail(Reason::noVideo, "unusable stream parameters");
     codec->thread_count = threads;
     codec->thread_type = threadType;
+    // Pictures are held to the size the stream began with (and the codec's room beyond it):
+    // a picture that grows mid-stream is refused as damaged data before the codec allocates it.
+    if (parameters.width > 0 && parameters.height > 0)
+        codec->max_pixels = (static_cast<std::int64_t>(parameters.width) + codecRoom) *
+                            (static_cast<std::int64_t>(parameters.height) + codecRoom);
     if (avcodec_open2(codec, decoder, nullptr) < 0) fail(Reason::noVideo, "no decoder for the video");
 }
 

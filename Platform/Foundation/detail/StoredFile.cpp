@@ -1,10 +1,14 @@
 #include "Foundation/detail/StoredFile.hpp"
 
+#include "Foundation/BoundedFile.hpp"
 #include "Foundation/FileError.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <mutex>
 #include <random>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +36,48 @@ void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path)
 }
 
 } // namespace
+
+bool isTemporaryNameOf(const std::filesystem::path& path, std::string_view name) {
+    const auto prefix = path.filename().string() + ".tmp-";
+    if (name.size() <= prefix.size() || !name.starts_with(prefix)) return false;
+    name.remove_prefix(prefix.size());
+    return std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::size_t removeLeftovers(const std::filesystem::path& folder,
+                            const std::function<bool(std::string_view)>& isLeftover,
+                            std::chrono::seconds age) {
+    std::size_t removed = 0;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) return 0;
+    const auto now = std::chrono::system_clock::now();
+    for (const auto& entry : entries) {
+        const auto name = entry.path().filename().string();
+        if (!isLeftover(name)) continue;
+        struct stat status {};
+        if (::lstat(entry.path().c_str(), &status) != 0 || status.st_uid != ::geteuid()) continue;
+        const auto changed = std::chrono::system_clock::time_point(
+            std::chrono::seconds(status.st_mtim.tv_sec) +
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
+        if (now - changed < age) continue;
+        std::error_code ignored;
+        if (std::filesystem::remove_all(entry.path(), ignored) > 0) ++removed;
+    }
+    return removed;
+}
+
+void removeLeftoversOnce(const std::filesystem::path& path) {
+    static std::mutex mutex;
+    static std::set<std::filesystem::path> swept;
+    {
+        std::lock_guard lock(mutex);
+        if (!swept.insert(path).second) return;
+    }
+    const auto parent = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    removeLeftovers(parent, [&path](std::string_view name) { return isTemporaryNameOf(path, name); });
+}
 
 void writeAtomically(const std::filesystem::path& path, std::string_view bytes,
                      std::filesystem::perms mode) {
@@ -72,26 +118,11 @@ void writeAtomically(const std::filesystem::path& path, std::string_view bytes,
         ::fsync(directory);
         ::close(directory);
     }
+    removeLeftoversOnce(path);
 }
 
 std::string readFile(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError("could not open", path, lastError());
-    std::string bytes;
-    char buffer[8192];
-    for (;;) {
-        const auto got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            const auto code = lastError();
-            ::close(fd);
-            throw FileError("could not read", path, code);
-        }
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return bytes;
+    return readFileWithin(path, std::string().max_size());
 }
 
 std::filesystem::path setAside(const std::filesystem::path& path) {

@@ -4,8 +4,8 @@
 //   1. only http and https are spoken, and redirects are never followed, so a request and its
 //      Authorization header never reach another address;
 //   2. TLS peer and host verification are on;
-//   3. the time-out is an idle one on the wall clock: connect within it, then never a whole
-//      time-out without a byte.
+//   3. the time-outs are on the wall clock: connect within the idle one, then never a whole idle
+//      time-out without a byte, and the whole transfer within its overall one (maximumDuration).
 #include "Network/detail/CurlTransfer.hpp"
 
 #include "Network/NetworkError.hpp"
@@ -193,6 +193,7 @@ void setMethodAndBody(CURL* curl, const Request& request, const std::string& url
 void setTransportRules(CURL* curl, const Request& request, const std::string& url) {
     const auto idleSeconds = static_cast<long>(std::max(1.0, std::ceil(request.timeoutInterval)));
     const auto connectMs = static_cast<long>(std::max(1.0, request.timeoutInterval * 1000.0));
+    const auto overallMs = static_cast<long>(std::max(1.0, request.maximumDuration * 1000.0));
     check(curl_easy_setopt(curl, CURLOPT_URL, url.c_str()), url, "Bad address");
     check(curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https"), url,
           "Cannot limit the protocols");
@@ -206,6 +207,7 @@ void setTransportRules(CURL* curl, const Request& request, const std::string& ur
     check(curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L), url, "Cannot turn signals off");
     check(curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectMs), url,
           "Cannot set the time-out");
+    check(curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, overallMs), url, "Cannot set the time-out");
     check(curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L), url, "Cannot set the time-out");
     check(curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, idleSeconds), url,
           "Cannot set the time-out");

@@ -11,6 +11,8 @@ namespace {
 
 // A story's video is taken up to this size (bytes), well past any clip of a story.
 constexpr std::size_t maximumVideoSize = 512u << 20;
+// A download of that size at a slow connection's 1 MB a second, with room to spare (seconds).
+constexpr double maximumVideoDuration = 900;
 
 } // namespace
 
@@ -50,6 +52,7 @@ public:
             std::static_pointer_cast<DownloadItem>(shared_from_this());
         Network::Request request(videoUrl);
         request.maximumBodySize = maximumVideoSize;
+        request.maximumDuration = maximumVideoDuration;
         (void)Network::HTTPClient::shared()->download(
             std::move(request),
             Foundation::DispatchQueue::global(Foundation::QualityOfService::userInteractive),

@@ -139,6 +139,9 @@ std::optional<Network::Request> NetworkService::buildRequest(const Endpoint& end
     Network::Request request(*url);
     request.method = endpoint.method();
     request.timeoutInterval = settings_.requestTimeout;
+    // The server's replies are small JSON documents: each comes whole within the time-out, or the
+    // server is taken as out of reach, however it trickles.
+    request.maximumDuration = settings_.requestTimeout;
     request.maximumBodySize = endpoint.maximumReplySize();
     Json body;
     if (endpoint.body(body)) {

@@ -84,4 +84,22 @@ TEST(VideoFileDecoderTest, MemoryIsBoundedByTheFrameNotByTheRunBetweenKeyFrames)
     std::filesystem::remove(path);
 }
 
+// A recording whose pictures grow mid-stream (1 s at 48x36, then 4096x2160) is held to the size it
+// began with: the larger pictures are refused as damaged data, before the codec makes room for
+// them, on one thread and on several.
+TEST(VideoFileDecoderTest, PicturesLargerThanTheStreamBeganWithAreRefused) {
+    const auto path = std::filesystem::path(VITALUNE_FUZZ_CORPUS) / "recording" / "size-grows-mid-stream.mkv";
+    for (const std::size_t threads : {1u, 8u}) {
+        SCOPED_TRACE(threads);
+        VideoFileDecoder decoder(path, threads);
+        int count = 0;
+        while (auto frame = decoder.next()) {
+            EXPECT_EQ(frame->buffer->width(), 48u);
+            EXPECT_EQ(frame->buffer->height(), 36u);
+            ++count;
+        }
+        EXPECT_EQ(count, 30) << "the 30 pictures at 48x36, none of the 3 at 4096x2160";
+    }
+}
+
 } // namespace

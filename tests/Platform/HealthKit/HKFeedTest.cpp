@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -493,9 +495,16 @@ TEST_F(HKFeedCheckTest, LoadTellsTheFormByContentAndRefusesAWrongTopLevelOrTextT
 }
 
 // A save that fails leaves the stored file as it was and no temporary file beside it; a temporary
-// file left by a save cut short is removed by the next start, and the last finished save is read.
+// file left by a save cut short (of this build's names or an earlier one's) is removed by the next
+// start once it is old enough to be no running save's, and the last finished save is read.
 TEST_F(HKFeedCheckTest, NoSaveLeavesItsTemporaryFileBehind) {
-    const auto temporary = std::filesystem::path(dataFile.string() + ".tmp");
+    const auto temporaries = [this] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFile.parent_path()))
+            if (entry.path().filename().string().starts_with(dataFile.filename().string() + ".tmp"))
+                found.push_back(entry.path().filename().string());
+        return found;
+    };
     (void)open()->apply(HKFeedFormat::parseCSV(plainHeader + csvRow(hr, "70", "count/min")));
     ASSERT_TRUE(std::filesystem::exists(dataFile));
     const auto stored = std::filesystem::file_size(dataFile);
@@ -504,12 +513,32 @@ TEST_F(HKFeedCheckTest, NoSaveLeavesItsTemporaryFileBehind) {
     auto feed = HKFeedFormat::parseCSV(plainHeader + csvRow(hr, "71", "count/min"));
     feed.samples.at(0).sourceRevision.source.name = "Wat\xFF" "ch";
     EXPECT_ANY_THROW((void)open()->apply(std::move(feed)));
-    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_EQ(temporaries(), std::vector<std::string>());
     EXPECT_EQ(std::filesystem::file_size(dataFile), stored);
 
-    std::ofstream(temporary) << "{\"samples\": [";
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+    for (const char* suffix : {".tmp", ".tmp-1631082187"}) {
+        const auto temporary = std::filesystem::path(dataFile.string() + suffix);
+        std::ofstream(temporary) << "{\"samples\": [";
+        std::filesystem::last_write_time(temporary, old);
+    }
+    const auto running = std::filesystem::path(dataFile.string() + ".tmp-1631082188");
+    std::ofstream(running) << "{\"samples\": [";
     EXPECT_EQ(open()->sampleCount(), 1u);
-    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_EQ(temporaries(), std::vector<std::string>{running.filename().string()});
+}
+
+// The phone's health data and its lock are read by their owner alone, as the data folder's stores,
+// whatever the umask lets through.
+TEST_F(HKFeedCheckTest, TheHealthDataAndItsLockAreTheOwnersAlone) {
+    const auto mask = ::umask(022);
+    (void)open()->apply(HKFeedFormat::parseCSV(plainHeader + csvRow(hr, "70", "count/min")));
+    ::umask(mask);
+    for (const auto& file : {dataFile, std::filesystem::path(dataFile.string() + ".lock")}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(file.c_str(), &status), 0) << file;
+        EXPECT_EQ(status.st_mode & 0777, 0600u) << file;
+    }
 }
 
 } // namespace hk_feed_check

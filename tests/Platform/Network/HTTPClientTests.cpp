@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
 #include <thread>
 #include <optional>
@@ -237,6 +238,28 @@ TEST_F(HTTPClientTest, StalledReplyTimesOut) {
     request.timeoutInterval = 0.5;
 
     EXPECT_EQ(errorURL<TimedOutError>(send(request)), request.url.absoluteString());
+}
+
+// A byte every 20 ms never trips the idle time-out; the overall one ends the transfer all the
+// same, with the error a stalled reply gets.
+TEST_F(HTTPClientTest, ATricklingReplyEndsAtTheOverallTimeOut) {
+    auto request = makeRequest(server.url("/trickle"));
+    request.timeoutInterval = 5;
+    request.maximumDuration = 0.5;
+    std::optional<Result<Response>> outcome;
+    (void)HTTPClient::shared()->perform(request, DispatchQueue::main(),
+                                        [&](const Result<Response>& result) { outcome = result; });
+    // Bounded: a transfer the limit does not end is let go by the server after 10 s.
+    std::thread releaser([this] {
+        for (int i = 0; i < 1000 && !server.clientHungUp(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        server.release();
+    });
+    RunLoop::main().runUntilIdle();
+    releaser.join();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_TRUE(server.clientHungUp()) << "the server was let go before the client gave up";
+    EXPECT_EQ(errorURL<TimedOutError>(*outcome), request.url.absoluteString());
 }
 
 TEST_F(HTTPClientTest, RefusesAnythingButHTTPBeforeAnyIO) {

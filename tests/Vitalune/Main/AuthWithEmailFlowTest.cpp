@@ -280,7 +280,8 @@ TEST_F(AuthWithEmailFlowTest, ARequestThatFindsNoServerShowsTheNoConnectionAlert
     EXPECT_EQ(server.received().size(), 0u) << "nothing reached the test's server";
 }
 
-// A reply slower than the time-out is told as a server that could not be reached, and one cut off
+// A reply slower than the time-out, or one that trickles past it a byte at a time, is told as a
+// server that could not be reached, and one cut off
 // mid-body as broken off, in the alert of the request that was made, not as a wrong password, a
 // taken address or no connection.
 TEST_F(AuthWithEmailFlowTest, AStalledOrCutReplySaysWhatHappenedInTheAlertOfTheRequest) {
@@ -297,6 +298,8 @@ TEST_F(AuthWithEmailFlowTest, AStalledOrCutReplySaysWhatHappenedInTheAlertOfTheR
     } cases[] = {
         {AuthType::signIn, "auth/login", "registration_login_error", Kind::stall, unreachable},
         {AuthType::signUp, "auth/signup", "registration_signup_error", Kind::stall, unreachable},
+        {AuthType::signIn, "auth/login", "registration_login_error", Kind::trickle, unreachable},
+        {AuthType::signUp, "auth/signup", "registration_signup_error", Kind::trickle, unreachable},
         {AuthType::signIn, "auth/login", "registration_login_error", Kind::drop, cut},
         {AuthType::signUp, "auth/signup", "registration_signup_error", Kind::drop, cut},
     };

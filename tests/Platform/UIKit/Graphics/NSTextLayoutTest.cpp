@@ -396,4 +396,38 @@ TEST_F(NSTextLayoutTest, DrawingInARectLeavesOutLinesBelowIt) {
     EXPECT_LT(ink.bottom, 40);
 }
 
+// A text of any length lays out only what a box can show: 5,000 characters at most, 200 a line of
+// a label with a number of lines, then an ellipsis; a shorter one is laid out whole.
+TEST_F(NSTextLayoutTest, ALongTextIsCutToWhatItsBoxCanShow) {
+    std::string accented;
+    for (int i = 0; i < 500000; ++i) accented += "\xC3\xA9"; // "é", two bytes
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t numberOfLines;
+        std::size_t laidOut; // UTF-16 units the lines cover at most
+        bool truncated;
+    } cases[] = {
+        {"a million characters", std::string(1000000, 'A'), 0, 5001, true},
+        {"a million words", [] {
+             std::string words;
+             while (words.size() < 1000000) words += "word ";
+             return words;
+         }(), 0, 5001, true},
+        {"half a million two-byte characters", accented, 0, 5001, true},
+        {"two lines of a million characters", std::string(1000000, 'A'), 2, 401, true},
+        {"a short text", std::string(300, 'A'), 0, 300, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto options = box(300);
+        options.numberOfLines = c.numberOfLines;
+        const NSTextLayout layout(*text(c.text), options);
+        ASSERT_FALSE(layout.lines().empty());
+        EXPECT_LE(layout.lines().back().range.upperBound(), c.laidOut);
+        EXPECT_EQ(layout.isTruncated(), c.truncated);
+        if (!c.truncated) EXPECT_EQ(layout.lines().back().range.upperBound(), c.text.size());
+    }
+}
+
 } // namespace
