@@ -19,7 +19,7 @@ std::optional<RetakeReason> RetakeReason::of(const HMHealthMonitor::MeasureState
     if (pulse.reliable) return std::nullopt;
     // A contradicted rate of a pulse that is weak anyway is the weak pulse's retake.
     if (pulse.rateContradicted && pulse.quality >= Collector::Propertirs::minQuality)
-        return RetakeReason{Case::rateContradicted};
+        return RetakeReason{Collector::beatsLost(pulse) ? Case::rateContradicted : Case::countedTwice};
     return RetakeReason{Case::weakPulse};
 }
 
@@ -28,6 +28,7 @@ const char* RetakeReason::descriptionKey(Case kind) {
     case Case::weakPulse: return "measurement_low_accuracy_warning";
     case Case::intervalsSpoiled: return "measurement_retake_intervals_spoiled";
     case Case::rateContradicted: return "measurement_retake_rate_contradicted";
+    case Case::countedTwice: return "measurement_retake_counted_twice";
     }
     return "";
 }
@@ -49,6 +50,7 @@ std::ostream& operator<<(std::ostream& out, const RetakeReason& reason) {
     case RetakeReason::Case::intervalsSpoiled:
         return out << "intervalsSpoiled(" << reason.leftOut << " of " << reason.collected << ")";
     case RetakeReason::Case::rateContradicted: return out << "rateContradicted";
+    case RetakeReason::Case::countedTwice: return out << "countedTwice";
     }
     return out;
 }

@@ -17,6 +17,7 @@ struct RetakeReason {
         weakPulse,        // no pulse the engine could trust
         intervalsSpoiled, // too many intervals spoiled by a finger shift or a pulse lost
         rateContradicted, // the counted rate is one the trace's own rhythm contradicts (beats lost)
+        countedTwice,     // every second beat counted was the pulse's diastolic wave
     };
     Case kind = Case::weakPulse;
     // intervalsSpoiled: the intervals the measurement collected, and how many of them were spoiled.
@@ -24,7 +25,8 @@ struct RetakeReason {
     std::int64_t leftOut = 0;
 
     // The reason the engine's finished state gives, in the order it judges them: too many spoiled
-    // intervals, then a contradicted rate of a pulse otherwise good enough, then a pulse too weak.
+    // intervals, then a contradicted rate of a pulse otherwise good enough (beats lost, or else a
+    // diastolic wave counted as a beat), then a pulse too weak.
     // Absent for a measurement the engine did not refuse.
     [[nodiscard]] static std::optional<RetakeReason>
     of(const HMHealthMonitor::MeasureState::Progress& finished);
