@@ -109,7 +109,7 @@ public:
         static constexpr double halfQualityScore = 10;
         static constexpr double contradictedRatio = 1.25;
         static constexpr double halfStrongerShare = 0.5;
-        static constexpr double gentleRatio = 0.6;
+        static constexpr double gentleRatio = 0.65;
         static constexpr double fasterShare = 1.6;
         static constexpr double agreementTolerance = 0.1;
         static constexpr double consistencyTolerance = 0.2;
