@@ -11,7 +11,8 @@ std::ostream& operator<<(std::ostream& out, const PulseQuality& pulse) {
                << pulse.consistency << ", steadiness " << pulse.steadiness << ", dropped "
                << pulse.droppedShare << ", periodicity " << pulse.periodicity << ", fundamental "
                << pulse.fundamentalRatio << " times the rate, half period stronger "
-               << pulse.halfStronger << (pulse.rateContradicted ? " (rate contradicted)" : "");
+               << pulse.halfStronger << ", every second beat's shape " << pulse.gentleness
+               << (pulse.rateContradicted ? " (rate contradicted)" : "");
 }
 
 std::ostream& operator<<(std::ostream& out, MeasureState::Case kind) {

@@ -27,7 +27,10 @@ namespace HMHealthMonitor {
 // fundamental over the measured rate (`fundamentalRatio`, the median of one figure every other
 // second: about 1 where they agree, 2 for a rate counted at half the pulse's) and the share of the
 // once-a-second checks whose signal correlates better at half the measured period than at it
-// (`halfStronger`); `rateContradicted` says they do. A measurement whose pulse is not reliable
+// (`halfStronger`), or every second beat counted shaped far more gently than the others, as a
+// diastolic wave is (`gentleness`: the median of one figure a second, each beat's rise over its
+// fall, every second one's over the others'; about 1 where every beat is a beat, under a half
+// where every second one is a diastolic wave); `rateContradicted` says they do. A measurement whose pulse is not reliable
 // ends without intervals: a failed measurement, not a rate.
 struct PulseQuality {
     double quality = 1;
@@ -40,6 +43,7 @@ struct PulseQuality {
     double steadiness = 1;
     double fundamentalRatio = 1;
     double halfStronger = 0;
+    double gentleness = 1;
     bool rateContradicted = false;
 };
 std::ostream& operator<<(std::ostream& out, const PulseQuality& pulse);

@@ -133,6 +133,8 @@ void Collector::stop() {
         judged_ = 0;
         halfChecks_ = 0;
         halfStronger_ = 0;
+        gentleness_.clear();
+        gentleRates_.clear();
         keptBeats_ = 0;
         droppedBeats_ = 0;
         colourWatch_.clear();
@@ -184,6 +186,18 @@ PulseQuality Collector::pulseQualityLocked() const {
     if (!fundamentalRatios_.empty()) pulse.fundamentalRatio = median(fundamentalRatios_);
     pulse.halfStronger =
         halfChecks_ > 0 ? static_cast<double>(halfStronger_) / static_cast<double>(halfChecks_) : 0;
+    if (!gentleness_.empty()) {
+        // Over every check, and over the checks at the faster rates where those are far faster
+        // than the slowest quarter (the rate counted twice for a while only), the lower.
+        pulse.gentleness = median(gentleness_);
+        auto rates = gentleRates_;
+        const auto quartile = rates.begin() + static_cast<std::ptrdiff_t>(rates.size() / 4);
+        std::nth_element(rates.begin(), quartile, rates.end());
+        std::vector<double> faster;
+        for (std::size_t i = 0; i < gentleness_.size(); ++i)
+            if (gentleRates_[i] >= Propertirs::fasterShare * *quartile) faster.push_back(gentleness_[i]);
+        if (!faster.empty()) pulse.gentleness = std::min(pulse.gentleness, median(faster));
+    }
     return verdict(pulse);
 }
 
@@ -193,10 +207,14 @@ PulseQuality Collector::verdict(PulseQuality pulse) {
                          std::exp(-Propertirs::faultWeight * (1 - pulse.steadiness));
     pulse.quality =
         std::isfinite(score) && score > 0 ? score / (score + Propertirs::halfQualityScore) : 0;
-    pulse.rateContradicted = pulse.fundamentalRatio >= Propertirs::contradictedRatio ||
-                             pulse.halfStronger > Propertirs::halfStrongerShare;
+    pulse.rateContradicted = beatsLost(pulse) || pulse.gentleness < Propertirs::gentleRatio;
     pulse.reliable = pulse.quality >= Propertirs::minQuality && !pulse.rateContradicted;
     return pulse;
+}
+
+bool Collector::beatsLost(const PulseQuality& pulse) {
+    return pulse.fundamentalRatio >= Propertirs::contradictedRatio ||
+           pulse.halfStronger > Propertirs::halfStrongerShare;
 }
 
 void Collector::NearNeighbours::settle(const std::vector<double>& values, double tolerance) {
@@ -248,6 +266,10 @@ void Collector::largeResult(const DetectorService::Peak& peak) {
         if (std::isfinite(regularity.periodicity)) {
             halfChecks_ += 1;
             if (regularity.halfPeriodicity > regularity.periodicity) halfStronger_ += 1;
+        }
+        if (std::isfinite(regularity.gentleness)) {
+            gentleness_.push_back(regularity.gentleness);
+            gentleRates_.push_back(rates_.back());
         }
         keptBeats_ += regularity.kept;
         droppedBeats_ += regularity.dropped;

@@ -22,7 +22,12 @@
 // over the rate is at least contradictedRatio (a rate counted at half the pulse's gives 2, at two
 // thirds 1.5: every other or every third beat lost), or in most checks the signal correlates better
 // at half the measured period than at it (a pulse correlates with itself one period on and against
-// itself half a period on; a rate counted at half has it the other way).
+// itself half a period on; a rate counted at half has it the other way). A rate counted twice (a
+// diastolic wave half a beat on taken for a beat) is contradicted by the beats' shapes: the median
+// of the detector's figure for every second beat's shape against the others' (a beat rises steeply
+// and falls slowly, the wave rises about as gently as it falls; an alternating pulse's weak beats
+// keep the strong ones' shape) under gentleRatio, over the measurement or over its checks at rates
+// fasterShare times its slowest quarter's or more (counted twice for a while only), the lower.
 // The quality: how far the spectral peak stands above the band's median (the median of the results:
 // frame noise alone stands a few times above it, a pulse tens of times), times three shares of what
 // agrees with the rate (the results whose spectral fundamental lies within agreementTolerance of
@@ -105,6 +110,8 @@ public:
         static constexpr double halfQualityScore = 10;
         static constexpr double contradictedRatio = 1.25;
         static constexpr double halfStrongerShare = 0.5;
+        static constexpr double gentleRatio = 0.65;
+        static constexpr double fasterShare = 1.6;
         static constexpr double agreementTolerance = 0.1;
         static constexpr double consistencyTolerance = 0.2;
         static constexpr double steadinessTolerance = 0.15;
@@ -147,6 +154,9 @@ public:
     // The verdict on a measurement's figures: `pulse` with its quality, whether its rate is
     // contradicted and whether it is reliable set from the other members.
     [[nodiscard]] static PulseQuality verdict(PulseQuality pulse);
+    // Whether the trace's periodicity says beats were lost (the rate counted at half or two
+    // thirds), as against a diastolic wave counted as a beat.
+    [[nodiscard]] static bool beatsLost(const PulseQuality& pulse);
 
 private:
     struct Passkey {};
@@ -194,6 +204,8 @@ private:
     std::int64_t judged_ = 0;                // large results with a spectral peak
     std::int64_t halfChecks_ = 0;            // checks with a correlation at the period
     std::int64_t halfStronger_ = 0;          // of those, stronger at half the period
+    std::vector<double> gentleness_;         // every second beat's shape, one per check with one
+    std::vector<double> gentleRates_;        // bpm, the rate of each of those checks
     std::int64_t keptBeats_ = 0;             // of the measurement
     std::int64_t droppedBeats_ = 0;
     ColourWatch colourWatch_;

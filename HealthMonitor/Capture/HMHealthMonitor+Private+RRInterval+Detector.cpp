@@ -939,6 +939,91 @@ double DetectorService::correlationLocked(std::int64_t lag) const {
     return memo;
 }
 
+double DetectorService::alternateGentlenessLocked(double period) const {
+    // The beats `period` apart from the steepest rise of the values kept (each the steepest rise
+    // within a quarter period of a period on from the one before, so that a varying rate is
+    // followed), in the pulse's sharp way, over two frames (frame noise moves that less). A beat
+    // rises steeply and falls slowly; a diastolic wave rises about as gently as it falls and
+    // climbs less. Each one's shape: its rise over the steepest fall in the half period after it,
+    // times its rise over the height it climbs (from the lowest value in the half period before
+    // it to the highest in the half period after it). Every second one from the tallest against
+    // the others (the tallest, not the steepest: that choice would favour its own shape).
+    if (!(period > 0)) return NAN;
+    Window x{};
+    Window t{};
+    const std::size_t n = fedLocked(-INFINITY, INFINITY, x, t);
+    if (n < 7) return NAN;
+    const double sign = beat_.sharpness < -Properties::clearShape ? -1 : 1;
+    const auto riseAt = [&](std::size_t i) { return sign * (x[i + 1] - x[i - 1]); };
+    const auto steepestNear = [&](double from, double to) -> std::size_t {
+        std::size_t best = 0;
+        for (std::size_t i = 1; i + 1 < n; ++i) {
+            if (t[i] < from || t[i] > to) continue;
+            if (best == 0 || riseAt(i) > riseAt(best)) best = i;
+        }
+        return best;
+    };
+    const double first = t[0] + period / 4;
+    const double last = t[n - 1] - period / 2;
+    const std::size_t top = steepestNear(first, last);
+    if (top == 0) return NAN;
+    // The beats' places in time order.
+    std::array<std::size_t, recentLength> at{};
+    std::size_t beats = 0;
+    for (const double way : {-1.0, 1.0}) {
+        std::size_t from = top;
+        std::array<std::size_t, recentLength> found{};
+        std::size_t count = 0;
+        while (true) {
+            const double centre = t[from] + way * period;
+            if (centre < first || centre > last) break;
+            from = steepestNear(centre - period / 4, centre + period / 4);
+            if (from == 0) break;
+            found[count++] = from;
+        }
+        if (way < 0) {
+            for (std::size_t k = count; k > 0; --k) at[beats++] = found[k - 1];
+            at[beats++] = top;
+        } else {
+            for (std::size_t k = 0; k < count; ++k) at[beats++] = found[k];
+        }
+    }
+    if (beats < 2) return NAN;
+    std::array<double, recentLength> shapes{};
+    std::array<double, recentLength> heights{};
+    std::size_t tallest = 0;
+    for (std::size_t k = 0; k < beats; ++k) {
+        const std::size_t i = at[k];
+        double fall = 0;
+        double low = INFINITY;
+        double high = -INFINITY;
+        for (std::size_t j = 0; j < n; ++j) {
+            if (t[j] >= t[i] - period / 2 && j < i) low = std::min(low, sign * x[j]);
+            if (t[j] <= t[i] + period / 2 && j >= i) high = std::max(high, sign * x[j]);
+            if (j > i && j + 1 < n && t[j] <= t[i] + period / 2) fall = std::max(fall, -riseAt(j));
+        }
+        const double rise = riseAt(i);
+        heights[k] = high - low;
+        shapes[k] = fall > 0 && high > low && rise > 0 ? rise / fall * rise / (high - low) : NAN;
+        if (heights[k] > heights[tallest]) tallest = k;
+    }
+    std::array<double, recentLength> even{};
+    std::array<double, recentLength> odd{};
+    std::size_t evens = 0;
+    std::size_t odds = 0;
+    for (std::size_t k = 0; k < beats; ++k) {
+        if (std::isnan(shapes[k])) return NAN;
+        const bool same = (k > tallest ? k - tallest : tallest - k) % 2 == 0;
+        (same ? even[evens++] : odd[odds++]) = shapes[k];
+    }
+    const auto middle = [](std::array<double, recentLength>& values, std::size_t count) {
+        std::sort(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(count));
+        return count % 2 == 1 ? values[count / 2] : (values[count / 2 - 1] + values[count / 2]) / 2;
+    };
+    const double strong = middle(even, evens);
+    return odds > 0 && strong > 0 ? middle(odd, odds) / strong : NAN;
+}
+
 double DetectorService::signalPeriodLocked(double entry) const {
     // The signal's own period: its first clear correlation peak, the shortest lag whose
     // correlation comes near the highest over the pulse's range (0: none clear).
@@ -1048,6 +1133,7 @@ void DetectorService::checkExpectedLocked(double step) {
         signal_.regularity.periodicity = regularityAt(measured);
         if (measured / 2 > Properties::shortestExpected)
             signal_.regularity.halfPeriodicity = regularityAt(measured / 2);
+        signal_.regularity.gentleness = alternateGentlenessLocked(measured);
     }
 }
 

@@ -64,7 +64,11 @@
 //   and until there is an expected period the signal's own period becomes it: the first periods
 //   of a noisy pulse would set the window worse;
 // - the upstroke of a beat is looked for where the beat before had its own, relative to the
-//   rough times, which follow the mean rhythm and not each beat.
+//   rough times, which follow the mean rhythm and not each beat;
+// - a diastolic wave half a beat on, tall enough, is counted as a beat of its own; the check once
+//   a second also compares the shape of every second beat at the measured period with the
+//   others' (a beat rises steeply and falls slowly, the wave rises about as gently as it falls),
+//   for the pulse verdict to refuse a rate counted twice.
 
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector+HueFilter.hpp"
 
@@ -249,7 +253,13 @@ public:
     // correlation at half the mean recent period, the same way (NaN: none, or half of it is
     // shorter than any pulse's period). `worstMatch` is the lowest correlation of the average beat
     // with a beat timed since the last call, where it fits that beat best (NaN: it was laid over
-    // none): a finger that shifts bends the beats it lies over.
+    // none): a finger that shifts bends the beats it lies over. `gentleness` is how every second
+    // beat at the mean recent period is shaped against the others, at the latest check: a beat
+    // has one steep upstroke and falls slowly, a diastolic wave half a beat on rises about as
+    // gently as it falls, so each beat's shape is its steepest rise over its steepest fall after
+    // it, and the figure the median shape of every second beat from the steepest over the median
+    // of the others (about 1 where each is a beat, an alternating pulse's weak ones too; well
+    // under 1 where every second one is a diastolic wave; NaN: too few beats kept to tell).
     struct Regularity {
         double periodicity = NAN;
         std::int64_t kept = 0;
@@ -259,6 +269,7 @@ public:
         double halfPeriodicity = NAN;
         double fundamentalPeriod = NAN;
         double worstMatch = NAN;
+        double gentleness = NAN;
     };
     [[nodiscard]] Regularity takeRegularity();
 
@@ -357,6 +368,7 @@ private:
     [[nodiscard]] double windowPeriodLocked() const;
     void forgetExpectedLocked();
     [[nodiscard]] double correlationLocked(std::int64_t lag) const;
+    [[nodiscard]] double alternateGentlenessLocked(double period) const;
     [[nodiscard]] double signalPeriodLocked(double entry) const;
     void spectrumLocked(double entry);
     void checkExpectedLocked(double step);

@@ -47,6 +47,7 @@ struct GenerateRecordingArguments {
     double pressureDrift = 0;
     std::optional<double> diastolic;
     std::optional<double> diastolicDelay;
+    double alternation = 0;
     double jitter = 0;
     std::vector<std::string> motionBursts;
     std::optional<double> motionSize;
@@ -94,6 +95,7 @@ int run(const GenerateRecordingArguments& arguments) {
     options.pressureDrift = arguments.pressureDrift;
     if (arguments.diastolic) options.diastolicHeight = *arguments.diastolic;
     if (arguments.diastolicDelay) options.diastolicDelay = *arguments.diastolicDelay;
+    options.alternation = arguments.alternation;
     options.jitter = arguments.jitter;
     options.red = arguments.red;
     options.green = arguments.green;
@@ -199,6 +201,9 @@ const bool generateRecordingRegistered = registerCommand(
          app.add_option("--diastolic-delay", arguments->diastolicDelay,
                         "Delay of the diastolic wave after the systolic peak, 0.1 to 0.6 of the "
                         "beat (default 0.35)");
+         app.add_option("--alternation", arguments->alternation,
+                        "Every second beat is this share lower, 0 to 0.9: a pulse alternating "
+                        "between strong and weak beats at an even pace (default 0)");
          app.add_option("--jitter", arguments->jitter,
                         "ms of random change of each interval at --bpm (default 0)");
          app.add_option("--motion-burst", arguments->motionBursts,

@@ -6,7 +6,7 @@
 // store (not with --no-save). Progress goes to standard error; the result to standard output.
 // A recording in which the engine finds no pulse it can trust is a failed measurement: nothing is
 // stored and the command exits 1; so is one whose counted rate the trace's own rhythm contradicts
-// (beats were lost), which is to be taken again, the reason on standard error. The intervals a
+// (beats were lost, or a diastolic wave counted as a beat), which is to be taken again, the reason on standard error. The intervals a
 // finger shift, a lost beat or their neighbours show to be spoiled are left out of the result,
 // which says how many; a measurement with too many of them is to be taken again (exit 1, nothing
 // stored, the reason on standard error).
@@ -126,9 +126,18 @@ void printInterpretationRow(int type, const HMHealthMonitor::Interpretation& int
     std::cout << name << band << (band.empty() || text.empty() ? "" : "  ") << text << '\n';
 }
 
-// Why a clear pulse's rate is not taken: the trace's own rhythm says beats were lost.
+// Why a clear pulse's rate is not taken: the trace's own rhythm says beats were lost, or every
+// second beat counted is shaped as a diastolic wave is.
 std::string contradictionReason(const HMHealthMonitor::PulseQuality& pulse) {
-    char figure[160];
+    char figure[200];
+    if (!Collector::beatsLost(pulse)) {
+        std::snprintf(figure, sizeof figure,
+                      "every second beat counted rises as gently as it falls, as the pulse's "
+                      "diastolic wave does (its shape %.2f of the other beats'), so the rate was "
+                      "counted twice: keep the fingertip still and cover the lens and torch",
+                      pulse.gentleness);
+        return figure;
+    }
     if (pulse.fundamentalRatio >= Collector::Propertirs::contradictedRatio) {
         std::snprintf(figure, sizeof figure,
                       "the counted rate is half or two thirds of the recording's own rhythm (its "

@@ -22,11 +22,13 @@
 // the recording are left out of those rows and counted). The misses show both references.
 //
 //   pulse-evaluation TRACE_FOLDER [--quick] [--list] [--seconds S]
+//   pulse-evaluation --diastolic [--quick]   (the tall diastolic waves' table alone: DiastolicTable)
 //
 // TRACE_FOLDER holds trace-<subject>-<hand>.csv and reference-<subject>.csv; --quick reads one
 // seed of the generated table (its fit is then not the shipped one); --list prints every
 // recording's outcome as well; --seconds sets the windows' length (60 by default).
 
+#include "PulseEvaluation/DiastolicTable.hpp"
 #include "PulseEvaluation/PulseEvaluation.hpp"
 
 #include "RecordingGenerator/FingertipRecording.hpp"
@@ -383,9 +385,11 @@ int main(int argc, char** argv) {
     std::string folder;
     bool quick = false;
     bool list = false;
+    bool diastolic = false;
     double seconds = 60;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) quick = true;
+        else if (std::strcmp(argv[i], "--diastolic") == 0) diastolic = true;
         else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
             char* end = nullptr;
             seconds = std::strtod(argv[++i], &end);
@@ -400,6 +404,7 @@ int main(int argc, char** argv) {
             return 0;
         } else folder = argv[i];
     }
+    if (diastolic) return printDiastolicTable(quick) > 0 ? 1 : 0;
     if (folder.empty()) {
         std::cerr << "usage: pulse-evaluation TRACE_FOLDER [--quick] [--list]\n";
         return 2;

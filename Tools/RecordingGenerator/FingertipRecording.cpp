@@ -100,6 +100,11 @@ struct FingertipRecording::Data {
         return 2 * (raw - pulseMin) / (pulseMax - pulseMin) - 1;
     }
 
+    // How tall beat k's wave is: every second beat lower by the alternation.
+    [[nodiscard]] double strength(std::ptrdiff_t k) const {
+        return k % 2 == 0 ? 1 : 1 - options.alternation;
+    }
+
     [[nodiscard]] double pulseAt(double time) const {
         if (isTrace()) return 0;
         const auto after = std::upper_bound(beatTimes.begin(), beatTimes.end(), time);
@@ -108,7 +113,7 @@ struct FingertipRecording::Data {
         if (options.shape == PulseShape::sine) {
             const double phase =
                 std::clamp((time - beatTimes[beat]) / (beatIntervals[beat] / 1000), 0.0, 1.0);
-            return pulse(phase);
+            return strength(static_cast<std::ptrdiff_t>(beat)) * pulse(phase);
         }
         // Each beat's wave starts at its beat and keeps the recording's mean beat length, as a
         // pulse wave follows its heartbeat whenever the next one comes; the waves of neighbouring
@@ -120,8 +125,8 @@ struct FingertipRecording::Data {
             const double start = k < 0 ? beatTimes[0] + static_cast<double>(k) * waveLength
                                  : k < count ? beatTimes[static_cast<std::size_t>(k)]
                                              : INFINITY;
-            raw += realisticBeat((time - start) / waveLength, options.diastolicHeight,
-                                 options.diastolicDelay);
+            raw += strength(k) * realisticBeat((time - start) / waveLength,
+                                               options.diastolicHeight, options.diastolicDelay);
         }
         return 2 * (raw - pulseMin) / (pulseMax - pulseMin) - 1;
     }
@@ -234,6 +239,8 @@ FingertipRecording::FingertipRecording(Options options) {
             "diastolic height must be 0 to 1 of the systolic peak");
     require(finite(o.diastolicDelay) && o.diastolicDelay >= 0.1 && o.diastolicDelay <= 0.6,
             "diastolic delay must be 0.1 to 0.6 of the beat");
+    require(finite(o.alternation) && o.alternation >= 0 && o.alternation <= 0.9,
+            "alternation must be 0 to 0.9 of the beat's height");
     require(finite(o.pressureDrift) && o.pressureDrift >= 0 && o.pressureDrift <= 255,
             "pressure drift must be 0 to 255 levels");
     require(finite(o.traceGain) && o.traceGain >= 0 && o.traceGain <= 100,

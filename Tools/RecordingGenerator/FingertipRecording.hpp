@@ -82,6 +82,9 @@ struct Options {
     // its delay after the systolic peak, a fraction of the beat (0.1..0.6).
     double diastolicHeight = 0.35;
     double diastolicDelay = 0.35;
+    // Every second beat's whole wave is this share lower (0..0.9): a pulse that alternates between
+    // a strong and a weak beat at an even pace.
+    double alternation = 0;
     // Green levels (of 255): peak pulse (the pulse spans twice this from trough to crest),
     // breathing drift, noise standard deviation per frame, and the largest excursion of the
     // pressure drift.

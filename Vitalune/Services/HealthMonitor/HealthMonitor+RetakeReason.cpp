@@ -23,7 +23,7 @@ std::optional<RetakeReason> RetakeReason::of(const HMHealthMonitor::MeasureState
     if (pulse.reliable) return std::nullopt;
     // A contradicted rate of a pulse that is weak anyway is the weak pulse's retake.
     if (pulse.rateContradicted && pulse.quality >= Collector::Propertirs::minQuality)
-        return RetakeReason{Case::rateContradicted};
+        return RetakeReason{Collector::beatsLost(pulse) ? Case::rateContradicted : Case::countedTwice};
     return RetakeReason{Case::weakPulse};
 }
 
@@ -46,6 +46,7 @@ const char* RetakeReason::descriptionKey(Case kind) {
     case Case::rateContradicted: return "measurement_retake_rate_contradicted";
     case Case::slowPulse: return "measurement_retake_slow_pulse";
     case Case::cameraStopped: return "measurement_retake_camera_stopped";
+    case Case::countedTwice: return "measurement_retake_counted_twice";
     }
     return "";
 }
@@ -67,6 +68,7 @@ std::ostream& operator<<(std::ostream& out, const RetakeReason& reason) {
     case RetakeReason::Case::slowPulse: return out << "slowPulse(" << reason.figure << " bpm)";
     case RetakeReason::Case::cameraStopped:
         return out << "cameraStopped(" << reason.figure << " s)";
+    case RetakeReason::Case::countedTwice: return out << "countedTwice";
     }
     return out;
 }

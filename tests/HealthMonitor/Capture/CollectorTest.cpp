@@ -272,6 +272,17 @@ TEST(CollectorVerdictTest, ARateTheTracesPeriodicityContradictsIsARetake) {
         EXPECT_EQ(Collector::verdict(pulse).rateContradicted, contradicted);
         EXPECT_EQ(Collector::verdict(pulse).reliable, !contradicted);
     }
+    // Every second beat counted shaped far more gently than the others (a diastolic wave half a
+    // beat on, at a median of checks under 0.65), and beats alike or nearly so.
+    for (const auto& [gentleness, contradicted] :
+         {std::pair{1.0, false}, std::pair{0.8, false}, std::pair{0.65, false},
+          std::pair{0.64, true}, std::pair{0.45, true}}) {
+        SCOPED_TRACE(gentleness);
+        auto pulse = clearPulse();
+        pulse.gentleness = gentleness;
+        EXPECT_EQ(Collector::verdict(pulse).rateContradicted, contradicted);
+        EXPECT_EQ(Collector::verdict(pulse).reliable, !contradicted);
+    }
 }
 
 TEST(CollectorVerdictTest, FrameNoiseIsNotAPulse) {

@@ -665,3 +665,75 @@ TEST_F(DetectorTest, ALostBeatIsCountedAndItsPeriodKeptOutWhileARealLongPeriodSt
 }
 
 } // namespace
+
+namespace {
+
+// The median of the once-a-second figures of every second beat's shape over a minute of
+// `value(t)` at 30 frames a second, and the mean recent period at the end.
+struct ShapeFigures {
+    double gentleness = NAN;
+    double period = NAN;
+};
+template <typename Value>
+ShapeFigures shapeFigures(Value value) {
+    Foundation::Process::launch();
+    ShapeFigures result;
+    {
+        auto detector = std::make_shared<DetectorService>(DetectorBuffer::large);
+        std::vector<double> figures;
+        for (int k = 0; k < 60 * 30; ++k) {
+            Foundation::RunLoop::main().advance(1.0 / 30);
+            const double t = Foundation::currentMediaTime();
+            detector->processingValue(0.5 + 0.01 * value(k / 30.0), t);
+            if ((k + 1) % 30 != 0) continue;
+            const double figure = detector->takeRegularity().gentleness;
+            if (!std::isnan(figure)) figures.push_back(figure);
+        }
+        std::sort(figures.begin(), figures.end());
+        if (!figures.empty()) result.gentleness = figures[figures.size() / 2];
+        result.period = detector->calculateBPM();
+    }
+    Foundation::Process::terminate();
+    return result;
+}
+
+// A beat rising steeply to its crest 0.12 s after `start` and falling slowly, of height `height`.
+double steepBeat(double t, double start, double height) {
+    const double x = t - start - 0.12;
+    const double sigma = x < 0 ? 0.04 : 0.14;
+    return height * std::exp(-x * x / (2 * sigma * sigma));
+}
+
+// A pulse at 60 bpm whose diastolic wave (0.7 of the beat, rising as gently as it falls) peaks
+// 0.55 s after the beat's crest is counted at 120, every second beat counted being the wave:
+// every second beat's shape is far gentler than the others'. Beats at 120 bpm every second one
+// 0.6 as tall (the same shape, lower) keep one shape: the figure stays near 1. So do beats alike.
+TEST(DetectorShapeTest, EverySecondBeatsShapeTellsADiastolicWaveFromAWeakerBeat) {
+    const auto waves = shapeFigures([](double t) {
+        double sum = 0;
+        for (double start = std::floor(t) - 1; start <= t; start += 1) {
+            const double x = t - start - 0.67;
+            sum += steepBeat(t, start, 1) + 0.7 * std::exp(-x * x / (2 * 0.09 * 0.09));
+        }
+        return sum;
+    });
+    const auto alternating = shapeFigures([](double t) {
+        double sum = 0;
+        for (double start = std::floor(2 * t) / 2 - 1; start <= t; start += 0.5)
+            sum += steepBeat(t, start, std::fmod(start * 2, 2) == 0 ? 1 : 0.6);
+        return sum;
+    });
+    const auto alike = shapeFigures([](double t) {
+        double sum = 0;
+        for (double start = std::floor(2 * t) / 2 - 1; start <= t; start += 0.5)
+            sum += steepBeat(t, start, 1);
+        return sum;
+    });
+    EXPECT_NEAR(waves.period, 0.5, 0.02);
+    EXPECT_LT(waves.gentleness, 0.5);
+    EXPECT_NEAR(alternating.period, 0.5, 0.02);
+    EXPECT_GT(alternating.gentleness, 0.9);
+    EXPECT_NEAR(alike.gentleness, 1, 0.05);
+}
+
+} // namespace

@@ -335,6 +335,43 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     EXPECT_LE(median(all.firstReports), 8.0);
 }
 
+// A diastolic wave 0.7 of the systolic peak, 0.55 of the beat after it, looks like a beat of its
+// own half a beat on: 45, 60 and 100 bpm read as 90, 120 and 200 with full confidence; lower
+// waves half a beat on are counted twice for part of a minute. The wave rises about as gently as
+// it falls, where a beat rises steeply: such a rate is never stored (a retake, or the right rate).
+// A pulse whose every second beat is lower at the same pace (by 0.2 or 0.3) has beats of its own
+// and is stored at its rate.
+TEST(BeatAccuracyOnRecordingsTest, ADiastolicWaveHalfABeatOnIsNotStoredAsABeat) {
+    struct Wave {
+        double bpm, height, delay;
+    };
+    std::uint64_t seed = 900;
+    for (const auto& [bpm, height, delay] : {Wave{45, 0.7, 0.55}, Wave{60, 0.7, 0.55},
+                                             Wave{100, 0.7, 0.55}, Wave{55, 0.6, 0.5},
+                                             Wave{80, 0.5, 0.55}, Wave{100, 0.5, 0.55}}) {
+        SCOPED_TRACE(::testing::Message() << bpm << " bpm, " << height << " at " << delay);
+        auto options = PulseEvaluation::generatedMinute(bpm, 1.0 / 12, std::nullopt, ++seed, height);
+        options.diastolicDelay = delay;
+        const FingertipRecording recording(options);
+        const auto reading = readingOf(recording);
+        const double truth = *recording.trueMeanBpm();
+        if (reading.stored()) {
+            EXPECT_NEAR(reading.storedBpm, truth, 5);
+        } else {
+            EXPECT_TRUE(reading.pulse.rateContradicted || !reading.rated()) << reading.pulse;
+        }
+    }
+    for (const auto& [bpm, alternation] :
+         {std::pair{60.0, 0.3}, std::pair{100.0, 0.3}, std::pair{75.0, 0.2}}) {
+        auto options = PulseEvaluation::generatedMinute(bpm, 1.0 / 12, std::nullopt, ++seed);
+        options.alternation = alternation;
+        const FingertipRecording recording(options);
+        const auto reading = readingOf(recording);
+        EXPECT_TRUE(reading.stored()) << bpm << " bpm, " << alternation << ": " << reading.pulse;
+        EXPECT_NEAR(reading.storedBpm, *recording.trueMeanBpm(), 5) << bpm << " bpm";
+    }
+}
+
 // 150 s at `bpm` in 48x36 frames at the generator's default frame noise, the intervals following
 // the breathing by `variability` ms either way.
 RecordingGenerator::Options floorOptions(double bpm, double variability, std::uint64_t seed) {

@@ -308,6 +308,47 @@ TEST_F(FingertipRecordingTest, UpstrokesAreTheStatedIntervalsApart) {
     }
 }
 
+// An alternating pulse: every second beat rises 0.7 as high as the others (alternation 0.3), at
+// the same pace: its steepest rise is 0.7 of theirs too, and the beats stay a steady interval apart.
+TEST_F(FingertipRecordingTest, AlternatingBeatsRiseLowerAtTheSamePace) {
+    auto options = small();
+    options.framesPerSecond = 1000;
+    options.seconds = 12;
+    options.bpm = 60;
+    options.alternation = 0.3;
+    options.noise = 0;
+    options.drift = 0;
+    const FingertipRecording recording(options);
+    const auto& beats = recording.beatTimes();
+    const auto green = [&](std::size_t k) { return recording.meanColour(k)[1]; };
+    // Over each beat's first half: its rise from the lowest to the highest green, and its
+    // steepest rise over a millisecond.
+    std::vector<double> rises, steepest;
+    for (std::size_t beat = 1; beat + 1 < beats.size(); ++beat) {
+        const auto first = static_cast<std::size_t>(beats[beat] * 1000);
+        double low = INFINITY, high = -INFINITY, steep = 0;
+        for (std::size_t k = first; k < first + 500; ++k) {
+            low = std::min(low, green(k));
+            high = std::max(high, green(k));
+            steep = std::max(steep, green(k + 1) - green(k));
+        }
+        rises.push_back(high - low);
+        steepest.push_back(steep);
+    }
+    ASSERT_GE(rises.size(), 8u);
+    for (std::size_t i = 1; i < rises.size(); ++i) {
+        // Beat 1 (the second) is a weak one.
+        const bool weak = i % 2 == 0;
+        const double riseShare = weak ? rises[i] / rises[i - 1] : rises[i - 1] / rises[i];
+        const double paceShare = weak ? steepest[i] / steepest[i - 1] : steepest[i - 1] / steepest[i];
+        EXPECT_NEAR(riseShare, 0.7, 0.03) << "beat " << i;
+        EXPECT_NEAR(paceShare, 0.7, 0.03) << "beat " << i;
+    }
+    for (const double interval : recording.rrIntervals()) EXPECT_DOUBLE_EQ(interval, 1000);
+    options.alternation = 0.95;
+    EXPECT_THROW(FingertipRecording{options}, InvalidOptionError);
+}
+
 TEST_F(FingertipRecordingTest, BlackModesGiveBlackFrames) {
     auto options = small();
     options.blackSegments = {{2, 3}};

@@ -64,8 +64,15 @@ TEST(HealthMonitorMirrorsTest, FinishedStatesCarryTheIntervalCountAndTheRetakeRe
     weak.reliable = false;
     auto contradicted = good;
     contradicted.quality = 0.9;
+    contradicted.fundamentalRatio = 2; // counted at half the trace's rhythm: beats lost
     contradicted.rateContradicted = true;
     contradicted.reliable = false;
+    // Only the beats' shapes contradict the rate: a diastolic wave counted as a beat.
+    auto countedTwice = good;
+    countedTwice.quality = 0.9;
+    countedTwice.gentleness = 0.4;
+    countedTwice.rateContradicted = true;
+    countedTwice.reliable = false;
     auto weakAndContradicted = weak;
     weakAndContradicted.rateContradicted = true;
     const HMHealthMonitor::IntervalCleaning kept{100, 13, ""};
@@ -85,6 +92,8 @@ TEST(HealthMonitorMirrorsTest, FinishedStatesCarryTheIntervalCountAndTheRetakeRe
          Reason{Reason::Case::intervalsSpoiled, 100, 42}},
         {"rate contradicted", EngineState::finished(engine(contradicted, {})), std::nullopt,
          Reason{Reason::Case::rateContradicted}},
+        {"counted twice", EngineState::finished(engine(countedTwice, {})), std::nullopt,
+         Reason{Reason::Case::countedTwice}},
         {"weak pulse", EngineState::finished(engine(weak, {})), std::nullopt,
          Reason{Reason::Case::weakPulse}},
         {"weak and contradicted", EngineState::finished(engine(weakAndContradicted, {})),
@@ -125,6 +134,10 @@ TEST_F(RetakeReasonTextsTest, EachReasonSaysWhyInEnglishWithItsCounts) {
         {{Reason::Case::rateContradicted},
          "The counted heart rate does not match the rhythm of your pulse, so beats were missed. "
          "Cover the lens and the flash with your fingertip, keep it still and try again."},
+        {{Reason::Case::countedTwice},
+         "The second, softer wave of each heartbeat was counted as a beat of its own, so the heart "
+         "rate came out twice too high. Keep your fingertip still on the lens and the flash and "
+         "try again."},
         {{Reason::Case::weakPulse}, "The signal was too weak for an accurate result."},
         {Reason::slow(35.4),
          "Your pulse (about 35 bpm) is slower than 40 beats a minute, the slowest this measures. "

@@ -183,6 +183,11 @@ TEST_F(MeasureViewControllerTest, TheRetakeScreenSaysWhyTheEngineRefusedTheMeasu
          "The counted heart rate does not match the rhythm of your pulse, so beats were missed. "
          "Cover the lens and the flash with your fingertip, keep it still and try again.",
          "MeasureRetakeContradicted.png"},
+        {"counted twice", Reason{Reason::Case::countedTwice},
+         "The second, softer wave of each heartbeat was counted as a beat of its own, so the heart "
+         "rate came out twice too high. Keep your fingertip still on the lens and the flash and "
+         "try again.",
+         "MeasureRetakeCountedTwice.png"},
         {"no reason", std::nullopt, "The signal was too weak for an accurate result.", nullptr},
     };
     for (const auto& c : cases) {
