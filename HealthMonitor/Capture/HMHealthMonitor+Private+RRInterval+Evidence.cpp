@@ -75,7 +75,9 @@ void ColourWatch::closeWindow() {
     }
     const bool shifting = span.ratio > Properties::shiftingRatio;
     if (!shifting && std::isfinite(moved)) usual_.push_back(moved);
-    shiftEnded_ = shifting_ && !shifting;
+    // A shift of one span alone starts nothing again: a slow wander swings one span in two.
+    shiftEnded_ = shifting_ && !shifting && shiftingSpans_ >= Properties::leastShiftSpans;
+    shiftingSpans_ = shifting ? shiftingSpans_ + 1 : 0;
     shifting_ = shifting;
     spans_.push_back(span);
     const double since = span.end - Properties::entryReach;
@@ -105,6 +107,7 @@ void ColourWatch::restart() {
     previousTimes_.clear();
     started_ = false;
     shifting_ = false;
+    shiftingSpans_ = 0;
 }
 
 void ColourWatch::clear() { *this = ColourWatch(); }
