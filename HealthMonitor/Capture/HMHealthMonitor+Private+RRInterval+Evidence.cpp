@@ -75,7 +75,15 @@ void ColourWatch::closeWindow() {
     }
     const bool shifting = span.ratio > Properties::shiftingRatio;
     if (!shifting && std::isfinite(moved)) usual_.push_back(moved);
-    shiftEnded_ = shifting_ && !shifting;
+    // Only a shift of leastShiftSpans spans in a row starts the detectors again when it ends, and
+    // so does every end after it until calmSpans spans in a row have not shifted: a slow wander
+    // swings one span in two, a finger that shifts swings several in a row, then on and off as
+    // it settles.
+    shiftingSpans_ = shifting ? shiftingSpans_ + 1 : 0;
+    calmSpans_ = shifting ? 0 : calmSpans_ + 1;
+    if (shiftingSpans_ >= Properties::leastShiftSpans) shiftSeen_ = true;
+    shiftEnded_ = shifting_ && !shifting && shiftSeen_;
+    if (calmSpans_ >= Properties::calmSpans) shiftSeen_ = false;
     shifting_ = shifting;
     spans_.push_back(span);
     const double since = span.end - Properties::entryReach;
@@ -105,6 +113,9 @@ void ColourWatch::restart() {
     previousTimes_.clear();
     started_ = false;
     shifting_ = false;
+    shiftingSpans_ = 0;
+    calmSpans_ = 0;
+    shiftSeen_ = false;
 }
 
 void ColourWatch::clear() { *this = ColourWatch(); }

@@ -9,8 +9,13 @@
 // how far the frame values move within each two seconds, less their straight-line trend (a slow
 // change of the finger's pressure is no shift), against the usual movement of this measurement
 // (the median of the two-second spans that were not shifting): a pulse moves the values by about
-// as much in every span that holds a beat, a shift by several times that. When a shift ends the
-// detectors are started again, so that no beat shape or rate learnt from it outlives it.
+// as much in every span that holds a beat, a shift by several times that. When a shift of two
+// spans or more ends the detectors are started again, so that no beat shape or rate learnt from
+// it outlives it, and so they are at every end after it until the colour has been calm for a few
+// spans (a finger settling swings on and off). A single span alone is no such shift: a phone's breathing swings the colour by several
+// times the pulse's height, and with windows of exactly 30 frames (as a recording plays them) the
+// spans lock to its four seconds, one span in two over a crest; started again after each, the
+// detectors never held a rhythm, and two minutes of a plain pulse gave one interval.
 //
 // One watch per collector, used under the collector's lock.
 
@@ -53,6 +58,10 @@ public:
         static constexpr double shiftingRatio = 1.5;
         // Usual spans needed before any span is judged.
         static constexpr std::size_t leastUsualSpans = 4;
+        // Spans in a row a shift lasts before its end starts the detectors again, and calm spans
+        // in a row after which a shift must be that long again.
+        static constexpr std::size_t leastShiftSpans = 2;
+        static constexpr std::size_t calmSpans = 4;
         // s: an entry's evidence covers the spans that ended so long before it (its latest period
         // is at most the detector's longest, 1.625 s, and ended before the entry).
         static constexpr double entryReach = 2.7;
@@ -89,6 +98,9 @@ private:
     std::vector<double> usual_;    // movements of the spans that were not shifting
     std::vector<Span> spans_;      // the spans of the last entryReach seconds
     bool shifting_ = false;        // the latest judged span was a shift
+    std::size_t shiftingSpans_ = 0; // judged spans in a row that were
+    std::size_t calmSpans_ = 0;     // judged spans in a row that were not
+    bool shiftSeen_ = false;        // a shift of leastShiftSpans since calmSpans calm ones
     bool shiftEnded_ = false;
     std::int64_t unseen_ = 0;
 };

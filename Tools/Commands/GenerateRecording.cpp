@@ -45,6 +45,8 @@ struct GenerateRecordingArguments {
     std::optional<double> drift;
     std::optional<double> driftFrequency;
     double pressureDrift = 0;
+    double wander = 0;
+    double exposureStep = 0;
     std::optional<double> diastolic;
     std::optional<double> diastolicDelay;
     double alternation = 0;
@@ -58,6 +60,7 @@ struct GenerateRecordingArguments {
     std::optional<double> green;
     std::optional<double> blue;
     double blueShare = 0;
+    double redShare = 0;
     std::string pulseIn = "green";
 };
 
@@ -93,6 +96,8 @@ int run(const GenerateRecordingArguments& arguments) {
     if (arguments.drift) options.drift = *arguments.drift;
     if (arguments.driftFrequency) options.driftFrequency = *arguments.driftFrequency;
     options.pressureDrift = arguments.pressureDrift;
+    options.wander = arguments.wander;
+    options.exposureStep = arguments.exposureStep;
     if (arguments.diastolic) options.diastolicHeight = *arguments.diastolic;
     if (arguments.diastolicDelay) options.diastolicDelay = *arguments.diastolicDelay;
     options.alternation = arguments.alternation;
@@ -101,6 +106,7 @@ int run(const GenerateRecordingArguments& arguments) {
     options.green = arguments.green;
     options.blue = arguments.blue;
     options.blueShare = arguments.blueShare;
+    options.redShare = arguments.redShare;
     options.pulseIn = arguments.pulseIn == "red-blue"
                           ? RecordingGenerator::PulseChannels::redAndBlue
                           : RecordingGenerator::PulseChannels::green;
@@ -196,6 +202,12 @@ const bool generateRecordingRegistered = registerCommand(
          app.add_option("--pressure-drift", arguments->pressureDrift,
                         "Green levels of slow wander of the baseline, as finger pressure changes "
                         "(default 0)");
+         app.add_option("--wander", arguments->wander,
+                        "Green levels from trough to crest of a phone's slow wander of the "
+                        "baseline, 0.05 to 0.5 Hz (default 0)");
+         app.add_option("--exposure-step", arguments->exposureStep,
+                        "Green levels of the camera's exposure step, up or down once a second "
+                        "(default 0)");
          app.add_option("--diastolic", arguments->diastolic,
                         "Height of the diastolic wave, 0 to 1 of the systolic peak (default 0.35)");
          app.add_option("--diastolic-delay", arguments->diastolicDelay,
@@ -225,6 +237,9 @@ const bool generateRecordingRegistered = registerCommand(
          app.add_option("--blue-follows-green", arguments->blueShare,
                         "Blue is this share (0 to 1) of each frame's green (default 0: its own "
                         "level)");
+         app.add_option("--red-follows", arguments->redShare,
+                        "Red moves by this share (0 to 1) of the pulse, drift and noise, clipped "
+                        "at 255 (default 0)");
          app.add_option("--pulse-in", arguments->pulseIn,
                         "Channels that carry the pulse: green (default) or red-blue (green 0 in "
                         "every frame)")

@@ -297,6 +297,11 @@ Reading read(const std::vector<std::array<double, 3>>& colours, double fs, doubl
     return reading;
 }
 
+std::vector<double> strongestSignal(const std::vector<std::array<double, 3>>& colours, double fs) {
+    if (colours.empty()) return {};
+    return strongestChannel(colours, fs, 0).signal;
+}
+
 std::vector<double> beats(const std::vector<std::array<double, 3>>& colours, double fs) {
     std::vector<double> times;
     for (const auto frame : beatFrames(strongestChannel(colours, fs, 0).signal, fs))

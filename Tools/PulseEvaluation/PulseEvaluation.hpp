@@ -65,6 +65,10 @@ struct Reading {
 // none where it finds fewer than three.
 [[nodiscard]] std::vector<double> beats(const std::vector<std::array<double, 3>>& colours,
                                         double fs);
+// The peer's filtered signal over the whole of `colours`: the channel with the most power in its
+// pass band; empty for no frames.
+[[nodiscard]] std::vector<double> strongestSignal(const std::vector<std::array<double, 3>>& colours,
+                                                  double fs);
 // The periodicity a gated peer needs to give its rate.
 inline constexpr double gate = 0.5;
 } // namespace Peer

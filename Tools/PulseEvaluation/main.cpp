@@ -29,6 +29,7 @@
 // recording's outcome as well; --seconds sets the windows' length (60 by default).
 
 #include "PulseEvaluation/DiastolicTable.hpp"
+#include "PulseEvaluation/PhoneFrames.hpp"
 #include "PulseEvaluation/PulseEvaluation.hpp"
 
 #include "RecordingGenerator/FingertipRecording.hpp"
@@ -112,6 +113,22 @@ struct Figures {
         const double e = std::abs(bpm - truth);
         errors.push_back(e);
         if (e <= bound) ++within;
+    }
+    [[nodiscard]] double worst() const {
+        return errors.empty() ? NAN : *std::max_element(errors.begin(), errors.end());
+    }
+    [[nodiscard]] std::string worstText() const {
+        char line[32];
+        std::snprintf(line, sizeof line, "%.1f", worst());
+        return line;
+    }
+    // "rated / within / worst" in a few characters.
+    [[nodiscard]] std::string brief() const {
+        char line[64];
+        std::snprintf(line, sizeof line, "%.0f/%.0f/%.1f",
+                      recordings ? 100.0 * rated / recordings : NAN,
+                      rated ? 100.0 * within / rated : NAN, worst());
+        return line;
     }
     [[nodiscard]] std::string text() const {
         char line[160];
@@ -257,7 +274,8 @@ std::vector<Outcome> noPulse() {
 // to compare with: it is shown, not fitted on.
 constexpr double steadySpread = 6;
 
-Outcome traceOutcome(const TraceWindow& window, double gain, std::uint64_t seed) {
+Outcome traceOutcome(const TraceWindow& window, double gain, std::uint64_t seed,
+                     const PhoneRendering* phone = nullptr) {
     RecordingGenerator::Options options;
     options.width = 16;
     options.height = 16;
@@ -269,6 +287,7 @@ Outcome traceOutcome(const TraceWindow& window, double gain, std::uint64_t seed)
     options.noise = gain >= 1 ? 0 : traceNoise(window.colours) * std::sqrt(1 - gain * gain);
     options.seconds = static_cast<double>(window.colours.size()) / 30;
     options.seed = seed;
+    if (phone) renderAsPhone(options, *phone, gain * pulseHeight(window.colours, 30));
     auto outcome =
         outcomeOf(FingertipRecording(options), window.name, window.subject, window.referenceBpm);
     outcome.steady = window.referenceSpread < steadySpread;
@@ -437,6 +456,44 @@ int main(int argc, char** argv) {
             weak.outcomes.back().name += " at " + std::to_string(gain).substr(0, 5);
         }
     }
+    // Every window as a phone's frames (never fitted on): one set per rendering but the plain one,
+    // the plain one being the real set as it stands.
+    std::vector<Set> phoneSets;
+    std::map<std::string, std::vector<double>> heights; // per subject, of its windows
+    for (const auto& window : windows)
+        heights[window.subject].push_back(pulseHeight(window.colours, 30));
+    {
+        std::uint64_t pseed = 700000;
+        for (const auto& rendering : phoneRenderings()) {
+            if (rendering.lens == PhoneLens::plain && rendering.wanderTimes == 0) continue;
+            Set set{"phone: " + rendering.name, 5, {}};
+            for (const auto& window : windows)
+                set.outcomes.push_back(traceOutcome(window, 1, ++pseed, &rendering));
+            phoneSets.push_back(std::move(set));
+        }
+    }
+    // Generated as a phone's frames, kept out of every fit: pulses of 0.3 to 6 levels, a wander of
+    // 2 to 10 times them with the exposure's steps, two lenses, 40 to 200 bpm.
+    const double phoneHeights[] = {0.3, 1, 2, 6};
+    const double phoneWanders[] = {2, 5, 10};
+    const PhoneLens phoneLenses[] = {PhoneLens::redClipped, PhoneLens::greenZero};
+    Set phoneGenerated{"kept out: generated as a phone's frames", 5, {}};
+    {
+        std::uint64_t pseed = 800000;
+        for (const double height : phoneHeights)
+            for (const double wander : phoneWanders)
+                for (const auto lens : phoneLenses)
+                    for (const double bpm : {40.0, 60.0, 90.0, 120.0, 150.0, 180.0, 200.0}) {
+                        const FingertipRecording recording(
+                            phoneMinute(bpm, height, wander, lens, ++pseed));
+                        char what[112];
+                        std::snprintf(what, sizeof what, "%.0f bpm, pulse %.1f levels, wander %.0fx, %s",
+                                      bpm, height, wander,
+                                      lens == PhoneLens::redClipped ? "red clipped" : "green 0");
+                        phoneGenerated.outcomes.push_back(
+                            outcomeOf(recording, what, "", *recording.trueMeanBpm()));
+                    }
+    }
     const Delays delays = delaysOf(recorded);
     const std::vector<Outcome> none = noPulse();
     const Set small = smallPulses();
@@ -552,6 +609,35 @@ int main(int argc, char** argv) {
         }
     }
     printRow(small.name, small.bound, all(small), codeVerdict);
+    printRow(phoneGenerated.name, 5, all(phoneGenerated), codeVerdict);
+    {
+        const auto part = [&](const std::string& key, const std::string& label) {
+            std::vector<const Outcome*> of;
+            for (const auto& o : phoneGenerated.outcomes)
+                if (o.name.find(key) != std::string::npos) of.push_back(&o);
+            printRow(phoneGenerated.name + label, 5, of, codeVerdict);
+        };
+        char key[48];
+        for (const double height : phoneHeights) {
+            std::snprintf(key, sizeof key, "pulse %.1f levels", height);
+            part(key, std::string(", ") + key);
+        }
+        for (const double wander : phoneWanders) {
+            std::snprintf(key, sizeof key, "wander %.0fx", wander);
+            part(key, std::string(", ") + key + " the pulse");
+        }
+        part("red clipped", ", red clipped, green 40");
+        part("green 0", ", green 0");
+    }
+    for (const auto& set : phoneSets) {
+        printRow(set.name, set.bound, all(set), codeVerdict);
+        for (const auto& subject : subjects) {
+            std::vector<const Outcome*> of;
+            for (const auto& o : set.outcomes)
+                if (o.subject == subject) of.push_back(&o);
+            printRow(set.name + ", subject " + subject, set.bound, of, codeVerdict);
+        }
+    }
     {
         std::vector<const Outcome*> of;
         for (const auto& o : none) of.push_back(&o);
@@ -561,6 +647,7 @@ int main(int argc, char** argv) {
     // Leave one subject out: the bound fitted on the other subjects' windows (as they stand and
     // weak), the generated recordings and the recordings without a pulse, and the figures on the
     // held-back subject.
+    std::map<std::string, double> phoneBounds; // the bound fitted without each subject
     std::printf("\n## The verdict's bound fitted leaving one subject out, figures fitted and held "
                 "back\n\n");
     printHeader();
@@ -615,6 +702,53 @@ int main(int argc, char** argv) {
         printRow(std::string(label) + ": weak, held back", 5, heldWeak, verdict);
         printRow(std::string(label) + ": weak, held back" + laterLabel(delay, weakLater.leftOut),
                  5, weakLater.list(), verdict);
+        for (const auto& set : phoneSets) {
+            std::vector<const Outcome*> of;
+            for (const auto& o : set.outcomes)
+                if (o.subject == held) of.push_back(&o);
+            const auto later = judgedLater(of, delay);
+            printRow(std::string(label) + ": " + set.name + ", held back", 5, of, verdict);
+            printRow(std::string(label) + ": " + set.name + ", held back" +
+                         laterLabel(delay, later.leftOut),
+                     5, later.list(), verdict);
+        }
+        phoneBounds[held] = bound;
+    }
+    // One line a held-back subject, one column a rendering (the real windows as they stand for the
+    // plain one), at the bound fitted without the subject: what the app stores (rated, within 5
+    // bpm, worst), the worst against the reference read the held-back delay later, and the peer.
+    std::printf("\n## Each subject held back, plain and as a phone's frames: app stored %% / within "
+                "5 %% / worst bpm (worst against the reference read later) ‖ peer rated %% / "
+                "within %% / worst\n\n| subject | height (levels) |");
+    for (const auto& rendering : phoneRenderings()) std::printf(" %s |", rendering.name.c_str());
+    std::printf("\n|---|---|");
+    for (std::size_t i = 0; i < phoneRenderings().size(); ++i) std::printf("---|");
+    std::printf("\n");
+    for (const auto& held : subjects) {
+        const double bound = phoneBounds.at(held);
+        std::printf("| %s | %.1f |", held.c_str(), median(heights.at(held)));
+        for (std::size_t r = 0; r < phoneRenderings().size(); ++r) {
+            std::vector<const Outcome*> of;
+            const auto& outcomes = r == 0 ? real.outcomes : phoneSets[r - 1].outcomes;
+            for (const auto& o : outcomes)
+                if (o.subject == held && o.name.find(" breathing") == std::string::npos)
+                    of.push_back(&o);
+            Figures app, peer, appLater;
+            for (const auto* o : of) {
+                const bool stored = o->hasRate && o->quality >= bound &&
+                                    !o->pulse.rateContradicted && o->storedBpm > 0;
+                app.add(stored, o->storedBpm, o->truth, 5);
+                peer.add(o->peer.bpm > 0, o->peer.bpm, o->truth, 5);
+            }
+            for (const auto& o : judgedLater(of, delays.heldBack.at(held)).outcomes) {
+                const bool stored = o.hasRate && o.quality >= bound &&
+                                    !o.pulse.rateContradicted && o.storedBpm > 0;
+                appLater.add(stored, o.storedBpm, o.truth, 5);
+            }
+            std::printf(" %s (%s) ‖ %s |", app.brief().c_str(), appLater.worstText().c_str(),
+                        peer.brief().c_str());
+        }
+        std::printf("\n");
     }
     {
         std::vector<const Outcome*> fit;
@@ -674,6 +808,26 @@ int main(int argc, char** argv) {
                             o.name.c_str(), o.truth, o.engineBpm, o.quality, o.storedBpm);
         }
     }
+    // As a phone's frames: the real windows the app stores more than 5 bpm off, and the generated
+    // ones it does not store or stores off.
+    for (const auto& set : phoneSets) {
+        for (const auto& o : set.outcomes) {
+            const bool stored = o.reliable && o.storedBpm > 0;
+            if (!stored || std::abs(o.storedBpm - o.truth) <= set.bound) continue;
+            std::printf("- %s %s: reference %.1f, stored %.1f (%zu of %zu left out), collector "
+                        "%.1f (quality %.2f), peer %.1f\n",
+                        set.name.c_str(), o.name.c_str(), o.truth, o.storedBpm, o.leftOut,
+                        o.collected, o.engineBpm, o.quality, o.peer.bpm);
+        }
+    }
+    for (const auto& o : phoneGenerated.outcomes) {
+        const bool stored = o.reliable && o.storedBpm > 0;
+        if (stored && std::abs(o.storedBpm - o.truth) <= phoneGenerated.bound) continue;
+        std::printf("- phone %s: truth %.1f, stored %.1f (%zu of %zu left out), collector %.1f "
+                    "(quality %.2f, %s), peer %.1f\n",
+                    o.name.c_str(), o.truth, o.storedBpm, o.leftOut, o.collected, o.engineBpm,
+                    o.quality, o.reliable ? "rated" : "refused", o.peer.bpm);
+    }
     for (const auto& set : generatedSets) {
         for (const auto& o : set.outcomes) {
             const bool stored = o.reliable && o.storedBpm > 0;
@@ -712,6 +866,9 @@ int main(int argc, char** argv) {
                 print(o);
         for (const auto& o : small.outcomes) print(o);
         for (const auto& o : none) print(o);
+        for (const auto& set : phoneSets)
+            for (const auto& o : set.outcomes) print(o);
+        for (const auto& o : phoneGenerated.outcomes) print(o);
     }
     for (const auto& o : none) {
         if (o.reliable)

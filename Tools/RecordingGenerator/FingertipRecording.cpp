@@ -60,6 +60,9 @@ double realisticPulseRaw(double phase, double diastolicHeight, double diastolicD
 // Frequencies (Hz) and weights of the pressure drift's smooth random curve; the weights add to 1.
 constexpr std::array<std::array<double, 2>, 3> pressureComponents{
     {{0.013, 0.5}, {0.031, 0.3}, {0.067, 0.2}}};
+// The same for a phone's slow wander (0.05 to 0.5 Hz), the weights falling as 1 / frequency.
+constexpr std::array<std::array<double, 2>, 5> wanderComponents{
+    {{0.05, 0.503}, {0.1, 0.251}, {0.2, 0.126}, {0.35, 0.07}, {0.5, 0.05}}};
 // The same for the colour swings of a motion burst.
 constexpr std::array<std::array<double, 2>, 3> burstComponents{{{0.7, 0.5}, {1.9, 0.3}, {3.1, 0.2}}};
 
@@ -89,6 +92,8 @@ struct FingertipRecording::Data {
     double baseBlue = 20;
     std::array<double, 3> traceMean{}; // of the colour trace, per channel
     std::array<double, 3> pressurePhases{};
+    std::array<double, 5> wanderPhases{};
+    std::vector<double> exposureLevels; // levels, one a second from the start
     std::array<double, 3> burstPhases{};
 
     [[nodiscard]] bool isTrace() const { return !options.colourTrace.empty(); }
@@ -140,6 +145,15 @@ struct FingertipRecording::Data {
                          std::sin(twoPi * pressureComponents[i][0] * time + pressurePhases[i]);
             }
         }
+        for (std::size_t i = 0; i < wanderComponents.size() && options.wander > 0; ++i) {
+            value += options.wander / 2 * wanderComponents[i][1] *
+                     std::sin(twoPi * wanderComponents[i][0] * time + wanderPhases[i]);
+        }
+        if (!exposureLevels.empty()) {
+            const auto second = std::min(static_cast<std::size_t>(std::max(0.0, time)),
+                                         exposureLevels.size() - 1);
+            value += exposureLevels[second];
+        }
         for (const auto& burst : options.motionBursts) {
             if (!(time >= burst.start && time < burst.end)) continue;
             const double envelope =
@@ -185,6 +199,8 @@ struct FingertipRecording::Data {
         double value = baseRed;
         if (pulseInRedAndBlue())
             value += change(index);
+        else if (options.redShare > 0)
+            value += options.redShare * change(index);
         else if (isTrace())
             value += options.traceGain * (options.colourTrace[index][0] - traceMean[0]);
         return std::clamp(value, 0.0, 255.0);
@@ -243,6 +259,11 @@ FingertipRecording::FingertipRecording(Options options) {
             "alternation must be 0 to 0.9 of the beat's height");
     require(finite(o.pressureDrift) && o.pressureDrift >= 0 && o.pressureDrift <= 255,
             "pressure drift must be 0 to 255 levels");
+    require(finite(o.wander) && o.wander >= 0 && o.wander <= 255 && finite(o.exposureStep) &&
+                o.exposureStep >= 0 && o.exposureStep <= 64,
+            "wander must be 0 to 255 levels and an exposure step 0 to 64");
+    require(finite(o.redShare) && o.redShare >= 0 && o.redShare <= 1,
+            "red's share of the change must be 0 to 1");
     require(finite(o.traceGain) && o.traceGain >= 0 && o.traceGain <= 100,
             "trace gain must be 0 to 100");
     require(finite(o.motionSize) && o.motionSize >= 0 && o.motionSize <= 255,
@@ -279,6 +300,19 @@ FingertipRecording::FingertipRecording(Options options) {
     for (std::size_t i = 0; i < 3; ++i) {
         data->pressurePhases[i] = twoPi * uniform(mix(opts.seed ^ mix(3)) ^ (i * 2));
         data->burstPhases[i] = twoPi * uniform(mix(opts.seed ^ mix(4)) ^ (i * 2));
+    }
+    for (std::size_t i = 0; i < data->wanderPhases.size(); ++i)
+        data->wanderPhases[i] = twoPi * uniform(mix(opts.seed ^ mix(5)) ^ (i * 2));
+    if (opts.exposureStep > 0) {
+        // A step up or down each second, turned back where it would leave two steps of the start.
+        double level = 0;
+        for (std::size_t second = 0; static_cast<double>(second) < opts.seconds + 1; ++second) {
+            data->exposureLevels.push_back(level);
+            double step = uniform(mix(opts.seed ^ mix(6)) ^ (second * 2)) < 0.5 ? -1 : 1;
+            if (std::abs(level + step * opts.exposureStep) > 2 * opts.exposureStep + 1e-9)
+                step = -step;
+            level += step * opts.exposureStep;
+        }
     }
     if (opts.crossesHueWrap) {
         data->baseGreen = 25;

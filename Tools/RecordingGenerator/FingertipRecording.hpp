@@ -23,11 +23,19 @@
 // = that share of each frame's green), and `pulseIn` = redAndBlue puts the pulse (with drift and
 // noise) into red and blue with green 0 in every frame, as a lens that sees no green does.
 //
-// A real camera differs from a clean pulse in three ways the options model: frame-to-frame noise
+// A real camera differs from a clean pulse in the ways the options model: frame-to-frame noise
 // of the mean colour (`noise`, up to a third of the pulse's height on real phones), a slow wander
 // of the baseline as the finger's pressure changes (`pressureDrift`, a smooth random curve below
 // 0.1 Hz, up to several times the pulse) and bursts of large, fast colour change while the finger
 // shifts (`motionBursts`).
+//
+// A phone's frames: red clipped at 255 in almost every frame (`red` at 245 to 254 with `redShare`
+// of each frame's change carried into red as well, clipped), green at 0 to 95 or pinned at 0
+// (`pulseIn` = redAndBlue), a pulse of 0.3 to 6 levels from trough to crest, and a slow wander of
+// 0.05 to 0.5 Hz of 2 to 10 times the pulse's height (`wander`, from trough to crest: finger
+// pressure, breathing and the camera's exposure, its level moving by 1 to 5 levels from one
+// second to the next), with the exposure's own steps on top (`exposureStep`: once a second the
+// level steps up or down by that many levels, abruptly, staying within two steps of its start).
 //
 // With a colour trace (the per-frame mean colour of a real recording) the frames carry the trace's
 // real waveform instead of a pulse: red and green each follow the trace's change from its own mean
@@ -93,6 +101,9 @@ struct Options {
     double driftFrequency = 0.25;
     double noise = 0.2;
     double pressureDrift = 0;
+    // Levels from trough to crest of the slow wander (0.05 to 0.5 Hz) and of one exposure step.
+    double wander = 0;
+    double exposureStep = 0;
     // The finger shifts: in these ranges the colour swings by up to `motionSize` green levels, fast
     // and irregularly.
     std::vector<TimeRange> motionBursts;
@@ -110,6 +121,9 @@ struct Options {
     std::optional<double> blue;
     // Above 0: blue is this share (0..1) of each frame's green instead of a level of its own.
     double blueShare = 0;
+    // Above 0: red moves by this share (0..1) of the change of the channels that carry the pulse,
+    // clipped at 255, as a saturated red does in its last levels.
+    double redShare = 0;
     PulseChannels pulseIn = PulseChannels::green;
     // No finger on the lens: every frame black.
     bool black = false;

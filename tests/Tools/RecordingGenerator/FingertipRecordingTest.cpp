@@ -382,6 +382,60 @@ TEST_F(FingertipRecordingTest, FrameSourcePlaysEveryFrameAtItsTime) {
     EXPECT_DOUBLE_EQ(source->endTime(), 1.0);
 }
 
+// A phone's frames: red clipped at 255 where its share of the change would take it above, the
+// wander of the stated height from trough to crest at 0.05 to 0.5 Hz, and the exposure stepping
+// once a second by the stated levels, never more than two steps from where it started.
+TEST_F(FingertipRecordingTest, PhoneFramesClipRedWanderAndStepTheExposure) {
+    auto options = small();
+    options.seconds = 120;
+    options.noise = 0;
+    options.drift = 0;
+    options.amplitude = 0;
+    options.red = 254;
+    options.green = 40;
+    options.redShare = 0.5;
+    options.wander = 10;
+    const FingertipRecording wandering(options);
+    double lowest = INFINITY, highest = -INFINITY, clipped = 0, fastest = 0;
+    const auto frames = wandering.frameCount();
+    for (std::size_t k = 0; k < frames; ++k) {
+        const auto colour = wandering.meanColour(k);
+        lowest = std::min(lowest, colour[1]);
+        highest = std::max(highest, colour[1]);
+        // Red moves by half of green's change, up to 255.
+        ASSERT_NEAR(colour[0], std::min(255.0, 254 + 0.5 * (colour[1] - 40)), 2.0 / (32 * 24));
+        clipped += colour[0] >= 255 ? 1 : 0;
+        if (k >= 30)
+            fastest = std::max(fastest, std::abs(colour[1] - wandering.meanColour(k - 30)[1]));
+    }
+    // Five components of weights adding to 1 reach most of their sum within two minutes.
+    EXPECT_LE(highest - lowest, 10 + 0.01);
+    EXPECT_GT(highest - lowest, 6);
+    EXPECT_GT(clipped, 0.1 * static_cast<double>(frames));
+    EXPECT_LT(clipped, 0.5 * static_cast<double>(frames));
+    // Slow: 10 levels at 0.05 to 0.5 Hz move by at most a few levels from one second to the next.
+    EXPECT_LT(fastest, 4);
+    EXPECT_GT(fastest, 0.5);
+
+    options.wander = 0;
+    options.redShare = 0;
+    options.exposureStep = 3;
+    const FingertipRecording stepping(options);
+    std::vector<double> levels;
+    for (std::size_t k = 0; k < stepping.frameCount(); ++k) {
+        const double green = stepping.meanColour(k)[1];
+        if (k % 30 != 0) {
+            ASSERT_EQ(green, stepping.meanColour(k - 1)[1]) << "frame " << k; // held within a second
+            continue;
+        }
+        levels.push_back(green);
+    }
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        ASSERT_NEAR(std::abs(levels[i] - levels[i - 1]), 3, 1e-9) << "second " << i;
+        ASSERT_LE(std::abs(levels[i] - 40), 6 + 1e-9) << "second " << i;
+    }
+}
+
 TEST_F(FingertipRecordingTest, OptionsOutOfRangeAreRefused) {
     struct Case {
         const char* name;
@@ -402,6 +456,9 @@ TEST_F(FingertipRecordingTest, OptionsOutOfRangeAreRefused) {
         {"red above 255", [](Options& o) { o.red = 255.5; }},
         {"negative blue", [](Options& o) { o.blue = -1; }},
         {"blue more than green", [](Options& o) { o.blueShare = 1.5; }},
+        {"negative wander", [](Options& o) { o.wander = -1; }},
+        {"exposure step of 100 levels", [](Options& o) { o.exposureStep = 100; }},
+        {"red more than the change", [](Options& o) { o.redShare = 2; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
