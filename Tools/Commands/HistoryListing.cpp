@@ -22,20 +22,17 @@ std::string number(double value, int decimals) {
 
 } // namespace
 
-std::size_t printHistoryTable(std::FILE* out, const HealthMonitor::Service& service,
-                              const HistoryRows& rows) {
-    // The profile and the engine settings are read once: every row is interpreted for the same.
-    const auto profile = service.storedUserProfile();
-    const auto settings = service.hmMediaSourceSettings();
-    const auto& engine = *service.hmHealthMonitor();
+std::size_t printHistoryTable(std::FILE* out, const HMHealthMonitor::Service& engine,
+                              const HMHealthVariability::Profile& profile,
+                              const HMMediaSourceSettings& settings, const HistoryRows& rows) {
     const auto level = [&](HealthMonitor::InterpretationType type, const HMHealthVariability& record) {
         return engine.interpret(HealthMonitor::engineType(type), record, profile, settings).range.first;
     };
-    std::fprintf(out, "%-36s %-20s %-10s %-9s %-9s %-22s %-22s %s\n", "Id", "Date", "Heart rate",
-                 "RMSSD", "SDNN", "Stress", "Energy", "Synchronised");
     std::size_t count = 0;
     rows([&](const HealthVariability& item) {
-        ++count;
+        if (count++ == 0)
+            std::fprintf(out, "%-36s %-20s %-10s %-9s %-9s %-22s %-22s %s\n", "Id", "Date", "Heart rate",
+                         "RMSSD", "SDNN", "Stress", "Energy", "Synchronised");
         const auto record = engineRecord(item);
         const auto stress = level(HealthMonitor::InterpretationType::stress, record);
         const auto energy = level(HealthMonitor::InterpretationType::energy, record);

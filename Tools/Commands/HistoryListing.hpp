@@ -8,8 +8,11 @@
 #include <functional>
 #include <iosfwd>
 
+#include "HealthMonitor/Analysis/HMHealthVariability.hpp"
+
 struct HealthVariability;
-namespace HealthMonitor {
+struct HMMediaSourceSettings;
+namespace HMHealthMonitor {
 class Service;
 }
 
@@ -19,10 +22,12 @@ namespace Tools {
 using HistoryRows = std::function<void(const std::function<void(const HealthVariability&)>&)>;
 
 // The table: id, date, heart rate, RMSSD, SDNN, stress and energy with the app's English words for
-// their levels (for the stored profile, read once), synchronised or not.
+// their levels (as `engine` grades them for `profile` and `settings`), synchronised or not. Its
+// header comes with the first row: no rows, no table.
 // Each returns the number of rows it wrote.
-std::size_t printHistoryTable(std::FILE* out, const HealthMonitor::Service& service,
-                              const HistoryRows& rows);
+std::size_t printHistoryTable(std::FILE* out, const HMHealthMonitor::Service& engine,
+                              const HMHealthVariability::Profile& profile,
+                              const HMMediaSourceSettings& settings, const HistoryRows& rows);
 std::size_t printHistoryCSV(std::FILE* out, const HistoryRows& rows);
 // The JSON array as nlohmann's two-space dump writes it.
 std::size_t printHistoryJSON(std::ostream& out, const HistoryRows& rows);

@@ -45,7 +45,8 @@ void runListing(benchmark::State& state, Listing listing) {
                 row(item);
         };
         if (listing == Listing::table) {
-            Tools::printHistoryTable(sink, *service, rows);
+            Tools::printHistoryTable(sink, *service->hmHealthMonitor(), service->storedUserProfile(),
+                                     service->hmMediaSourceSettings(), rows);
         } else {
             Tools::printHistoryJSON(sinkStream, rows);
         }

@@ -1,4 +1,5 @@
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Grading.hpp"
 
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Async.hpp"
@@ -41,8 +42,7 @@ Service::Service(Passkey, std::shared_ptr<UserService> userService,
                  std::shared_ptr<RemoteConfigService> remoteConfigService)
     : cameraPreview_(Foundation::makeShared<UIImageView>()),
       storageService_(Private::StorageSystemService::make()),
-      hmHealthMonitor_(Foundation::makeShared<HMHealthMonitor::Service>(
-          Foundation::makeShared<ColorOpenCVHelper>(), HealthMonitorCameraPermission::make())),
+      hmHealthMonitor_(makeEngine()),
       sessionService_(std::move(sessionService)), userService_(std::move(userService)),
       networkService_(std::move(networkService)),
       remoteConfigService_(std::move(remoteConfigService)),
@@ -110,15 +110,24 @@ MediaSourceSettings Service::mediaSource() const {
     return remoteConfigService_->settings()->mediaSource();
 }
 
-HMMediaSourceSettings Service::hmMediaSourceSettings() const {
-    const auto limit = mediaSource()._hrvMaxFrequencyAbsoluteTotal;
-    return HMMediaSourceSettings{limit ? static_cast<double>(*limit) : defaultMaxTotalPower};
+std::shared_ptr<HMHealthMonitor::Service> makeEngine() {
+    return Foundation::makeShared<HMHealthMonitor::Service>(
+        Foundation::makeShared<ColorOpenCVHelper>(), HealthMonitorCameraPermission::make());
 }
 
-HMHealthVariability::Profile Service::storedUserProfile() const {
+HMMediaSourceSettings Service::hmMediaSourceSettings() const { return engineSettings(mediaSource()); }
+
+HMMediaSourceSettings engineSettings(const MediaSourceSettings& mediaSource) {
+    const auto limit = mediaSource._hrvMaxFrequencyAbsoluteTotal;
+    return HMMediaSourceSettings{limit ? static_cast<double>(*limit) : Service::defaultMaxTotalPower};
+}
+
+HMHealthVariability::Profile Service::storedUserProfile() const { return userProfile(userService_.get()); }
+
+HMHealthVariability::Profile userProfile(const UserService* userService) {
     using EngineGender = HMHealthVariability::Profile::Gender;
     HMHealthVariability::Profile profile{40, EngineGender::male};
-    const auto object = userService_ ? userService_->storedUserObject() : std::nullopt;
+    const auto object = userService ? userService->storedUserObject() : std::nullopt;
     if (!object) return profile;
     const VitaluneUser user(*object);
     if (user.age) profile.age = *user.age;
