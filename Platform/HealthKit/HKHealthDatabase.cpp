@@ -76,16 +76,16 @@ std::string secondsText(double seconds) {
 
 // Writes `content` beside `file` and renames it over; a failed write leaves `file` as it was and
 // removes what it wrote.
-void writeFile(const std::filesystem::path& file, const json& content) {
+// Replaces `file` whole with what `write` writes (to a temporary file first, renamed over it).
+void writeFile(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) {
     if (file.empty()) return;
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     const auto temporary = temporaryOf(file);
     try {
-        const auto text = content.dump();
         {
             std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
-            output << text;
+            write(output);
             output.close();
             if (!output)
                 throw std::runtime_error("the health database cannot be written to " + temporary.string());
@@ -99,11 +99,14 @@ void writeFile(const std::filesystem::path& file, const json& content) {
 
 std::optional<std::string> readText(const std::filesystem::path& file) {
     if (file.empty()) return std::nullopt;
-    std::ifstream input(file, std::ios::binary);
+    std::ifstream input(file, std::ios::binary | std::ios::ate);
     if (!input) return std::nullopt;
-    std::ostringstream text;
-    text << input.rdbuf();
-    return text.str();
+    // Read straight into one text of the file's size.
+    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(input.tellg(), 0)), '\0');
+    input.seekg(0);
+    input.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(input.gcount()));
+    return text;
 }
 
 } // namespace
@@ -277,14 +280,7 @@ void HKHealthDatabase::saveData() const {
     feed.sheetAnswer = sheetAnswer_;
     feed.dateOfBirth = dateOfBirth_;
     feed.biologicalSex = biologicalSex_;
-    feed.samples.reserve(samples_.size());
-    std::vector<std::uint64_t> anchors;
-    anchors.reserve(samples_.size());
-    for (const auto& stored : samples_) {
-        feed.samples.push_back(stored.sample);
-        anchors.push_back(stored.anchor.value);
-    }
-    writeFile(dataFile_, HKFeedFormat::toStoredJSON(feed, anchors, nextAnchor_));
+    writeFile(dataFile_, [&](std::ostream& out) { HKFeedFormat::writeStored(out, feed, samples_, nextAnchor_); });
     dataStamp_ = stampOf(dataFile_);
 }
 
@@ -294,11 +290,12 @@ void HKHealthDatabase::saveAuthorization() const {
     for (const auto& [id, status] : statuses_) statuses[id] = static_cast<int>(status);
     json delivery = json::object();
     for (const auto& [id, frequency] : backgroundDelivery_) delivery[id] = frequency;
-    writeFile(authorizationFile_, {{"determined", determined_},
-                                   {"readRefused", readRefused_},
-                                   {"statuses", statuses},
-                                   {"backgroundDelivery", delivery},
-                                   {"sheetsShown", sheetsShown_}});
+    const json authorization{{"determined", determined_},
+                             {"readRefused", readRefused_},
+                             {"statuses", statuses},
+                             {"backgroundDelivery", delivery},
+                             {"sheetsShown", sheetsShown_}};
+    writeFile(authorizationFile_, [&](std::ostream& out) { out << authorization.dump(); });
 }
 
 bool HKHealthDatabase::isHealthDataAvailable() const {
