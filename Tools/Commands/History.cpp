@@ -15,7 +15,7 @@
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Grading.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
-#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+#include "Vitalune/Services/Storage/StoredMeasurementSummaries.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
 #include "Foundation/Calendar.hpp"
@@ -56,10 +56,10 @@ std::optional<Foundation::Date> dayStart(const std::string& text) {
     return calendar.date(Foundation::DateComponents{year, month, day});
 }
 
-// Each stored measurement, newest first, read from the store one at a time: a listing needs
-// neither the service nor its copy of the history.
+// Each stored measurement, newest first, read from the store one at a time without its interval
+// list: a listing needs neither the service nor its copy of the history, nor the intervals.
 void forEachStoredMeasurement(const std::function<void(const HealthVariability&)>& row) {
-    HealthMonitor::Private::StorageSystemService::forEachStoredHealthVariability(row);
+    HealthMonitor::Private::forEachStoredMeasurementSummary(row);
 }
 
 int historyInProcess(const HistoryOptions& options) {
