@@ -87,10 +87,9 @@ int historyInProcess(const HistoryOptions& options) {
         // The stored profile grades every row alike; the engine settings are the built-in ones, as
         // the program runs without the remote settings.
         const auto userService = Foundation::makeShared<UserService>();
-        const auto engine = HealthMonitor::makeEngine();
         std::size_t stored = 0;
         const auto listed = printHistoryTable(
-            stdout, *engine, HealthMonitor::userProfile(userService.get()),
+            stdout, HealthMonitor::userProfile(userService.get()),
             HealthMonitor::engineSettings(MediaSourceSettings::builtInDefaults()),
             [&](const std::function<void(const HealthVariability&)>& row) {
                 forEachStoredMeasurement([&](const HealthVariability& item) {

@@ -2,8 +2,8 @@
 
 #include "CommandOutput.hpp"
 
-#include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
-#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "HealthMonitor/Service/HMHealthMonitor+Private+InterpreterService.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+InterpretationType.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthVariability+EngineRecord.hpp"
 
 #include <nlohmann/json.hpp>
@@ -22,11 +22,12 @@ std::string number(double value, int decimals) {
 
 } // namespace
 
-std::size_t printHistoryTable(std::FILE* out, const HMHealthMonitor::Service& engine,
-                              const HMHealthVariability::Profile& profile,
+std::size_t printHistoryTable(std::FILE* out, const HMHealthVariability::Profile& profile,
                               const HMMediaSourceSettings& settings, const HistoryRows& rows) {
+    // Only the band's word is shown: the interpreter's band alone is asked, not its five texts.
+    const HMHealthMonitor::Private::InterpreterService interpreters;
     const auto level = [&](HealthMonitor::InterpretationType type, const HMHealthVariability& record) {
-        return engine.interpret(HealthMonitor::engineType(type), record, profile, settings).range.first;
+        return interpreters.interpret(HealthMonitor::engineType(type)).range(record, profile, settings).first;
     };
     std::size_t count = 0;
     rows([&](const HealthVariability& item) {

@@ -12,9 +12,6 @@
 
 struct HealthVariability;
 struct HMMediaSourceSettings;
-namespace HMHealthMonitor {
-class Service;
-}
 
 namespace Tools {
 
@@ -22,11 +19,10 @@ namespace Tools {
 using HistoryRows = std::function<void(const std::function<void(const HealthVariability&)>&)>;
 
 // The table: id, date, heart rate, RMSSD, SDNN, stress and energy with the app's English words for
-// their levels (as `engine` grades them for `profile` and `settings`), synchronised or not. Its
-// header comes with the first row: no rows, no table.
+// their levels (the engine's bands for `profile` and `settings`), synchronised or not. Its header
+// comes with the first row: no rows, no table.
 // Each returns the number of rows it wrote.
-std::size_t printHistoryTable(std::FILE* out, const HMHealthMonitor::Service& engine,
-                              const HMHealthVariability::Profile& profile,
+std::size_t printHistoryTable(std::FILE* out, const HMHealthVariability::Profile& profile,
                               const HMMediaSourceSettings& settings, const HistoryRows& rows);
 std::size_t printHistoryCSV(std::FILE* out, const HistoryRows& rows);
 // The JSON array as nlohmann's two-space dump writes it.

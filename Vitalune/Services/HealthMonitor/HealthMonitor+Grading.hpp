@@ -6,13 +6,8 @@
 #include "HealthMonitor/Analysis/HMHealthVariability.hpp"
 #include "HealthMonitor/Analysis/HMMediaSourceSettings.hpp"
 
-#include <memory>
-
 class UserService;
 struct MediaSourceSettings;
-namespace HMHealthMonitor {
-class Service;
-}
 
 namespace HealthMonitor {
 
@@ -21,7 +16,5 @@ namespace HealthMonitor {
 [[nodiscard]] HMHealthVariability::Profile userProfile(const UserService* userService);
 // The engine settings of the remote settings: "hrv_max_frequency_absolute_total", else 15000.
 [[nodiscard]] HMMediaSourceSettings engineSettings(const MediaSourceSettings& mediaSource);
-// An engine as the service makes its own.
-[[nodiscard]] std::shared_ptr<HMHealthMonitor::Service> makeEngine();
 
 } // namespace HealthMonitor

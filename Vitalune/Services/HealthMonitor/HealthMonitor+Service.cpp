@@ -42,7 +42,8 @@ Service::Service(Passkey, std::shared_ptr<UserService> userService,
                  std::shared_ptr<RemoteConfigService> remoteConfigService)
     : cameraPreview_(Foundation::makeShared<UIImageView>()),
       storageService_(Private::StorageSystemService::make()),
-      hmHealthMonitor_(makeEngine()),
+      hmHealthMonitor_(Foundation::makeShared<HMHealthMonitor::Service>(
+          Foundation::makeShared<ColorOpenCVHelper>(), HealthMonitorCameraPermission::make())),
       sessionService_(std::move(sessionService)), userService_(std::move(userService)),
       networkService_(std::move(networkService)),
       remoteConfigService_(std::move(remoteConfigService)),
@@ -108,11 +109,6 @@ std::vector<HealthVariability> Service::recentEightHealthVariabilities() const {
 MediaSourceSettings Service::mediaSource() const {
     if (!remoteConfigService_) return MediaSourceSettings::builtInDefaults();
     return remoteConfigService_->settings()->mediaSource();
-}
-
-std::shared_ptr<HMHealthMonitor::Service> makeEngine() {
-    return Foundation::makeShared<HMHealthMonitor::Service>(
-        Foundation::makeShared<ColorOpenCVHelper>(), HealthMonitorCameraPermission::make());
 }
 
 HMMediaSourceSettings Service::hmMediaSourceSettings() const { return engineSettings(mediaSource()); }
