@@ -10,6 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -480,61 +483,183 @@ const std::vector<std::string_view> csvColumns{
     "sourceName",   "bundleIdentifier", "sourceVersion", "productType", "deviceName",
     "manufacturer", "model",  "hardwareVersion", "firmwareVersion", "beatTime", "gap"};
 
-// JSON text parsed; a failure names where it happened as a JSON path (a number too large for a
-// double stops the parser, so its path is the one followed up to there).
-json parseTracked(std::string_view text) {
+// A JSON value built from the parser's events, as nlohmann's own DOM parser builds it.
+class ValueBuilder {
+public:
+    json value;
+
+    [[nodiscard]] bool isOpen() const { return !open_.empty(); }
+    // How many arrays and objects are open, and the outermost one.
+    [[nodiscard]] std::size_t depth() const { return open_.size(); }
+    [[nodiscard]] const json* outermost() const { return open_.empty() ? nullptr : open_.front(); }
+    void key(std::string text) { key_ = std::move(text); }
+    [[nodiscard]] const std::string& lastKey() const { return key_; }
+    void scalar(json scalar) { place() = std::move(scalar); }
+    void start(json container) {
+        auto& slot = place();
+        slot = std::move(container);
+        open_.push_back(&slot);
+    }
+    void end() { open_.pop_back(); }
+
+private:
+    // Where the next value goes. Only the last member of an open container can be open itself, so
+    // a container that grows never moves one that is open.
+    json& place() {
+        if (open_.empty()) return value;
+        auto& container = *open_.back();
+        if (container.is_array()) return container.emplace_back();
+        return container[key_];
+    }
+
+    std::vector<json*> open_;
+    std::string key_;
+};
+
+// The lists of samples: "samples" and "heartbeatSeries", in that order.
+constexpr std::array<const char*, 2> sampleLists{"samples", "heartbeatSeries"};
+
+// Reads a JSON document as one pass of events. The document is built as a value, except the
+// elements of the root object's lists of samples: each of those is built on its own and handed
+// to `element` (its list's place in `sampleLists` and its index) as soon as it is whole, then let
+// go, so a long list is never a value in memory. A failure names where it happened as a JSON path
+// (a number too large for a double stops the parser, so its path is the one followed up to there).
+class FeedEvents {
+public:
+    using Element = std::function<void(std::size_t list, std::size_t index, json&& value)>;
+
+    // `restart` is told when a list of samples starts (again): what an earlier list of that name
+    // gave is void, as the last of two equal keys counts.
+    FeedEvents(Element element, std::function<void(std::size_t list)> restart)
+        : elementHandler_(std::move(element)), restart_(std::move(restart)) {}
+
+    // The document without the list elements handed over (their lists left empty).
+    json read(std::string_view text) {
+        if (!Foundation::isJSONNestingWithin(text))
+            throw HKFeedError("$: nested deeper than " + std::to_string(Foundation::maximumJSONNesting) +
+                              " levels");
+        if (!json::sax_parse(text, this)) {
+            if (errorId_ >= 400 && errorId_ < 500) throw errorHere("number out of range");
+            if (errorId_ >= 100 && errorId_ < 200 && errorWhat_.find("UTF-8") != std::string::npos)
+                throw errorHere("not UTF-8 text");
+            throw HKFeedError("$: not JSON: " + errorWhat_);
+        }
+        return std::move(document_.value);
+    }
+
+    // The parser's events (nlohmann's SAX interface).
+    bool null() { return scalar(nullptr); }
+    bool boolean(bool value) { return scalar(value); }
+    bool number_integer(json::number_integer_t value) { return scalar(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return scalar(value); }
+    bool number_float(json::number_float_t value, const std::string&) { return scalar(value); }
+    bool string(std::string& value) { return scalar(std::move(value)); }
+    bool binary(json::binary_t& value) {
+        return scalar(json::binary(std::move(static_cast<json::binary_t::container_type&>(value))));
+    }
+    bool start_object(std::size_t) {
+        frames_.push_back({false, 0, {}});
+        if (inList()) element_.start(json::object());
+        else document_.start(json::object());
+        return true;
+    }
+    bool key(std::string& key) {
+        frames_.back().key = key;
+        if (inList()) element_.key(std::move(key));
+        else document_.key(std::move(key));
+        return true;
+    }
+    bool end_object() { return end(); }
+    bool start_array(std::size_t) {
+        frames_.push_back({true, 0, {}});
+        if (inList()) {
+            element_.start(json::array());
+            return true;
+        }
+        document_.start(json::array());
+        // A list of samples, directly in the root object; given twice, the last one counts.
+        if (document_.depth() == 2 && document_.outermost()->is_object()) {
+            const auto found = std::find(sampleLists.begin(), sampleLists.end(), document_.lastKey());
+            if (found != sampleLists.end()) {
+                list_ = static_cast<std::size_t>(found - sampleLists.begin());
+                index_ = 0;
+                restart_(*list_);
+            }
+        }
+        return true;
+    }
+    bool end_array() { return end(); }
+    bool parse_error(std::size_t, const std::string&, const json::exception& error) {
+        errorId_ = error.id;
+        errorWhat_ = error.what();
+        return false;
+    }
+
+private:
     struct Frame {
         bool array = false;
         std::size_t index = 0; // the element being read, in an array
         std::string key;       // the member being read, in an object
     };
-    std::vector<Frame> frames;
-    const auto valueDone = [&frames] {
-        if (!frames.empty() && frames.back().array) ++frames.back().index;
-    };
-    const json::parser_callback_t track = [&](int, json::parse_event_t event, json& parsed) {
-        switch (event) {
-        case json::parse_event_t::object_start: frames.push_back({false, 0, {}}); break;
-        case json::parse_event_t::array_start: frames.push_back({true, 0, {}}); break;
-        case json::parse_event_t::key: frames.back().key = parsed.get<std::string>(); break;
-        case json::parse_event_t::object_end:
-        case json::parse_event_t::array_end:
-            frames.pop_back();
-            valueDone();
-            break;
-        case json::parse_event_t::value: valueDone(); break;
+
+    // Whether the event belongs to an element of a list of samples.
+    [[nodiscard]] bool inList() const { return list_ && (element_.isOpen() || document_.depth() == 2); }
+
+    void valueDone() {
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    }
+    bool scalar(json value) {
+        if (inList()) {
+            element_.scalar(std::move(value));
+            if (!element_.isOpen()) handOver(); // an element that is no array or object
+        } else {
+            document_.scalar(std::move(value));
         }
+        valueDone();
         return true;
-    };
+    }
+    bool end() {
+        frames_.pop_back();
+        if (list_ && element_.isOpen()) {
+            element_.end();
+            if (!element_.isOpen()) handOver();
+        } else {
+            document_.end();
+            if (list_ && document_.depth() < 2) list_.reset();
+        }
+        valueDone();
+        return true;
+    }
+    void handOver() {
+        elementHandler_(*list_, index_++, std::move(element_.value));
+        element_.value = json();
+    }
+
     // The error at the place the parser stopped, named by its JSON path and the member being read.
-    const auto errorHere = [&frames](const std::string& what) {
+    [[nodiscard]] HKFeedError errorHere(const std::string& what) const {
         std::string where = "$";
         std::string field = "value";
-        for (std::size_t i = 0; i < frames.size(); ++i) {
-            const auto& frame = frames[i];
-            if (i + 1 == frames.size() && !frame.array && !frame.key.empty()) {
+        for (std::size_t i = 0; i < frames_.size(); ++i) {
+            const auto& frame = frames_[i];
+            if (i + 1 == frames_.size() && !frame.array && !frame.key.empty()) {
                 field = frame.key;
                 break;
             }
             where += frame.array ? "[" + std::to_string(frame.index) + "]" : "." + frame.key;
         }
         return HKFeedError(where + ", " + field + ": " + what);
-    };
-    if (!Foundation::isJSONNestingWithin(text))
-        throw HKFeedError("$: nested deeper than " + std::to_string(Foundation::maximumJSONNesting) +
-                          " levels");
-    try {
-        return json::parse(text, track);
-    } catch (const json::out_of_range&) {
-        throw errorHere("number out of range");
-    } catch (const json::parse_error& error) {
-        if (std::string_view(error.what()).find("UTF-8") != std::string_view::npos)
-            throw errorHere("not UTF-8 text");
-        throw HKFeedError(std::string("$: not JSON: ") + error.what());
-    } catch (const json::exception& error) {
-        throw HKFeedError(std::string("$: not JSON: ") + error.what());
     }
-}
+
+    Element elementHandler_;
+    std::function<void(std::size_t list)> restart_;
+    ValueBuilder document_;
+    ValueBuilder element_;
+    std::optional<std::size_t> list_; // the list of samples being read
+    std::size_t index_ = 0;
+    std::vector<Frame> frames_;
+    int errorId_ = 0;
+    std::string errorWhat_;
+};
 
 const std::set<std::string, std::less<>> topLevelKeys{"available",       "unavailableTypes", "sheetAnswer",
                                                       "readRefused",     "characteristics",  "samples",
@@ -588,27 +713,52 @@ void readProfile(const json& root, HKFeed& feed) {
 }
 
 // The JSON form read; with `anchors`, the database's own file (anchors and "nextAnchor" kept).
+// Each sample is read as the parser reaches it; a fault in one is raised after the document's
+// own (its form, its keys, its profile), the first of "samples" before that of "heartbeatSeries".
 HKFeed readJSON(std::string_view text, Reading reading, std::vector<std::uint64_t>* anchors,
                 std::uint64_t* nextAnchor) {
-    const json root = parseTracked(text);
+    struct ListRead {
+        std::vector<HKSample> samples;
+        std::vector<std::string> where;
+        std::vector<std::uint64_t> anchors;
+        std::optional<HKFeedError> fault; // the first; the samples after it are not read
+    };
+    std::array<ListRead, sampleLists.size()> lists;
+    FeedEvents events(
+        [&](std::size_t list, std::size_t index, json&& item) {
+            auto& read = lists[list];
+            if (read.fault) return;
+            const auto where = "$." + std::string(sampleLists[list]) + "[" + std::to_string(index) + "]";
+            try {
+                read.samples.push_back(jsonSample(item, where, list == 1, reading));
+            } catch (const HKFeedError& error) {
+                read.fault = error;
+                return;
+            }
+            read.where.push_back(where);
+            if (!anchors) return;
+            const auto anchor = item.is_object() && item.contains("anchor") ? item.at("anchor") : json();
+            read.anchors.push_back(anchor.is_number_unsigned() ? anchor.get<std::uint64_t>() : 0);
+        },
+        [&](std::size_t list) { lists[list] = ListRead{}; });
+    const json root = events.read(text);
     if (!root.is_object()) fail("$", "document", std::string("not an object but ") + root.type_name());
     for (const auto& [key, value] : root.items())
         if (!topLevelKeys.contains(key) && !(reading == Reading::stored && key == "nextAnchor"))
             fail("$", key, "unknown key");
     HKFeed feed;
     readProfile(root, feed);
-    for (const auto* list : {"samples", "heartbeatSeries"}) {
-        if (!root.contains(list)) continue;
-        const auto& items = root[list];
-        if (!items.is_array()) fail("$", list, "not a list");
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const auto where = "$." + std::string(list) + "[" + std::to_string(i) + "]";
-            feed.samples.push_back(jsonSample(items[i], where, std::string(list) == "heartbeatSeries", reading));
-            feed.where.push_back(where);
-            if (!anchors) continue;
-            const auto anchor = items[i].contains("anchor") ? items[i].at("anchor") : json();
-            anchors->push_back(anchor.is_number_unsigned() ? anchor.get<std::uint64_t>() : 0);
-        }
+    for (std::size_t list = 0; list < sampleLists.size(); ++list) {
+        if (!root.contains(sampleLists[list])) continue;
+        if (!root[sampleLists[list]].is_array()) fail("$", sampleLists[list], "not a list");
+        auto& read = lists[list];
+        if (read.fault) throw *read.fault;
+        feed.samples.insert(feed.samples.end(), std::make_move_iterator(read.samples.begin()),
+                            std::make_move_iterator(read.samples.end()));
+        feed.where.insert(feed.where.end(), std::make_move_iterator(read.where.begin()),
+                          std::make_move_iterator(read.where.end()));
+        if (anchors) anchors->insert(anchors->end(), read.anchors.begin(), read.anchors.end());
+        read = ListRead{};
     }
     if (anchors && nextAnchor) {
         const auto next = root.contains("nextAnchor") && root["nextAnchor"].is_number_unsigned()
@@ -958,10 +1108,31 @@ HKFeed seriesFromRR(std::string_view rrText, Foundation::Date end) {
 
 json toJSON(const HKFeed& feed) { return feedJSON(feed, nullptr); }
 
-json toStoredJSON(const HKFeed& feed, const std::vector<std::uint64_t>& anchors, std::uint64_t nextAnchor) {
-    auto root = feedJSON(feed, &anchors);
+void writeStored(std::ostream& out, const HKFeed& settings, const std::vector<HKHealthDatabase::Stored>& samples,
+                 std::uint64_t nextAnchor) {
+    const std::vector<std::uint64_t> noAnchors;
+    auto root = feedJSON(settings, &noAnchors);
     root["nextAnchor"] = nextAnchor;
-    return root;
+    // The document as one dump writes it (members in key order), each list's elements written into
+    // its place one at a time.
+    const auto text = root.dump();
+    std::size_t written = 0;
+    for (const bool series : {true, false}) {
+        const std::string place = series ? "\"heartbeatSeries\":[" : "\"samples\":[";
+        const auto at = text.find(place, written) + place.size();
+        out.write(text.data() + written, static_cast<std::streamsize>(at - written));
+        written = at;
+        bool first = true;
+        for (const auto& entry : samples) {
+            if ((entry.sample.sampleType.kind == HKObjectKind::series) != series) continue;
+            auto item = sampleJSON(entry.sample);
+            item["anchor"] = entry.anchor.value;
+            if (!first) out.put(',');
+            first = false;
+            out << item.dump();
+        }
+    }
+    out.write(text.data() + written, static_cast<std::streamsize>(text.size() - written));
 }
 
 std::map<std::string, std::size_t> countsByType(const HKFeed& feed) {

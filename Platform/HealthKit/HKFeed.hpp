@@ -34,6 +34,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -71,8 +72,10 @@ inline constexpr const char* noBeatIntervalText = "no beat-to-beat interval (200
 
 [[nodiscard]] HKFeed parseJSON(std::string_view text);
 [[nodiscard]] HKStoredFeed parseStored(std::string_view text);
-[[nodiscard]] nlohmann::json toStoredJSON(const HKFeed& feed, const std::vector<std::uint64_t>& anchors,
-                                          std::uint64_t nextAnchor);
+// Writes the database's own file: the settings of `settings` (which holds no samples) and
+// `samples` with their anchors, each written as it comes rather than the whole file made first.
+void writeStored(std::ostream& out, const HKFeed& settings, const std::vector<HKHealthDatabase::Stored>& samples,
+                 std::uint64_t nextAnchor);
 [[nodiscard]] HKFeed parseCSV(std::string_view text);
 // By content, after a UTF-8 byte-order mark if there is one: JSON when the first non-blank
 // character is '{' or '[' or the whole text is one JSON value, else CSV. Throws HKFeedError (also

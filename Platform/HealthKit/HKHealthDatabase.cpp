@@ -79,11 +79,12 @@ std::string secondsText(double seconds) {
 // Only its owner reads the phone's health data, as the stores of the data folder.
 constexpr auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
-// Writes `content` beside `file`, flushes it, renames it over and flushes the folder; a failed
-// write leaves `file` as it was and removes what it wrote. Throws Foundation::FileError.
-void writeFile(const std::filesystem::path& file, const json& content) {
+// Replaces `file` whole with what `write` writes: beside it first, flushed, renamed over it and its
+// folder flushed; a failed write leaves `file` as it was and removes what it wrote. Throws
+// Foundation::FileError.
+void writeFile(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) {
     if (file.empty()) return;
-    Foundation::detail::writeAtomically(file, content.dump(), ownerOnly);
+    Foundation::detail::writeAtomically(file, write, ownerOnly);
 }
 
 // Removes the temporary files of `file` that a killed save left: the ones of earlier builds
@@ -100,11 +101,14 @@ void removeLeftoversOf(const std::filesystem::path& file) {
 
 std::optional<std::string> readText(const std::filesystem::path& file) {
     if (file.empty()) return std::nullopt;
-    std::ifstream input(file, std::ios::binary);
+    std::ifstream input(file, std::ios::binary | std::ios::ate);
     if (!input) return std::nullopt;
-    std::ostringstream text;
-    text << input.rdbuf();
-    return text.str();
+    // Read straight into one text of the file's size.
+    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(input.tellg(), 0)), '\0');
+    input.seekg(0);
+    input.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(input.gcount()));
+    return text;
 }
 
 } // namespace
@@ -286,14 +290,7 @@ void HKHealthDatabase::saveData() const {
     feed.sheetAnswer = sheetAnswer_;
     feed.dateOfBirth = dateOfBirth_;
     feed.biologicalSex = biologicalSex_;
-    feed.samples.reserve(samples_.size());
-    std::vector<std::uint64_t> anchors;
-    anchors.reserve(samples_.size());
-    for (const auto& stored : samples_) {
-        feed.samples.push_back(stored.sample);
-        anchors.push_back(stored.anchor.value);
-    }
-    writeFile(dataFile_, HKFeedFormat::toStoredJSON(feed, anchors, nextAnchor_));
+    writeFile(dataFile_, [&](std::ostream& out) { HKFeedFormat::writeStored(out, feed, samples_, nextAnchor_); });
     dataStamp_ = stampOf(dataFile_);
 }
 
@@ -303,11 +300,12 @@ void HKHealthDatabase::saveAuthorization() const {
     for (const auto& [id, status] : statuses_) statuses[id] = static_cast<int>(status);
     json delivery = json::object();
     for (const auto& [id, frequency] : backgroundDelivery_) delivery[id] = frequency;
-    writeFile(authorizationFile_, {{"determined", determined_},
-                                   {"readRefused", readRefused_},
-                                   {"statuses", statuses},
-                                   {"backgroundDelivery", delivery},
-                                   {"sheetsShown", sheetsShown_}});
+    const json authorization{{"determined", determined_},
+                             {"readRefused", readRefused_},
+                             {"statuses", statuses},
+                             {"backgroundDelivery", delivery},
+                             {"sheetsShown", sheetsShown_}};
+    writeFile(authorizationFile_, [&](std::ostream& out) { out << authorization.dump(); });
 }
 
 bool HKHealthDatabase::isHealthDataAvailable() const {

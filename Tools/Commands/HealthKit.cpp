@@ -7,7 +7,8 @@
 // `vitalune healthkit sync [--json]`: asks for access (the database's sheet policy answers), runs
 // the dashboard's first or later heartbeat import, stores the new measurements and prints them
 // with their count, then how many heartbeat series of the database no stored measurement comes
-// from, and why (a series whose beats no heart makes is one); exit 1 when nothing is new.
+// from, and why (a series whose beats no heart makes is one), and how many wait for the next sync
+// (one reads at most 100); exit 1 when nothing is new.
 
 #include "Command.hpp"
 #include "CommandOutput.hpp"
@@ -34,6 +35,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -53,6 +55,7 @@ struct SyncOptions {
 int importInProcess(const ImportOptions& options) {
     HKFeed feed;
     HKFeedOutcome outcome;
+    std::map<std::string, std::size_t> counts;
     try {
         if (!options.rr.empty()) {
             const auto end = Foundation::ISO8601DateFormatter().date(options.end);
@@ -65,7 +68,8 @@ int importInProcess(const ImportOptions& options) {
         } else {
             feed = HKFeedFormat::load(options.file);
         }
-        outcome = HKHealthDatabase::current()->apply(feed);
+        counts = HKFeedFormat::countsByType(feed);
+        outcome = HKHealthDatabase::current()->apply(std::move(feed));
     } catch (const HKFeedError& error) {
         std::cerr << "vitalune healthkit import: " << printable(error.what()) << '\n';
         return exitBadInput;
@@ -73,7 +77,7 @@ int importInProcess(const ImportOptions& options) {
         std::cerr << "vitalune healthkit import: " << printable(error.what()) << '\n';
         return exitNoResult;
     }
-    for (const auto& [type, count] : HKFeedFormat::countsByType(feed)) std::printf("%-50s %zu\n", type.c_str(), count);
+    for (const auto& [type, count] : counts) std::printf("%-50s %zu\n", type.c_str(), count);
     std::printf("%zu added, %zu already there\n", outcome.added, outcome.alreadyThere);
     return exitSuccess;
 }
@@ -87,6 +91,9 @@ struct LeftOutSeries {
     std::size_t notAnalysed = 0;                 // read: too few beats, or a repeated end
     std::size_t noHeartBeats = 0;                // read: beats no heart makes
 };
+
+// The most heartbeat series one sync reads; those added after them wait for the next sync.
+constexpr int seriesPerSync = 100;
 
 // The anchor the next import goes on from; none before the first import.
 std::optional<std::uint64_t> importAnchor(const HealthKitService& service) {
@@ -109,6 +116,17 @@ LeftOutSeries leftOutSeries(const HealthKitService& service, const std::vector<H
         else ++leftOut.notAnalysed;
     }
     return leftOut;
+}
+
+// The heartbeat series added after those the last stored import read: the next sync reads them.
+// None before the first import has stored where it ended.
+std::size_t waitingSeries(const HealthKitService& service) {
+    const auto anchor = importAnchor(service);
+    if (!anchor) return 0;
+    std::size_t waiting = 0;
+    for (const auto& entry : HKHealthDatabase::current()->stored(HKTypeIdentifier::heartbeatSeries))
+        if (entry.anchor.value > *anchor) ++waiting;
+    return waiting;
 }
 
 void printLeftOut(const LeftOutSeries& leftOut) {
@@ -155,10 +173,10 @@ int syncInProcess(const SyncOptions& options) {
                           .dateRange()
                           .first;
     if (isFirstImport) {
-        (void)service->importBeats(analyzer, HealthKitService::HeartbeatPeriodRequest::last3Days(), 100)
+        (void)service->importBeats(analyzer, HealthKitService::HeartbeatPeriodRequest::last3Days(), seriesPerSync)
             .subscribe([&](const std::vector<HealthVariability>& found) { records = found; });
     } else {
-        (void)service->syncBeatsIfNeeded(analyzer, 100).subscribe(
+        (void)service->syncBeatsIfNeeded(analyzer, seriesPerSync).subscribe(
             [&](const std::optional<std::vector<HealthVariability>>& found) { records = found; });
     }
     loop.runUntilIdle();
@@ -175,13 +193,15 @@ int syncInProcess(const SyncOptions& options) {
     }
     const auto leftOut = leftOutSeries(*service, engine->storageService()->healthVariabilityItems(),
                                        anchorBefore.value_or(0), windowStart);
+    const auto waiting = waitingSeries(*service);
     if (options.json) {
         auto list = nlohmann::ordered_json::array();
         for (const auto& item : found)
             list.push_back(measurementJSON(item));
         std::cout << nlohmann::ordered_json{{"count", found.size()},
                                             {"measurements", list},
-                                            {"leftOut", leftOutJson(leftOut)}}
+                                            {"leftOut", leftOutJson(leftOut)},
+                                            {"waiting", waiting}}
                          .dump(2)
                   << '\n';
     } else {
@@ -190,6 +210,9 @@ int syncInProcess(const SyncOptions& options) {
                         isoDate(item.date).c_str(), item.bpm.mean, item.statistical.rmssd, item.statistical.sdnn);
         std::printf("%s\n", counted(found.size(), "new measurement").c_str());
         printLeftOut(leftOut);
+        if (waiting > 0)
+            std::printf("%zu heartbeat series %s for the next sync (a sync imports at most %d)\n", waiting,
+                        waiting == 1 ? "waits" : "wait", seriesPerSync);
     }
     return found.empty() ? exitNoResult : exitSuccess;
 }

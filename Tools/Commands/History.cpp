@@ -11,12 +11,15 @@
 #include "Messages.hpp"
 #include "StoreAccess.hpp"
 
+#include "Vitalune/Models/RemoteConfig/MediaSourceSettings.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Grading.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
-#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+#include "Vitalune/Services/Storage/StoredMeasurementSummaries.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
 #include "Foundation/Calendar.hpp"
+#include "Foundation/TimeZone.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
@@ -41,13 +44,22 @@ struct HistoryOptions {
     bool deleting = false; // --delete was given, with whatever value
 };
 
-// The start of the local day written "YYYY-MM-DD", or nothing for any other text.
+// The start of the day written "YYYY-MM-DD" in this machine's time zone (`TZ`, else
+// /etc/localtime), as `report` cuts its days, or nothing for any other text.
 std::optional<Foundation::Date> dayStart(const std::string& text) {
     int year = 0, month = 0, day = 0;
     char rest = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &rest) != 3)
         return std::nullopt;
-    return Foundation::Calendar::current().date(Foundation::DateComponents{year, month, day});
+    auto calendar = Foundation::Calendar::current();
+    calendar.timeZone = Foundation::TimeZone::system();
+    return calendar.date(Foundation::DateComponents{year, month, day});
+}
+
+// Each stored measurement, newest first, read from the store one at a time without its interval
+// list: a listing needs neither the service nor its copy of the history, nor the intervals.
+void forEachStoredMeasurement(const std::function<void(const HealthVariability&)>& row) {
+    HealthMonitor::Private::forEachStoredMeasurementSummary(row);
 }
 
 int historyInProcess(const HistoryOptions& options) {
@@ -62,15 +74,35 @@ int historyInProcess(const HistoryOptions& options) {
     }
     const auto isListed = [&](const HealthVariability& item) { return !since || !(item.date < *since); };
     if (options.csv || options.json) {
-        // Read straight from the store and written row by row: nothing here needs the service.
         const HistoryRows rows = [&](const std::function<void(const HealthVariability&)>& row) {
-            HealthMonitor::Private::StorageSystemService::forEachStoredHealthVariability(
-                [&](const HealthVariability& item) {
-                    if (isListed(item)) row(item);
-                });
+            forEachStoredMeasurement([&](const HealthVariability& item) {
+                if (isListed(item)) row(item);
+            });
         };
         if (options.csv) printHistoryCSV(stdout, rows);
         else printHistoryJSON(std::cout, rows);
+        return exitSuccess;
+    }
+    if (!options.deleting) {
+        // The stored profile grades every row alike; the engine settings are the built-in ones, as
+        // the program runs without the remote settings.
+        const auto userService = Foundation::makeShared<UserService>();
+        std::size_t stored = 0;
+        const auto listed = printHistoryTable(
+            stdout, HealthMonitor::userProfile(userService.get()),
+            HealthMonitor::engineSettings(MediaSourceSettings::builtInDefaults()),
+            [&](const std::function<void(const HealthVariability&)>& row) {
+                forEachStoredMeasurement([&](const HealthVariability& item) {
+                    ++stored;
+                    if (isListed(item)) row(item);
+                });
+            });
+        if (stored == 0) {
+            std::printf("No measurements are stored.\n");
+        } else if (listed == 0) {
+            std::printf("No measurements since %s (%s stored before).\n",
+                        printable(options.since).c_str(), counted(stored, "measurement").c_str());
+        }
         return exitSuccess;
     }
     auto userService = Foundation::makeShared<UserService>();
@@ -79,41 +111,27 @@ int historyInProcess(const HistoryOptions& options) {
     auto& loop = Foundation::RunLoop::main();
     loop.runUntilIdle();
 
+    // Ids are written in capitals; one typed in small letters names the same measurement.
     const auto items = service->measurementsUpTo(std::nullopt);
-    if (options.deleting) {
-        // Ids are written in capitals; one typed in small letters names the same measurement.
-        const auto found = std::find_if(items.begin(), items.end(), [&](const HealthVariability& i) {
-            return std::equal(i.id.begin(), i.id.end(), options.deleteId.begin(),
-                              options.deleteId.end(), [](char a, char b) {
-                                  return std::toupper(static_cast<unsigned char>(a)) ==
-                                         std::toupper(static_cast<unsigned char>(b));
-                              });
-        });
-        if (found == items.end()) {
-            std::cerr << "vitalune history: no stored measurement has the id "
-                      << quotedInput(options.deleteId) << '\n';
-            return exitNoResult;
-        }
-        if (!service->remove(*found)) {
-            std::cerr << "vitalune history: measurement " << found->id
-                      << " was not removed: " << notStoredReason() << '\n';
-            return exitBadInput;
-        }
-        loop.runUntilIdle();
-        std::cout << "Removed measurement " << found->id << '\n';
-        return exitSuccess;
+    const auto found = std::find_if(items.begin(), items.end(), [&](const HealthVariability& i) {
+        return std::equal(i.id.begin(), i.id.end(), options.deleteId.begin(), options.deleteId.end(),
+                          [](char a, char b) {
+                              return std::toupper(static_cast<unsigned char>(a)) ==
+                                     std::toupper(static_cast<unsigned char>(b));
+                          });
+    });
+    if (found == items.end()) {
+        std::cerr << "vitalune history: no stored measurement has the id "
+                  << quotedInput(options.deleteId) << '\n';
+        return exitNoResult;
     }
-    const auto listed =
-        printHistoryTable(stdout, *service, [&](const std::function<void(const HealthVariability&)>& row) {
-            for (const auto& item : items)
-                if (isListed(item)) row(item);
-        });
-    if (listed == 0 && items.empty()) {
-        std::printf("No measurements are stored.\n");
-    } else if (listed == 0) {
-        std::printf("No measurements since %s (%s stored before).\n",
-                    printable(options.since).c_str(), counted(items.size(), "measurement").c_str());
+    if (!service->remove(*found)) {
+        std::cerr << "vitalune history: measurement " << found->id
+                  << " was not removed: " << notStoredReason() << '\n';
+        return exitBadInput;
     }
+    loop.runUntilIdle();
+    std::cout << "Removed measurement " << found->id << '\n';
     return exitSuccess;
 }
 

@@ -2,8 +2,8 @@
 
 #include "CommandOutput.hpp"
 
-#include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
-#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "HealthMonitor/Service/HMHealthMonitor+Private+InterpreterService.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+InterpretationType.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthVariability+EngineRecord.hpp"
 
 #include <nlohmann/json.hpp>
@@ -30,20 +30,18 @@ std::string intervals(const HealthVariability& item, bool csv) {
 
 } // namespace
 
-std::size_t printHistoryTable(std::FILE* out, const HealthMonitor::Service& service,
-                              const HistoryRows& rows) {
-    // The profile and the engine settings are read once: every row is interpreted for the same.
-    const auto profile = service.storedUserProfile();
-    const auto settings = service.hmMediaSourceSettings();
-    const auto& engine = *service.hmHealthMonitor();
+std::size_t printHistoryTable(std::FILE* out, const HMHealthVariability::Profile& profile,
+                              const HMMediaSourceSettings& settings, const HistoryRows& rows) {
+    // Only the band's word is shown: the interpreter's band alone is asked, not its five texts.
+    const HMHealthMonitor::Private::InterpreterService interpreters;
     const auto level = [&](HealthMonitor::InterpretationType type, const HMHealthVariability& record) {
-        return engine.interpret(HealthMonitor::engineType(type), record, profile, settings).range.first;
+        return interpreters.interpret(HealthMonitor::engineType(type)).range(record, profile, settings).first;
     };
-    std::fprintf(out, "%-36s %-20s %-10s %-9s %-9s %-22s %-22s %-12s %s\n", "Id", "Date",
-                 "Heart rate", "RMSSD", "SDNN", "Stress", "Energy", "Synchronised", "Left out");
     std::size_t count = 0;
     rows([&](const HealthVariability& item) {
-        ++count;
+        if (count++ == 0)
+            std::fprintf(out, "%-36s %-20s %-10s %-9s %-9s %-22s %-22s %-12s %s\n", "Id", "Date",
+                         "Heart rate", "RMSSD", "SDNN", "Stress", "Energy", "Synchronised", "Left out");
         const auto record = engineRecord(item);
         const auto stress = level(HealthMonitor::InterpretationType::stress, record);
         const auto energy = level(HealthMonitor::InterpretationType::energy, record);

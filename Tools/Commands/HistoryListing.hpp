@@ -8,10 +8,10 @@
 #include <functional>
 #include <iosfwd>
 
+#include "HealthMonitor/Analysis/HMHealthVariability.hpp"
+
 struct HealthVariability;
-namespace HealthMonitor {
-class Service;
-}
+struct HMMediaSourceSettings;
 
 namespace Tools {
 
@@ -19,12 +19,13 @@ namespace Tools {
 using HistoryRows = std::function<void(const std::function<void(const HealthVariability&)>&)>;
 
 // The table: id, date, heart rate, RMSSD, SDNN, stress and energy with the app's English words for
-// their levels (for the stored profile, read once), synchronised or not, and how many of the
-// collected intervals were left out ("-" where the count is not kept). The CSV ends with the
-// collected and left-out counts (empty where not kept), after the columns it always had.
+// their levels (the engine's bands for `profile` and `settings`), synchronised or not, and how many
+// of the collected intervals were left out ("-" where the count is not kept); its header comes
+// with the first row: no rows, no table. The CSV ends with the collected and left-out counts
+// (empty where not kept), after the columns it always had.
 // Each returns the number of rows it wrote.
-std::size_t printHistoryTable(std::FILE* out, const HealthMonitor::Service& service,
-                              const HistoryRows& rows);
+std::size_t printHistoryTable(std::FILE* out, const HMHealthVariability::Profile& profile,
+                              const HMMediaSourceSettings& settings, const HistoryRows& rows);
 std::size_t printHistoryCSV(std::FILE* out, const HistoryRows& rows);
 // The JSON array as nlohmann's two-space dump writes it.
 std::size_t printHistoryJSON(std::ostream& out, const HistoryRows& rows);

@@ -45,7 +45,7 @@ void runListing(benchmark::State& state, Listing listing) {
                 row(item);
         };
         if (listing == Listing::table) {
-            Tools::printHistoryTable(sink, *service, rows);
+            Tools::printHistoryTable(sink, service->storedUserProfile(), service->hmMediaSourceSettings(), rows);
         } else {
             Tools::printHistoryJSON(sinkStream, rows);
         }

@@ -111,7 +111,16 @@ id=$("$program" --sandbox box history --csv | sed -n 2p | cut -d, -f1)
 today=$(date -u +%Y-%m-%d)
 iso='"date": "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z"'
 expect history-shows-ids 0 "^$id " '' "$v --sandbox box history"
-expect history-since-later 0 '^No measurements since 2100-01-01 \(1 measurement stored before\)\.$' 'are stored' "$v --sandbox box history --since 2100-01-01"
+expect history-since-later 0 '^No measurements since 2100-01-01 \(1 measurement stored before\)\.$' 'are stored|Heart rate' "$v --sandbox box history --since 2100-01-01"
+expect history-empty 0 '^No measurements are stored\.$' 'Heart rate|Synchronised' "$v --sandbox empty history"
+# --since cuts at the local day's start, as `report --from` does: a measurement taken now is
+# listed from its local day on and not from the next, whatever the UTC day (14 hours east and 12
+# west of UTC, so that at any hour one of them is another day than UTC's).
+for side in east:Etc/GMT-14 west:Etc/GMT+12; do
+    zone=${side#*:} side=${side%%:*}
+    expect "history-since-local-today-$side" 0 "^$id " '^No measurements' "TZ=$zone $v --sandbox box history --since $(TZ=$zone date +%Y-%m-%d)"
+    expect "history-since-local-tomorrow-$side" 0 '^No measurements since .*\(1 measurement stored before\)\.$' "^$id" "TZ=$zone $v --sandbox box history --since $(TZ=$zone date -d tomorrow +%Y-%m-%d)"
+done
 expect history-json-iso 0 "$iso" '"date": [0-9]' "$v --sandbox box history --json"
 
 # One JSON dialect: ISO dates and enumerations by name.

@@ -4,7 +4,8 @@
 # the same samples without uuid imported twice are added once; a sync stores the series'
 # measurements once, and neither a second sync nor one after an unrelated import in another
 # process has anything new (exit 1). A first sync reads the last 48 hours and a later one every
-# series added since: each sync names how many series it read but left out, and why. Beats no heart
+# series added since: each sync names how many series it read but left out, and why, and how many
+# wait for the next sync (one reads at most 100). Beats no heart
 # makes (intervals outside 200 to 3000 ms) are refused in both forms and left out by a sync. Two
 # imports at once keep both.
 # Arguments: the program, an RR file.
@@ -113,6 +114,25 @@ printf '800\n' > short.txt
 tr -d ' \n' < e2.json > e2-flat.json
 grep -q '"count":1,' e2-flat.json || fail "second sync: $(cat e2.json)"
 grep -q '"leftOut":{"beforeWindow":0,"notAnalysed":1,"noHeartBeats":0}' e2-flat.json || fail "second sync: $(cat e2.json)"
+
+# A sync reads at most 100 series and says how many wait for the next one, which reads them.
+now=$(date -u +%s)
+awk -v now="$now" 'BEGIN { printf "{\"heartbeatSeries\":["
+    for (s = 0; s < 103; s++) {
+        end = now - 3600 - s * 600
+        printf "%s{\"start\":%d,\"end\":%d,\"beats\":[", (s ? "," : ""), end - 60, end
+        t = 0
+        for (b = 0; b < 70; b++) { printf "%s{\"t\":%.3f}", (b ? "," : ""), t; t += 0.8 + 0.025 * ((b * 7 + s) % 5 - 2) }
+        printf "]}" }
+    print "]}" }' > hundred.json
+"$program" --sandbox n healthkit import hundred.json > /dev/null || fail "import of 103 series"
+"$program" --sandbox n healthkit sync > n1.txt || fail "first sync of 103: $(tail -3 n1.txt)"
+grep -q "^100 new measurements$" n1.txt || fail "first sync of 103: $(tail -3 n1.txt)"
+grep -q "^3 heartbeat series wait for the next sync (a sync imports at most 100)$" n1.txt ||
+    fail "first sync of 103 says nothing of those waiting: $(tail -3 n1.txt)"
+"$program" --sandbox n healthkit sync --json > n2.json || fail "second sync of 103: $(tail -5 n2.json)"
+tr -d ' \n' < n2.json > n2-flat.json
+grep -q '"count":3,' n2-flat.json && grep -q '"waiting":0}$' n2-flat.json || fail "second sync of 103: $(tail -5 n2.json)"
 
 # Beats no heart makes: an RR list of intervals around 79 ms, and the same as a JSON series, are
 # refused naming the line or the beats; a database written before kept such a series, which a

@@ -4,6 +4,10 @@
 #include "Foundation/FileError.hpp"
 
 #include <algorithm>
+#include <array>
+#include <exception>
+#include <ostream>
+#include <streambuf>
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
@@ -34,6 +38,51 @@ void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path)
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
 }
+
+// The bytes an output stream writes, handed to `fd` a buffer at a time; the first failure is kept
+// and thrown by `finish`, so a writer sees a stream that takes everything and the caller the error.
+class DescriptorBuffer final : public std::streambuf {
+public:
+    DescriptorBuffer(int fd, const std::filesystem::path& path) : fd_(fd), path_(path) {
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+    }
+    void finish() {
+        flushBuffer();
+        if (failure_) std::rethrow_exception(failure_);
+    }
+
+protected:
+    int_type overflow(int_type c) override {
+        flushBuffer();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        flushBuffer();
+        return 0;
+    }
+
+private:
+    void flushBuffer() {
+        const auto size = static_cast<std::size_t>(pptr() - pbase());
+        if (size > 0 && !failure_) {
+            try {
+                writeAll(fd_, std::string_view(pbase(), size), path_);
+            } catch (...) {
+                failure_ = std::current_exception();
+            }
+        }
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+    }
+
+    int fd_;
+    const std::filesystem::path& path_;
+    std::array<char, 1 << 16> buffer_{};
+    std::exception_ptr failure_;
+};
 
 } // namespace
 
@@ -81,6 +130,12 @@ void removeLeftoversOnce(const std::filesystem::path& path) {
 
 void writeAtomically(const std::filesystem::path& path, std::string_view bytes,
                      std::filesystem::perms mode) {
+    writeAtomically(path, [bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); },
+                    mode);
+}
+
+void writeAtomically(const std::filesystem::path& path,
+                     const std::function<void(std::ostream&)>& write, std::filesystem::perms mode) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     if (error) throw FileError("could not create the directory of", path, error);
@@ -93,7 +148,10 @@ void writeAtomically(const std::filesystem::path& path, std::string_view bytes,
         // The umask may have narrowed the mode; the file gets exactly what was asked.
         if (::fchmod(fd, static_cast<mode_t>(mode)) != 0)
             throw FileError("could not set the mode of", temporary, lastError());
-        writeAll(fd, bytes, temporary);
+        DescriptorBuffer buffer(fd, temporary);
+        std::ostream out(&buffer);
+        write(out);
+        buffer.finish();
         if (::fsync(fd) != 0) throw FileError("could not flush", temporary, lastError());
     } catch (...) {
         ::close(fd);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <string_view>
 
 namespace Foundation::detail {
@@ -14,6 +15,10 @@ namespace Foundation::detail {
 // `path` that a killed run left (removeLeftoversOnce).
 void writeAtomically(const std::filesystem::path& path, std::string_view bytes,
                      std::filesystem::perms mode);
+// The same with what `write` writes to the stream it is given, a buffer at a time (a large file
+// is never held whole); an exception `write` throws leaves the old file untouched too.
+void writeAtomically(const std::filesystem::path& path,
+                     const std::function<void(std::ostream&)>& write, std::filesystem::perms mode);
 
 // How long a temporary file of writeAtomically goes unchanged before it is taken as a killed run's
 // leftover rather than a running peer's write in progress.

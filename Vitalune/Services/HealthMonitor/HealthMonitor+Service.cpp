@@ -1,4 +1,5 @@
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Grading.hpp"
 
 #include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Async.hpp"
@@ -110,15 +111,19 @@ MediaSourceSettings Service::mediaSource() const {
     return remoteConfigService_->settings()->mediaSource();
 }
 
-HMMediaSourceSettings Service::hmMediaSourceSettings() const {
-    const auto limit = mediaSource()._hrvMaxFrequencyAbsoluteTotal;
-    return HMMediaSourceSettings{limit ? static_cast<double>(*limit) : defaultMaxTotalPower};
+HMMediaSourceSettings Service::hmMediaSourceSettings() const { return engineSettings(mediaSource()); }
+
+HMMediaSourceSettings engineSettings(const MediaSourceSettings& mediaSource) {
+    const auto limit = mediaSource._hrvMaxFrequencyAbsoluteTotal;
+    return HMMediaSourceSettings{limit ? static_cast<double>(*limit) : Service::defaultMaxTotalPower};
 }
 
-HMHealthVariability::Profile Service::storedUserProfile() const {
+HMHealthVariability::Profile Service::storedUserProfile() const { return userProfile(userService_.get()); }
+
+HMHealthVariability::Profile userProfile(const UserService* userService) {
     using EngineGender = HMHealthVariability::Profile::Gender;
     HMHealthVariability::Profile profile{40, EngineGender::male};
-    const auto object = userService_ ? userService_->storedUserObject() : std::nullopt;
+    const auto object = userService ? userService->storedUserObject() : std::nullopt;
     if (!object) return profile;
     const VitaluneUser user(*object);
     if (user.age) profile.age = *user.age;

@@ -1,4 +1,5 @@
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+#include "Vitalune/Services/Storage/StoredMeasurementSummaries.hpp"
 
 #include "Foundation/Shared.hpp"
 
@@ -222,15 +223,29 @@ void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& 
     });
 }
 
-void StorageSystemService::forEachStoredHealthVariability(
-    const std::function<void(const HealthVariability&)>& row) {
+namespace {
+
+// Each stored object, newest first: the store sorts by its index on the date, keeping store order
+// among equal dates, and hands the rows over one at a time.
+void forEachStoredObject(const std::function<void(HealthVariabilityDB&&)>& object) {
     const StorageService reader;
     const auto& type = HealthVariabilityDB::objectType();
-    // The store sorts by its index on the date, keeping store order among equal dates, and hands
-    // the rows over one at a time.
     type.forEach(*reader.open(StorageService::Kind::hrvHealthVariability),
-                 type.query().sorted("date", false),
-                 [&](HealthVariabilityDB&& object) { row(HealthVariability(object)); });
+                 type.query().sorted("date", false), object);
+}
+
+} // namespace
+
+void StorageSystemService::forEachStoredHealthVariability(
+    const std::function<void(const HealthVariability&)>& row) {
+    forEachStoredObject([&](HealthVariabilityDB&& object) { row(HealthVariability(object)); });
+}
+
+void forEachStoredMeasurementSummary(const std::function<void(const HealthVariability&)>& row) {
+    forEachStoredObject([&](HealthVariabilityDB&& object) {
+        object.bpmRRIntervals.clear();
+        row(HealthVariability(object));
+    });
 }
 
 std::vector<HealthVariability> StorageSystemService::healthVariabilityItems() const {

@@ -108,6 +108,42 @@ TEST_F(HKFeedTest, MalformedFilesAreRefusedWholeNamingWhereAndWhat) {
     EXPECT_EQ(database->sampleCount(), before);
 }
 
+// The samples are read as the parser reaches them, yet a file's faults are named as when it is read
+// whole first: the document's own (its form, its keys, its profile) before any sample's, the first
+// sample of "samples" before those of "heartbeatSeries", and of a list given twice the last counts.
+TEST_F(HKFeedTest, TheDocumentsOwnFaultsComeBeforeThoseOfItsSamples) {
+    const std::string steps =
+        R"({"type":"HKQuantityTypeIdentifierSteps","value":1,"unit":"m","start":"2024-03-10T08:00:00Z","end":"2024-03-10T08:00:00Z"})";
+    const std::string height =
+        R"({"type":"HKQuantityTypeIdentifierHeight","value":1.8,"unit":"m","start":"2024-03-10T08:00:00Z","end":"2024-03-10T08:00:00Z"})";
+    const std::string reversed = R"({"start":"2024-03-10T08:00:00Z","end":"2024-03-10T07:00:00Z","beats":[{"t":0}]})";
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {R"({"samples":[)" + steps + R"(],"colour":1})", "$, colour: unknown key"},
+        {R"({"samples":[)" + steps + R"(],"sheetAnswer":"maybe"})", "$, sheetAnswer: unknown answer \"maybe\""},
+        {R"({"heartbeatSeries":[)" + reversed + R"(],"samples":[)" + height + "," + steps + "]}",
+         "$.samples[1], type: unknown type \"HKQuantityTypeIdentifierSteps\""},
+        {R"({"samples":[)" + height + R"(,{"type":"HKQuantityTypeIdentifierHeight","value":1e999}]})",
+         "$.samples[1], value: number out of range"},
+        {R"({"samples":[)" + steps + "],", "$: not JSON: "},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)HKFeedFormat::parseJSON(c.text);
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const HKFeedError& error) {
+            EXPECT_EQ(std::string(error.what()).substr(0, c.message.size()), c.message) << c.text;
+        }
+    }
+    const auto twice = HKFeedFormat::parseJSON(R"({"samples":[)" + steps + R"(],"samples":[)" + height + "]}");
+    ASSERT_EQ(twice.samples.size(), 1u);
+    EXPECT_EQ(twice.samples[0].sampleType.identifier, "HKQuantityTypeIdentifierHeight");
+    EXPECT_EQ(twice.where, std::vector<std::string>{"$.samples[0]"});
+}
+
 TEST_F(HKFeedTest, SeriesFromAnRRList) {
     const auto end = Foundation::Date{700000000};
     const auto feed = HKFeedFormat::seriesFromRR("# ms\n800\n750\n0\n1000\n", end);

@@ -1,6 +1,7 @@
 #include "StorageTestSupport.hpp"
 
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+#include "Vitalune/Services/Storage/StoredMeasurementSummaries.hpp"
 
 #include "Rx/Rx.hpp"
 
@@ -130,6 +131,31 @@ TEST_F(StorageSystemServiceTest, TheStoredMeasurementsComeNewestFirstAndTheFirst
         EXPECT_EQ(row, *found) << row.id;
     }
     EXPECT_EQ(rows[2].bio.stress, 44.0);
+}
+
+// A listing's read leaves the beat-to-beat intervals out and nothing else: the rate it derives
+// from the rate list is the whole record's (60000 / the mean of 800, 760 and 840 ms: 75 bpm).
+TEST_F(StorageSystemServiceTest, AListingReadsEveryFieldButTheIntervalList) {
+    auto record = sampleRecord("A", Date{1000});
+    record.bpm = HMHealthVariability::Bpm(70, record.bpm.uniformity, {812, 790.5, 805}, {800, 760, 840});
+    EXPECT_TRUE(service->save(std::vector<HealthVariability>{record, sampleRecord("B", Date{2000})}));
+    RunLoop::main().runUntilIdle();
+    std::vector<HealthVariability> whole;
+    StorageSystemService::forEachStoredHealthVariability(
+        [&](const HealthVariability& item) { whole.push_back(item); });
+    std::vector<HealthVariability> summaries;
+    HealthMonitor::Private::forEachStoredMeasurementSummary(
+        [&](const HealthVariability& item) { summaries.push_back(item); });
+    ASSERT_EQ(summaries.size(), 2u);
+    ASSERT_EQ(whole.size(), 2u);
+    EXPECT_EQ(summaries[1].bpm.mean, 75.0);
+    EXPECT_EQ(summaries[1].bpm.rrBpmIntervals, (std::vector<double>{800, 760, 840}));
+    for (std::size_t i = 0; i < summaries.size(); ++i) {
+        EXPECT_TRUE(summaries[i].bpm.rrIntervals.empty());
+        auto expected = whole[i];
+        expected.bpm.rrIntervals.clear();
+        EXPECT_EQ(summaries[i], expected) << summaries[i].id;
+    }
 }
 
 TEST_F(StorageSystemServiceTest, ARestartReadsTheSameRecordsBack) {
