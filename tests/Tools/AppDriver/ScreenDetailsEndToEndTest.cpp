@@ -60,7 +60,7 @@ TEST(ScreenDetailsEndToEnd, TheShareCardWritesTheResultsDateLine) {
     const auto card = findView<ShareView::InfoView::CardView>(UIWindow::keyWindow());
     ASSERT_TRUE(card);
     EXPECT_EQ(card->dateLabel->text(), resultLine);
-    EXPECT_NE(resultLine.find(" pm"), std::string::npos) << resultLine;
+    EXPECT_NE(resultLine.find(" PM"), std::string::npos) << resultLine;
 }
 
 // The readiness card's clip, a square along the card's top, ends inside the card: the rows just

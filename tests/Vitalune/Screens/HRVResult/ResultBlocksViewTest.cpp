@@ -463,7 +463,7 @@ TEST_F(ResultBlocksViewTest, DateLinesInTheLocalesShortTimeKeepTimeSeparators) {
         const char* locale;
         const char* line;
     };
-    const Case cases[] = {{"en_US", "14 DEC, 9:41 am"},
+    const Case cases[] = {{"en_US", "14 DEC, 9:41 AM"},
                           {"en_CA", "14 DEC, 9:41 am"},
                           {"fi", "14 JOULUK, 9.41"}};
     for (const auto& c : cases) {
