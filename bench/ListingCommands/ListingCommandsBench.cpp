@@ -46,8 +46,24 @@ std::filesystem::path program() {
     return TestPaths::fromBuildFolder(VITALUNE_PROGRAM_PATH);
 }
 
+// A folder of this run's own, made on first use and removed when the program ends: two runs at
+// once each prepare and read their own data (none when it cannot be made).
 std::filesystem::path workFolder() {
-    return std::filesystem::temp_directory_path() / "vitalune-bench-listing-commands";
+    struct Own {
+        std::filesystem::path path;
+        Own() {
+            auto pattern = (std::filesystem::temp_directory_path() /
+                            "vitalune-bench-listing-commands-XXXXXX")
+                               .string();
+            if (mkdtemp(pattern.data())) path = pattern;
+        }
+        ~Own() {
+            std::error_code ignored;
+            if (!path.empty()) std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Own own;
+    return own.path;
 }
 
 std::filesystem::path sandbox() { return workFolder() / "data"; }
@@ -96,12 +112,11 @@ bool writeRemoteSettings() {
     return true;
 }
 
-// The data folder, made once per benchmark program: the onboarding passed by the app, then the
-// measurements stored by the app's measurement store.
+// The data folder, made once per benchmark program in its own folder: the onboarding passed by
+// the app, then the measurements stored by the app's measurement store.
 bool prepared() {
     static const bool done = [] {
-        std::filesystem::remove_all(workFolder());
-        std::filesystem::create_directories(workFolder());
+        if (workFolder().empty()) return false;
         if (!writeRemoteSettings()) return false;
         const auto steps = workFolder() / "onboarding.steps";
         std::ofstream(steps) << "answer tracking allow\ntap \"Continue\"\ntap \"Continue\"\n"
