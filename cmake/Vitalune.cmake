@@ -481,7 +481,7 @@ endfunction()
 function(vitalune_bench_settings target libs includes depends paths)
     list(REMOVE_DUPLICATES libs)
     target_link_libraries(${target} PRIVATE ${libs} vitalune_warnings nlohmann_json::nlohmann_json
-        benchmark::benchmark benchmark::benchmark_main)
+        benchmark::benchmark vitalune_bench_main)
     if(includes)
         list(REMOVE_DUPLICATES includes)
         target_include_directories(${target} PRIVATE ${includes})

@@ -18,8 +18,38 @@ constexpr CGFloat barHeight = 44; // points, below the safe area's top
 const UIColor defaultBarColor{0.97, 0.97, 0.97, 1};
 const UIColor defaultControlColor{0, 0.48, 1, 1};
 const UIColor hairlineColor{0, 0, 0, 0.3};
+const UIColor failureTextColor{0.42, 0.42, 0.44, 1};
+
+// What a failed load's error says, or nothing.
+std::string reason(const std::exception_ptr& error) {
+    if (!error) return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        return failure.what();
+    } catch (...) {
+    }
+    return {};
+}
 
 } // namespace
+
+// Hears the page's navigations for the browser, which it holds weakly.
+class SFSafariViewController::PageWatcher final : public WKNavigationDelegate {
+public:
+    explicit PageWatcher(std::weak_ptr<SFSafariViewController> browser)
+        : browser_(std::move(browser)) {}
+    void webViewDidFinish(WKWebView&, const WKNavigation&) override {
+        if (const auto browser = browser_.lock()) browser->failureView_->setHidden(true);
+    }
+    void webViewDidFailProvisionalNavigation(WKWebView&, const WKNavigation&,
+                                             const std::exception_ptr& error) override {
+        if (const auto browser = browser_.lock()) browser->showFailure(error);
+    }
+
+private:
+    std::weak_ptr<SFSafariViewController> browser_;
+};
 
 SFSafariViewController::SFSafariViewController(Foundation::URL url)
     : SFSafariViewController(std::move(url), Configuration{}) {}
@@ -136,5 +166,56 @@ void SFSafariViewController::viewDidLoad() {
         (void)self->swipeAway();
     });
     root->addGestureRecognizer(swipe);
+    installFailureView(controlColor);
+    pageWatcher_ = Foundation::makeShared<PageWatcher>(weak);
+    webView_->setNavigationDelegate(pageWatcher_);
+    loadPage();
+}
+
+void SFSafariViewController::installFailureView(const UIColor& controlColor) {
+    failureView_ = Foundation::makeShared<UIView>();
+    failureView_->setBackgroundColor(UIColor::whiteColor());
+    failureView_->setAccessibilityIdentifier("browser.failure");
+    failureView_->setHidden(true);
+    failureLabel_ = Foundation::makeShared<UILabel>();
+    failureLabel_->setNumberOfLines(0);
+    failureLabel_->setTextAlignment(NSTextAlignment::center);
+    failureLabel_->setFont(UIFont::systemFont(17));
+    failureLabel_->setTextColor(failureTextColor);
+    retryButton_ = Foundation::makeShared<UIButton>();
+    retryButton_->setTitle("Try Again");
+    retryButton_->setTitleColor(controlColor);
+    retryButton_->titleLabel()->setFont(UIFont::boldSystemFont(17));
+    retryButton_->setAccessibilityIdentifier("browser.retry");
+    view()->addSubview(failureView_);
+    failureView_->addSubview(failureLabel_);
+    failureView_->addSubview(retryButton_);
+    failureView_->makeConstraints([this](ConstraintMaker& make) {
+        make.edges().equalTo(webView_);
+    });
+    failureLabel_->makeConstraints([this](ConstraintMaker& make) {
+        make.left().right().equalToSuperview().inset(32);
+        make.bottom().equalTo(failureView_->centerYAnchor()).offset(-8);
+    });
+    retryButton_->makeConstraints([this](ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.top().equalTo(failureLabel_->bottomAnchor()).offset(16);
+        make.height().equalTo(44);
+    });
+    const std::weak_ptr<SFSafariViewController> weak =
+        std::static_pointer_cast<SFSafariViewController>(shared_from_this());
+    retryButton_->addTarget(UIControlEvents::touchUpInside, [weak] {
+        if (const auto self = weak.lock()) self->loadPage();
+    });
+}
+
+void SFSafariViewController::loadPage() {
+    failureView_->setHidden(true);
     webView_->load(URLRequest(url_));
+}
+
+void SFSafariViewController::showFailure(const std::exception_ptr& error) {
+    const auto why = reason(error);
+    failureLabel_->setText("The page could not be loaded." + (why.empty() ? "" : "\n" + why));
+    failureView_->setHidden(false);
 }

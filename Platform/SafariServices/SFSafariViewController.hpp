@@ -4,7 +4,9 @@
 // bar and control colours, over the page drawn by a web view that loads the address when the
 // view loads. The close button (or finish()) dismisses it and tells the delegate once it has
 // gone; a downward swipe (or swipeAway()) dismisses it and tells the presentation controller's
-// delegate instead. Main queue only.
+// delegate instead. A page that cannot be reached (no answer, a time-out, an address the network
+// kit does not speak) is not left blank: the page's place says that it could not be loaded, and
+// why, over a "Try Again" button that loads the address anew. Main queue only.
 
 #include "Foundation/URL.hpp"
 #include "UIKit/UIColor.hpp"
@@ -18,6 +20,7 @@ class SFSafariViewController;
 class UIButton;
 class UILabel;
 class UIView;
+class WKNavigationDelegate;
 class WKWebView;
 
 class SFSafariViewControllerDelegate {
@@ -82,11 +85,21 @@ public:
     [[nodiscard]] const std::shared_ptr<UIButton>& dismissButton() const { return dismissButton_; }
     [[nodiscard]] const std::shared_ptr<UILabel>& addressLabel() const { return addressLabel_; }
     [[nodiscard]] const std::shared_ptr<WKWebView>& webView() const { return webView_; }
+    // The notice over the page while its address cannot be loaded (hidden otherwise): its text
+    // and its "Try Again" button.
+    [[nodiscard]] const std::shared_ptr<UIView>& failureView() const { return failureView_; }
+    [[nodiscard]] const std::shared_ptr<UILabel>& failureLabel() const { return failureLabel_; }
+    [[nodiscard]] const std::shared_ptr<UIButton>& retryButton() const { return retryButton_; }
 
     void loadView() override;
     void viewDidLoad() override;
 
 private:
+    class PageWatcher;
+    void installFailureView(const UIColor& controlColor);
+    void loadPage();
+    void showFailure(const std::exception_ptr& error);
+
     Foundation::URL url_;
     Configuration configuration_;
     std::optional<UIColor> barTint_;
@@ -97,4 +110,8 @@ private:
     std::shared_ptr<UIButton> dismissButton_;
     std::shared_ptr<UILabel> addressLabel_;
     std::shared_ptr<WKWebView> webView_;
+    std::shared_ptr<UIView> failureView_;
+    std::shared_ptr<UILabel> failureLabel_;
+    std::shared_ptr<UIButton> retryButton_;
+    std::shared_ptr<WKNavigationDelegate> pageWatcher_;
 };

@@ -88,6 +88,13 @@ struct UINavigationBar::PopTransition {
     }
 };
 
+// Here, where the transition's parts are known.
+void UINavigationBar::layoutSubviews() {
+    // Views that keep their frames are placed here; constrained ones by their constraints.
+    if (popTransition_) placeItemViews(*popTransition_->arriving);
+    if (const auto top = popTransition_ ? popTransition_->leaving : topItem()) placeItemViews(*top);
+}
+
 namespace {
 
 template <class Runs, class Role>

@@ -172,8 +172,8 @@ void UINavigationBar::itemsChanged() {
 void UINavigationBar::installItemViews(const UINavigationItem& item) {
     // Item views are centred on the content strip, which sits above the large-title strip.
     const CGFloat stripCentre = -contentHeight / 2 - (largeTitleShown_ ? largeTitleHeight : 0);
-    CGFloat leading = sideInset;
-    CGFloat trailing = sideInset;
+    CGFloat leading = itemInset;
+    CGFloat trailing = itemInset;
     // Items stand side by side from the bar's edges inwards, whether they keep their frames
     // (placed by layoutSubviews) or are constrained (placed here).
     const auto place = [&](const std::shared_ptr<UIView>& view, bool left) {
@@ -249,16 +249,10 @@ std::shared_ptr<UIView> UINavigationBar::hitTest(const CGPoint& point, const UIE
     return nullptr;
 }
 
-void UINavigationBar::layoutSubviews() {
-    // Views that keep their frames are placed here; constrained ones by their constraints.
-    if (popTransition_) placeItemViews(*popTransition_->arriving);
-    if (const auto top = popTransition_ ? popTransition_->leaving : topItem()) placeItemViews(*top);
-}
-
 void UINavigationBar::placeItemViews(const UINavigationItem& item) {
     const auto strip = contentStrip();
     // Constrained items take their place in the row too, so the ones around them do not overlap.
-    CGFloat leading = strip.origin.x + sideInset;
+    CGFloat leading = strip.origin.x + itemInset;
     for (const auto& button : item.leftBarButtonItems()) {
         const auto& view = button->customView();
         if (!view) continue;
@@ -267,7 +261,7 @@ void UINavigationBar::placeItemViews(const UINavigationItem& item) {
             view->setFrame({leading, strip.midY() - size.height / 2, size.width, size.height});
         leading += size.width + itemSpacing;
     }
-    CGFloat trailing = strip.maxX() - sideInset;
+    CGFloat trailing = strip.maxX() - itemInset;
     for (const auto& button : item.rightBarButtonItems()) {
         const auto& view = button->customView();
         if (!view) continue;
@@ -375,7 +369,7 @@ UINavigationBar::textRuns(const UINavigationItem& item, const UINavigationItem* 
             add(TextRun::Role::backTitle, *text, buttonAttributes,
                 strip.origin.x + sideInset + chevron, false);
     }
-    CGFloat leading = strip.origin.x + sideInset;
+    CGFloat leading = strip.origin.x + itemInset;
     // A button's title, or nothing for one without: each still takes its spacing.
     const auto button = [&](const UIBarButtonItem& item, CGFloat x, bool alignRight) {
         const auto& title = item.title();
@@ -386,7 +380,7 @@ UINavigationBar::textRuns(const UINavigationItem& item, const UINavigationItem* 
         if (left->customView() || left->isHidden()) continue;
         leading += button(*left, leading, false) + itemSpacing;
     }
-    CGFloat trailing = strip.maxX() - sideInset;
+    CGFloat trailing = strip.maxX() - itemInset;
     for (const auto& right : item.rightBarButtonItems()) {
         if (right->customView() || right->isHidden()) continue;
         trailing -= button(*right, trailing, true) + itemSpacing;

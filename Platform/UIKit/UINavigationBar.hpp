@@ -117,8 +117,11 @@ public:
     [[nodiscard]] bool isInInteractivePop() const { return popTransition_ != nullptr; }
 
 private:
-    // Points between the bar's sides and the items nearest them.
+    // Points between the bar's sides and the back control.
     static constexpr CGFloat sideInset = 8;
+    // Points between the bar's sides and the bar button items nearest them: the bar's layout
+    // margins, as wide as a screen's own content margins.
+    static constexpr CGFloat itemInset = 16;
 
     // A text the bar draws for an item, and where.
     struct TextRun {

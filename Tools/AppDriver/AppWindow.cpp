@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -313,7 +314,7 @@ std::unique_ptr<AppWindow> AppWindow::open(CGSize screenSize, double scale,
     // Shrunk to fit, keeping a margin for the window's frame.
     const double fit = std::min((usable.w - 40) / screenSize.width,
                                 (usable.h - 80) / screenSize.height);
-    impl->scale = std::max(0.1, std::min(scale, fit));
+    impl->scale = wholePixelScale(screenSize, std::max(0.1, std::min(scale, fit)));
     // Whole pixels as the screen's picture has them.
     impl->width = static_cast<int>(std::ceil(screenSize.width * impl->scale));
     impl->height = static_cast<int>(std::ceil(screenSize.height * impl->scale));
@@ -340,6 +341,17 @@ std::unique_ptr<AppWindow> AppWindow::open(CGSize screenSize, double scale,
     auto window = std::unique_ptr<AppWindow>(new AppWindow(std::move(impl)));
     window->beginFrame();
     return window;
+}
+
+double AppWindow::wholePixelScale(CGSize screenSize, double scale) {
+    const auto width = std::lround(screenSize.width), height = std::lround(screenSize.height);
+    if (width <= 0 || height <= 0 || std::abs(screenSize.width - double(width)) > 1e-9 ||
+        std::abs(screenSize.height - double(height)) > 1e-9)
+        return scale;
+    // Whole pixels on both sides come in steps of 1 / gcd(width, height) pixels per point.
+    const auto steps = static_cast<double>(std::gcd(width, height));
+    const double whole = std::floor(scale * steps + 1e-9) / steps;
+    return whole >= 0.1 ? whole : scale;
 }
 
 AppWindow::AppWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

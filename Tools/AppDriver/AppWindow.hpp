@@ -28,10 +28,16 @@ class CGImage;
 class AppWindow {
 public:
     // Opens the window for a screen of `screenSize` points at `scale` pixels per point (less when
-    // that does not fit the display). None, with the reason in `why`, when no display is there.
+    // that does not fit the display, and then a scale at which the screen is whole pixels wide and
+    // high: wholePixelScale). None, with the reason in `why`, when no display is there.
     [[nodiscard]] static std::unique_ptr<AppWindow> open(CGSize screenSize, double scale,
                                                          const std::string& title,
                                                          std::string* why = nullptr);
+    // The largest scale up to `scale` at which a screen of `screenSize` (whole points) is whole
+    // pixels wide and high, so no column or row of the picture is only partly the screen's (a
+    // partly covered edge pixel shows grey); `scale` itself when the size is not whole points or
+    // when that scale would be below 0.1.
+    [[nodiscard]] static double wholePixelScale(CGSize screenSize, double scale);
     AppWindow(const AppWindow&) = delete;
     AppWindow& operator=(const AppWindow&) = delete;
     ~AppWindow();

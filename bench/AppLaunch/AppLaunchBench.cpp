@@ -1,9 +1,11 @@
 // The app's launch as `vitalune app` takes it: over a sandbox whose onboarding is done (prepared
-// once by the steps of a fresh install through "Continue"), from the process's start on the
-// simulated clock until the main screen is up and nothing animates. The counter `simulated_s` is
-// the app's own time the launch took.
+// once as a fresh install is taken to the main screen: the cards' "Continue", the consent's
+// "Accept all" and "Continue", the camera refused and its card closed), from the process's start
+// on the simulated clock until the main screen is up and nothing animates. The counter
+// `simulated_s` is the app's own time the launch took.
 
 #include "AppDriver/AppDriver.hpp"
+#include "AppDriver/AppScript.hpp"
 #include "Vitalune/Application/AppCoordinator.hpp"
 #include "Vitalune/Application/AppDelegate.hpp"
 
@@ -21,8 +23,15 @@ std::filesystem::path preparedSandbox() {
     options.sandbox = sandbox;
     options.promptsWaitForAnswer = true;
     AppDriver driver(options);
-    driver.answer(AppStep::Prompt::tracking, true);
-    driver.tap({AppSelector::Kind::text, "Continue"});
+    // The steps of the main-screen script: the onboarding's three cards, then the consent; the
+    // first launch's measurement asks for the camera, whose refusal brings the camera card.
+    std::istringstream steps("answer tracking allow\n"
+                             "tap \"Continue\"\ntap \"Continue\"\ntap \"Continue\"\n"
+                             "tap \"Accept all\"\ntap \"Continue\"\n"
+                             "answer camera deny\nwait 2\ntap #camera.close\n");
+    std::ostringstream printed;
+    for (const auto& step : parseAppScript(steps))
+        driver.run(step, printed);
     return sandbox;
 }
 

@@ -54,8 +54,24 @@ std::filesystem::path program() {
     return TestPaths::fromBuildFolder(VITALUNE_PROGRAM_PATH);
 }
 
+// A folder of this run's own, made on first use and removed when the program ends: two runs at
+// once each prepare and read their own data (none when it cannot be made).
 std::filesystem::path workFolder() {
-    return std::filesystem::temp_directory_path() / "vitalune-bench-listing-commands";
+    struct Own {
+        std::filesystem::path path;
+        Own() {
+            auto pattern = (std::filesystem::temp_directory_path() /
+                            "vitalune-bench-listing-commands-XXXXXX")
+                               .string();
+            if (mkdtemp(pattern.data())) path = pattern;
+        }
+        ~Own() {
+            std::error_code ignored;
+            if (!path.empty()) std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Own own;
+    return own.path;
 }
 
 // The data folder of `count` measurements.
@@ -116,12 +132,10 @@ bool writeRemoteSettings() {
     return true;
 }
 
-// The work folder, made once per benchmark program with the remote settings.
+// The work folder (this run's own), with the remote settings, made once per benchmark program.
 bool workFolderMade() {
     static const bool done = [] {
-        std::filesystem::remove_all(workFolder());
-        std::filesystem::create_directories(workFolder());
-        return writeRemoteSettings();
+        return !workFolder().empty() && writeRemoteSettings();
     }();
     return done;
 }

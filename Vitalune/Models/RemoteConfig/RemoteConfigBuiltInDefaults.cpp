@@ -40,4 +40,11 @@ RemoteConfigBuiltInDefaults::RemoteConfigBuiltInDefaults(const std::filesystem::
     mediaSource_ = RemoteConfigJSON::required(document, "organic", {}, MediaSourceSettings::decode);
     appstoreVersion_ =
         RemoteConfigJSON::required(document, "appstore_version", {}, AppstoreVersion::decode);
+    document_ = document;
+}
+
+std::optional<nlohmann::json> RemoteConfigBuiltInDefaults::value(const std::string& key) const {
+    const auto found = document_.find(key);
+    if (found == document_.end()) return std::nullopt;
+    return *found;
 }

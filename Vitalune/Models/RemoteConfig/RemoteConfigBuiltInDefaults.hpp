@@ -6,8 +6,12 @@
 #include "Vitalune/Models/RemoteConfig/AppstoreVersion.hpp"
 #include "Vitalune/Models/RemoteConfig/MediaSourceSettings.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 class RemoteConfigBuiltInDefaults {
 public:
@@ -24,8 +28,11 @@ public:
     [[nodiscard]] const MediaSourceSettings& mediaSource() const { return mediaSource_; }
     // The record under "appstore_version".
     [[nodiscard]] const AppstoreVersion& appstoreVersion() const { return appstoreVersion_; }
+    // The document's value under the remote key `key` as it stands; none when it has none.
+    [[nodiscard]] std::optional<nlohmann::json> value(const std::string& key) const;
 
 private:
     MediaSourceSettings mediaSource_;
     AppstoreVersion appstoreVersion_;
+    nlohmann::json document_;
 };

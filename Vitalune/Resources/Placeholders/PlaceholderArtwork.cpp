@@ -109,6 +109,18 @@ public:
         return found;
     }
 
+    // The width of the glyph's inked box at `size` pixels per em.
+    double inkedWidth(cairo_t* cr, unsigned glyph, double size) const {
+        cairo_save(cr);
+        cairo_set_font_face(cr, cairoFace_);
+        cairo_set_font_size(cr, size);
+        cairo_glyph_t measured{glyph, 0, 0};
+        cairo_text_extents_t extents;
+        cairo_glyph_extents(cr, &measured, 1, &extents);
+        cairo_restore(cr);
+        return extents.width;
+    }
+
     // Draws the glyph at `size` pixels per em with its inked box centred on (cx, cy), in the
     // current source.
     void draw(cairo_t* cr, unsigned glyph, double cx, double cy, double size) const {
@@ -245,12 +257,16 @@ void drawRow(cairo_t* cr, const IconFont& font, const Picture& p) {
 }
 
 // A wordmark: the icon in the colour, then the app's name in bold lettering of the colour, as
-// large as the space beside the icon allows.
+// large as the space beside the icon allows; what is inked is centred in the picture, so a
+// picture wider than the lettering needs leaves as much room on its left as on its right.
 void drawWordmark(cairo_t* cr, const IconFont& font, const Picture& p) {
     constexpr const char* name = "Vitalune";
-    const double h = p.height, left = h * 1.1, room = p.width - left;
+    const double h = p.height, room = p.width - h * 1.1;
+    const double icon = p.glyphs.empty() ? 0 : font.inkedWidth(cr, p.glyphs.front(), h);
+    // The lettering starts as far from the icon's ink as an icon cell of the picture's height
+    // and a tenth of it leave.
+    const double space = h * 1.1 - (h + icon) / 2;
     setColour(cr, p.colour);
-    drawGlyph(cr, font, p, h / 2, h / 2, h);
     cairo_save(cr);
     cairo_select_font_face(cr, "Inter", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, h);
@@ -258,14 +274,18 @@ void drawWordmark(cairo_t* cr, const IconFont& font, const Picture& p) {
     cairo_text_extents(cr, name, &extents);
     if (extents.width <= 0 || extents.height <= 0) {
         cairo_restore(cr);
+        drawGlyph(cr, font, p, p.width / 2.0, h / 2, h);
         return;
     }
     const double size = h * std::min(room * 0.96 / extents.width, h * 0.62 / extents.height);
     cairo_set_font_size(cr, size);
     cairo_text_extents(cr, name, &extents);
-    cairo_move_to(cr, left - extents.x_bearing, h / 2 - extents.y_bearing - extents.height / 2);
+    const double left = std::max(0.0, (p.width - icon - space - extents.width) / 2);
+    cairo_move_to(cr, left + icon + space - extents.x_bearing,
+                  h / 2 - extents.y_bearing - extents.height / 2);
     cairo_show_text(cr, name);
     cairo_restore(cr);
+    drawGlyph(cr, font, p, left + icon / 2, h / 2, h);
 }
 
 // A white card of side `card` centred on (cx, cy) holding the icon in the colour.

@@ -40,13 +40,16 @@ void check(int code, const char* step) {
 
 double channel(unsigned colour, int shift) { return ((colour >> shift) & 0xFF) / 255.0; }
 
-// The frame's RGB at (x, y): the gradient with a drifting light band. The band fades out toward
-// the top and bottom rows, which keep the first and last colours in every frame, so a clip whose
-// edge colour is its surroundings' shows no edge.
+// The frame's RGB at (x, y): the gradient with a light band that drifts down over the clip. The
+// band fades out toward the top row, which keeps the first colour in every frame, and is gone
+// from 0.55 of the height down: the lower part runs evenly into the last colour, so a clip whose
+// bottom colour is its surroundings' ends in them with no lighter stretch above a darker one (no
+// band under the text and buttons that stand on a card's foot).
 void pixel(const Clip& clip, int index, int frames, int y, double rgb[3]) {
     const double t = static_cast<double>(y) / std::max(1, clip.height - 1);
     const double band = static_cast<double>(index) / std::max(1, frames);
-    const double glow = 0.25 * 4 * t * (1 - t) * std::exp(-std::pow((t - band) * 6, 2));
+    const double reach = 4 * t * (1 - t) * std::clamp((0.55 - t) / 0.2, 0.0, 1.0);
+    const double glow = 0.25 * reach * std::exp(-std::pow((t - band) * 6, 2));
     const auto spans = static_cast<double>(clip.colours.size() - 1);
     const auto span = std::min(clip.colours.size() - 2, static_cast<std::size_t>(t * spans));
     const double within = t * spans - static_cast<double>(span);

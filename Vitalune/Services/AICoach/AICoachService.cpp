@@ -1,6 +1,7 @@
 #include "Vitalune/Services/AICoach/AICoachService.hpp"
 
 #include "Foundation/Shared.hpp"
+#include "Vitalune/Models/RemoteConfig/RemoteConfigBuiltInDefaults.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/Storage/StoredObjects.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
@@ -124,7 +125,12 @@ void AICoachService::updateKept(std::function<void(std::vector<AICoachChatItem>&
 const std::vector<std::string>& AICoachService::popularQuestions() {
     if (popularQuestions_) return *popularQuestions_;
     popularQuestions_.emplace();
-    const auto value = remoteConfigService->remoteConfig()->configValue("ai_coach_popular").jsonValue();
+    // A remote configuration without the key (a static value: no text) gets the built-in
+    // questions, so the welcome's "prompts below" are there; a value it holds stands, bad or not.
+    const auto remote = remoteConfigService->remoteConfig()->configValue("ai_coach_popular");
+    const auto value = remote.source() == Backend::RemoteConfigSource::staticValue
+                           ? RemoteConfigBuiltInDefaults::shared().value("ai_coach_popular")
+                           : remote.jsonValue();
     if (!value) return *popularQuestions_;
     try {
         for (const auto& item : AICoachPopular::decode(value->dump()).items)

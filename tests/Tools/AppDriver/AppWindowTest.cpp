@@ -203,6 +203,41 @@ TEST_F(AppWindowTest, AClickSelectsATabKeysReachAFieldAndThePixelsEqualTheHeadle
 
 // An alert in the window: a click on its "OK" row, made on the display, dismisses it and runs
 // the button's handler; a click on the dimmed area beside the box does nothing.
+// The window's picture is the screen's in whole pixels: shrunk to fit the display, the scale is
+// one at which the screen is whole pixels wide and high, and the window's last column and row
+// show the white screen, not a grey line of pixels the screen only partly covers.
+TEST_F(AppWindowTest, ThePictureIsWholePixelsWithNoGreyEdge) {
+    struct Case {
+        CGSize size;
+        double wanted, whole;
+    };
+    const Case cases[] = {{{390, 844}, 1.1185, 1.0}, {{390, 844}, 3, 3},
+                          {{320, 568}, 1.66, 1.625}, {{375.5, 667}, 1.3, 1.3}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(AppWindow::wholePixelScale(c.size, c.wanted), c.whole)
+            << c.size.width << " x " << c.size.height << " at " << c.wanted;
+
+    const auto root = make<UIViewController>();
+    root->view()->setBackgroundColor(UIColor(1, 1, 1, 1));
+    if (!showInWindow(root)) return;
+    const double scale = window->scale();
+    EXPECT_DOUBLE_EQ(390 * scale, std::round(390 * scale));
+    EXPECT_DOUBLE_EQ(844 * scale, std::round(844 * scale));
+    const auto frame = window->frameOnDisplay();
+    const int right = static_cast<int>(frame.maxX()) - 1;
+    const int top = static_cast<int>(frame.minY() + 100 * scale);
+    const int rows = static_cast<int>(600 * scale);
+    const auto column = displayPixels(right, top, 1, rows);
+    ASSERT_EQ(column.size(), static_cast<std::size_t>(rows)) << "the display cannot be read";
+    for (std::size_t y = 0; y < column.size(); ++y)
+        ASSERT_EQ(column[y], 0xFFFFFFu) << "the last column, " << y << " px below 100 pt";
+    const auto bottom = displayPixels(static_cast<int>(frame.minX() + 20 * scale),
+                                      static_cast<int>(frame.maxY()) - 1,
+                                      static_cast<int>(300 * scale), 1);
+    for (std::size_t x = 0; x < bottom.size(); ++x)
+        ASSERT_EQ(bottom[x], 0xFFFFFFu) << "the last row, " << x << " px from 20 pt";
+}
+
 TEST_F(AppWindowTest, AClickOnAnAlertButtonDismissesTheAlert) {
     const auto screen = Foundation::makeShared<UIWindow>();
     const auto root = make<UIViewController>();

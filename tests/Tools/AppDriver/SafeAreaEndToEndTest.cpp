@@ -10,6 +10,7 @@
 #include "TestFolder.hpp"
 
 #include "Vitalune/Application/AppDelegate.hpp"
+#include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Services/Dependencies/Dependencies.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Header/Dashboard+Header.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Unblock/Dashboard+UnblockContent.hpp"
@@ -159,7 +160,7 @@ TEST_P(SafeAreaEndToEnd, TheOfferAndTheSignInBarsStandBelowTheStatusArea) {
     shoot(driver, folder / "health-offer.png");
     const auto later = inWindow(onScreen(UIInput::byTitle("Later")));
     EXPECT_EQ(later.midY(), strip) << later;
-    EXPECT_EQ(later.maxX(), width - 8) << later;
+    EXPECT_EQ(later.maxX(), width - 16) << later << ": the bar's margin";
 
     driver.tap({AppSelector::Kind::text, "Later"});
     driver.wait(2);
@@ -174,7 +175,7 @@ TEST_P(SafeAreaEndToEnd, TheOfferAndTheSignInBarsStandBelowTheStatusArea) {
     shoot(driver, folder / "sign-up.png");
     const auto close = inWindow(onScreen(byIdentifier("auth.close")));
     EXPECT_EQ(close.midY(), strip) << close;
-    EXPECT_EQ(close.maxX(), width - 8) << close;
+    EXPECT_EQ(close.maxX(), width - 16) << close;
 
     driver.tap({AppSelector::Kind::text, "I already have an account"});
     driver.tap({AppSelector::Kind::text, "Sign in with e-mail"});
@@ -182,7 +183,7 @@ TEST_P(SafeAreaEndToEnd, TheOfferAndTheSignInBarsStandBelowTheStatusArea) {
     shoot(driver, folder / "sign-in.png");
     const auto back = inWindow(onScreen(byIdentifier("auth.back")));
     EXPECT_EQ(back.midY(), strip) << back;
-    EXPECT_EQ(back.minX(), 8) << back;
+    EXPECT_EQ(back.minX(), 16) << back;
 
     driver.tap({AppSelector::Kind::text, "Forgot your password?"});
     driver.wait(1);

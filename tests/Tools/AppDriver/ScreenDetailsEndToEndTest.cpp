@@ -60,7 +60,7 @@ TEST(ScreenDetailsEndToEnd, TheShareCardWritesTheResultsDateLine) {
     const auto card = findView<ShareView::InfoView::CardView>(UIWindow::keyWindow());
     ASSERT_TRUE(card);
     EXPECT_EQ(card->dateLabel->text(), resultLine);
-    EXPECT_NE(resultLine.find(" pm"), std::string::npos) << resultLine;
+    EXPECT_NE(resultLine.find(" PM"), std::string::npos) << resultLine;
 }
 
 // The readiness card's clip, a square along the card's top, ends inside the card: the rows just
@@ -157,6 +157,25 @@ TEST(ScreenDetailsEndToEnd, TheOnboardingCardsClipsMeetTheBackgroundWithoutABand
                     pixelAt(*card, scale, {20, clipBottom + 4})),
               0.03)
         << "under the card's clip: " << folder / "card.png";
+    // On each of the three video cards after the pulse card, while their clips play, the lower
+    // half of the screen lightens evenly down to the background: no lighter stretch above a
+    // darker band under "Continue".
+    const CGFloat height = UIWindow::keyWindow()->bounds().height();
+    for (int card = 2; card <= 4; ++card) {
+        if (card > 2) run(driver, "tap \"Continue\"\n");
+        for (const char* moment : {"wait 1\n", "wait 1.5\n"}) {
+            run(driver, moment);
+            const auto png = folder / ("card" + std::to_string(card) + ".png");
+            const auto shown = shoot(driver, png);
+            ASSERT_TRUE(shown);
+            double previous = pixelAt(*shown, scale, {20, 0.55 * height}).brightness();
+            for (CGFloat y = 0.55 * height; y < height - 2; y += 4) {
+                const double here = pixelAt(*shown, scale, {20, y}).brightness();
+                EXPECT_GT(here, previous - 0.015) << "darker at y " << y << ": " << png;
+                previous = std::max(previous, here);
+            }
+        }
+    }
 }
 
 // A fingertip on the lens whose colour does not beat: the measure screen calibrates at 0 % and

@@ -14,6 +14,7 @@
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationCell/PersonalizationBlockView+PersonalizationCell+MenuView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityView+RootView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Blocks.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewModel.hpp"
@@ -176,15 +177,21 @@ TEST(ScreensEndToEnd, AnEmptyCommunityFeedSaysSoInPlaceOfItsSkeleton) {
     EXPECT_NE(driver.report().find("UILabel \"No posts yet\""), std::string::npos);
 }
 
-// The coach on, with no suggested question among the remote settings: no "Popular questions:"
-// heading over nothing between the welcome block and the message bar.
-TEST(ScreensEndToEnd, TheCoachWithoutSuggestedQuestionsShowsNoHeading) {
+// The coach on, with no suggested question among the remote settings: the welcome's "choose one
+// of the prompts below" has the built-in questions below it, under their heading.
+TEST(ScreensEndToEnd, TheCoachWithoutRemoteSuggestionsOffersTheBuiltInOnes) {
     const fs::path folder = testFolder("screens-coach-popular");
     AppDriver driver(scriptOptions(folder, {{"startup_measurement", "none"}, {"chats_testing", "ai"}}));
     run(driver, scriptUpTo("coach.steps", "tap #tab.aicoach") + "wait 1\n");
     const auto report = driver.report();
     ASSERT_NE(report.find("UILabel \"Welcome to the AI Coach\""), std::string::npos) << report;
-    EXPECT_EQ(report.find("Popular questions:"), std::string::npos) << report;
+    const auto heading = report.find("UILabel \"Popular questions:\"");
+    ASSERT_NE(heading, std::string::npos) << report;
+    for (const char* question : {"How can I raise my HRV?", "What does my stress level mean?",
+                                 "How does sleep affect my heart rate?"})
+        EXPECT_NE(report.find(std::string("UILabel \"") + question + "\"", heading),
+                  std::string::npos)
+            << question << " under the heading";
 }
 
 // The profile questions' age field: its "Cancel / Done" bar stands on the drawn keyboard, not

@@ -42,7 +42,7 @@ done
 for text in '"Hours of Sleep"' '"Restorative Sleep"' '"STAGES"' '"EFFICIENCY"' '"RECOVERY"' '"Sleep"'; do
     grep -qF "UILabel $text" sleep.txt || fail "sleep screen without $text"
 done
-grep -q '^UILabel "Dec 30, [0-9:]* pm — Dec 31, [0-9:]* am"' sleep.txt || fail "the night's dates"
+grep -q '^UILabel "Dec 30, [0-9:]* PM — Dec 31, [0-9:]* AM"' sleep.txt || fail "the night's dates"
 tail -n +2 out.txt | grep '^top: ' | tail -1 | grep -q 'DashboardViewController' || fail "not back on the dashboard"
 test -s workout.png && test -s sleep.png || fail "screenshots"
 "$program" --sandbox listed healthkit import activity.json > /dev/null || fail "second import"

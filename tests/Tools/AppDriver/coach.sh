@@ -1,8 +1,9 @@
 #!/bin/sh
-# The coach app script over a fresh sandbox, with the coach on, three suggested questions and the
-# coach function's address at its stand-in. The tab shows the welcome block, the heading and the
-# field's placeholder; the typed question goes without its trailing blanks, the picked one as it
-# stands, one request each with both headers; both are answered, tracked and stored (four lines).
+# The coach app script over a fresh sandbox, with the coach on, the built-in defaults' suggested
+# questions and the coach function's address at its stand-in. The tab shows the welcome block,
+# the suggested questions' heading and the field's placeholder; the typed question goes without
+# its trailing blanks, the picked one as it stands, one request each with both headers; both are
+# answered, tracked and stored (four lines).
 # A relaunch shows the four in date order; "Start New Chat?" OK empties the chat and the store,
 # and a relaunch stays empty. A 429 shows "The AI Chat is unavailable", keeps the question with the
 # notice under it and stores nothing.
@@ -14,7 +15,7 @@ test_name=coach
 . "$(dirname "$0")/../seed-measurements.sh"
 sed 's/"ads_shown": false$/"ads_shown": false, "startup_measurement": "none", "chats_testing": "ai"/' \
     "$remote_defaults" > remote.json
-sed -i 's/^{$/{"ai_coach_popular": {"items": [{"en": {"text": "How can I improve my HRV?"}}, {"en": {"text": "What lowers resting heart rate?"}}, {"en": {"text": "Is coffee bad for my heart?"}}]},/' remote.json
+# The suggested questions are the built-in defaults' own.
 grep -q '"chats_testing": "ai"' remote.json && grep -q '"ai_coach_popular"' remote.json || fail "remote settings"
 
 serve() {

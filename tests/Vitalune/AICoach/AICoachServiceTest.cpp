@@ -342,6 +342,8 @@ TEST_F(AICoachServiceTest, PublishesTheStoredLinesInDateOrderThenFollowsTheStore
     EXPECT_EQ(first[0], loaded);
 }
 
+// A remote configuration without the key gets the app's own three questions, so the welcome's
+// "choose one of the prompts below" has prompts below it; a value that is there but bad gives none.
 TEST_F(AICoachServiceTest, SuggestsTheQuestionsInTheDeviceLanguageOrNoneForABadValue) {
     struct Row {
         const char* name;
@@ -352,7 +354,11 @@ TEST_F(AICoachServiceTest, SuggestsTheQuestionsInTheDeviceLanguageOrNoneForABadV
     const std::string two =
         R"({"items": [{"en": {"text": "How can I improve my HRV?"}, "de": {"text": "Wie verbessere ich meine HRV?"}}, {"en": {"text": "Why sleep?"}}]})";
     const Row rows[] = {
-        {"absent", std::nullopt, "en_US", {}},
+        {"absent",
+         std::nullopt,
+         "en_US",
+         {"How can I raise my HRV?", "What does my stress level mean?",
+          "How does sleep affect my heart rate?"}},
         {"not JSON", "not json", "en_US", {}},
         {"no items", "{}", "en_US", {}},
         {"empty items", R"({"items": []})", "en_US", {}},

@@ -318,3 +318,52 @@ TEST_F(EntryScreensTest, TheAdStepLoadsShowsAndReportsOnce) {
 }
 
 } // namespace entry_screens_test
+
+namespace entry_screens_test {
+
+// The splash as drawn: the heart and the wordmark at its foot each reach as far left of the
+// screen's middle as right of it.
+TEST_F(EntryScreensTest, TheSplashHeartAndWordmarkAreCentredOnTheScreen) {
+    const auto window = Foundation::makeShared<UIWindow>();
+    const auto splash = make<SplashViewController>();
+    window->setRootViewController(splash);
+    window->makeKeyAndVisible();
+    Launch::runUntilIdle();
+    Launch::advance(2.1);
+    const auto path = ::testing::TempDir() + "splash.png";
+    UIWindow::writeScreenPNG(path);
+    std::printf("splash: %s\n", path.c_str());
+    const auto image = UIWindow::screenImage();
+    ASSERT_NE(image, nullptr);
+    const auto bounds = window->bounds();
+    const double scale = static_cast<double>(image->width()) / bounds.size.width;
+    // The middle of the columns in which `drawn` picks out a pixel of `frame`, in points.
+    const auto middleOfDrawing = [&](const CGRect& frame, auto drawn) -> std::optional<double> {
+        const auto top = static_cast<std::size_t>(frame.origin.y * scale);
+        const auto bottom = static_cast<std::size_t>((frame.origin.y + frame.size.height) * scale);
+        std::optional<std::size_t> first, last;
+        for (std::size_t x = 0; x < image->width(); ++x)
+            for (std::size_t y = top; y < bottom; ++y) {
+                const auto colour = image->colorAt(x, y);
+                if (!colour || !drawn(*colour)) continue;
+                if (!first) first = x;
+                last = x;
+                break;
+            }
+        if (!first) return std::nullopt;
+        return (*first + *last + 1) / 2.0 / scale;
+    };
+    const auto view = splash->rootView();
+    const auto heart = middleOfDrawing(view->animationImageView->frame(), [](const CGColor& c) {
+        return c.red > 0.6 && c.green < 0.5;
+    });
+    // The wordmark's grey lettering on the pale ground.
+    const auto wordmark = middleOfDrawing(view->poweredByImage->frame(), [](const CGColor& c) {
+        return c.red < 0.8;
+    });
+    ASSERT_TRUE(heart && wordmark);
+    EXPECT_NEAR(*heart, bounds.size.width / 2, 1.5);
+    EXPECT_NEAR(*wordmark, bounds.size.width / 2, 1.5);
+}
+
+} // namespace entry_screens_test

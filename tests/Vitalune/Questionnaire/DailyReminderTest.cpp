@@ -131,9 +131,9 @@ TEST_F(DailyReminderTest, TwoADayWithTheNoonRowMovedSchedulesThemAndRemovesTheOl
     EXPECT_NE(tracked("onboarding_reminder_tapped")[0].find("2"), std::string::npos);
     EXPECT_TRUE(view()->skipButton->isHidden()) << "no way out but the button on page 2";
     EXPECT_EQ(view()->nextButton->currentTitle(), text("onboarding_questionnaire_set_reminders_button"));
-    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"8:00 am", "12:00 pm"}));
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"8:00 AM", "12:00 PM"}));
     edit(1, 13, 30);
-    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"8:00 am", "1:30 pm"}));
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"8:00 AM", "1:30 PM"}));
     tap(view()->nextButton);
     EXPECT_EQ(pending(), ids({"0800", "1330"})) << "14:00 removed";
     EXPECT_EQ(storedReminderInfo(*Foundation::UserDefaults::standard()),
@@ -250,7 +250,7 @@ TEST_F(DailyReminderTest, TheTwelveHourPickerTurnsNoonIntoMidnightOnItsDayHalfWh
     UIInput::pan(picker, from, {from.x, from.y + UIDatePicker::rowHeight}, 0.3);
     EXPECT_EQ(picker->rowTitle(Wheel::meridiem, 0), "AM");
     tap(view()->pickerView->doneButton);
-    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"8:00 am", "12:00 am"}));
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"8:00 AM", "12:00 AM"}));
     EXPECT_EQ(flow->reminderIds(view()->setRemindersPageView->reminderDates()),
               ids({"0800", "0000"}));
 
@@ -274,11 +274,11 @@ TEST_F(DailyReminderTest, PagesKeepTheChoiceAndANewChoiceStartsFromTheDefaults) 
     EXPECT_FALSE(view()->skipButton->isHidden());
     EXPECT_TRUE(view()->nextButton->isActive()) << "still active after coming back";
     tap(view()->nextButton);
-    EXPECT_EQ(rowTexts().front(), "6:45 am") << "moving between the pages keeps the rows";
+    EXPECT_EQ(rowTexts().front(), "6:45 AM") << "moving between the pages keeps the rows";
     tap(view()->backButton);
     tap(view()->howOftenPageView->optionViews[1]);
     tap(view()->nextButton);
-    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"8:00 am", "12:00 pm"}));
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"8:00 AM", "12:00 PM"}));
     EXPECT_EQ(flow->reminderIds({view()->setRemindersPageView->reminderDates()[0],
                                  view()->setRemindersPageView->reminderDates()[0]}),
               ids({"0800", "0800"}))
@@ -310,7 +310,7 @@ TEST_F(DailyReminderTest, ThePickerReportsOnlyDoneAndClosesOnlyAboveItsToolbar) 
     edit(0, 10, 15);
     ASSERT_EQ(chosen.size(), 1u) << "done reports once";
     EXPECT_EQ(chosen[0], picker->selectedTimeDate);
-    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"10:15 am"}));
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"10:15 AM"}));
 }
 
 } // namespace

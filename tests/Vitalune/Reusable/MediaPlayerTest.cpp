@@ -8,7 +8,11 @@
 
 #include "AVFoundation/AVPlayer.hpp"
 #include "AVKit/AVPlayerViewController.hpp"
+#include "CoreGraphics/CGImage.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "QuartzCore/CARenderer.hpp"
 #include "UIKit/UIButton.hpp"
+#include "UIKit/UILabel.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIGestureRecognizer.hpp"
 
@@ -104,6 +108,55 @@ TEST_F(MediaPlayerTest, SeeksToTheWholeSecondOfTheStartTimeOnceTheMediaIsReady) 
         advance(1);
         EXPECT_TRUE(windowIsClosed());
     }
+}
+
+// The system player's controls are drawn as controls, on grey backdrops over the black picture:
+// "Done" on its own, and at the foot the pause bars (the play triangle once paused), the track
+// of the time played and the times played and left, which follow the playback.
+TEST_F(MediaPlayerTest, TheControlsAreDrawnOnTheirBackdropsAndFollowThePlayback) {
+    const auto player = present("/clips/lesson.mp4", 60);
+    run();
+    advance(0.5);
+    advance(2.1);
+    const auto shown = systemPlayer();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->showsPause());
+    EXPECT_FALSE(shown->playPauseButton()->currentTitle()) << "a glyph, not a bare word";
+    EXPECT_EQ(shown->elapsedLabel()->text(), "1:02");
+    EXPECT_EQ(shown->remainingLabel()->text(), "-3:58");
+    EXPECT_NEAR(shown->playedFraction(), 62.0 / 300, 0.005);
+    EXPECT_EQ(AVPlayerViewController::timeText(3725), "1:02:05");
+    EXPECT_EQ(AVPlayerViewController::timeText(std::nan("")), "--:--");
+
+    playerWindow->layoutIfNeeded();
+    const auto image = CARenderer::makeImage(*playerWindow->layer(), 1);
+    ASSERT_TRUE(image);
+    const auto grey = [&](const CGRect& frame, CGFloat dx, CGFloat dy) {
+        const auto colour = image->colorAt(static_cast<std::size_t>(frame.minX() + dx),
+                                           static_cast<std::size_t>(frame.minY() + dy));
+        return colour && colour->red > 0.1 && colour->red < 0.3;
+    };
+    const auto frameOf = [](const std::shared_ptr<UIView>& view) {
+        return view->convert(view->bounds(), nullptr);
+    };
+    const auto done = frameOf(shown->doneButton());
+    const auto panel = frameOf(shown->controlsView());
+    const auto glyph = frameOf(shown->playPauseButton());
+    EXPECT_TRUE(grey(done, 6, done.height() / 2)) << "Done's backdrop";
+    EXPECT_TRUE(grey(panel, 10, panel.height() / 2)) << "the panel's backdrop";
+    EXPECT_GE(panel.minY(), frameOf(shown->contentOverlayView()).minY());
+    // The left pause bar is white where the play triangle would not be.
+    const auto bar = image->colorAt(static_cast<std::size_t>(glyph.minX() + 13),
+                                    static_cast<std::size_t>(glyph.minY() + 14));
+    ASSERT_TRUE(bar);
+    EXPECT_GT(bar->red, 0.9) << "the pause bars";
+
+    shown->playPauseButton()->sendActions(UIControlEvents::touchUpInside);
+    EXPECT_FALSE(shown->showsPause());
+    advance(1);
+    EXPECT_EQ(shown->elapsedLabel()->text(), "1:02") << "paused, the time stands";
+    tapDone();
+    advance(1);
 }
 
 TEST_F(MediaPlayerTest, APortraitCloseReportsOnceWhenTheDismissalEnds) {

@@ -409,8 +409,9 @@ TEST_F(BarDrawingTest, RightItemsStandSideBySideAndATitleViewTakesItsTextSize) {
     const auto inBar = [&](const std::shared_ptr<UIView>& view) {
         return view->convert(view->bounds(), bar.get());
     };
-    EXPECT_EQ(inBar(framed), (CGRect{390 - 8 - 31, 6.5, 31, 31})) << "the first item is rightmost";
-    EXPECT_EQ(inBar(constrained), (CGRect{390 - 8 - 31 - 8 - 31, 6.5, 31, 31}));
+    // The bar's 16-pt margin at the side, 8 pt between the items.
+    EXPECT_EQ(inBar(framed), (CGRect{390 - 16 - 31, 6.5, 31, 31})) << "the first item is rightmost";
+    EXPECT_EQ(inBar(constrained), (CGRect{390 - 16 - 31 - 8 - 31, 6.5, 31, 31}));
     const auto text = title->intrinsicContentSize();
     ASSERT_GT(text.width, 40);
     ASSERT_GT(text.height, 15);

@@ -880,6 +880,42 @@ TEST_F(ContainerTest, TheBrowserShowsABarAndItsPageAndClosesByItsButtonOrASwipeD
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 
+// A page that cannot be reached is not left blank under the bar: its place says so, with the
+// network's reason, over "Try Again", which loads the address anew; a page that then loads takes
+// the notice away.
+TEST_F(ContainerTest, TheBrowserSaysAPageCouldNotBeLoadedAndTriesAgain) {
+    const auto root = screen("root");
+    show(root);
+    const std::string address = "https://example.com/about";
+    WKWebView::Outcomes::shared()->set(address, {WKWebView::Outcome::Kind::failProvisional, ""});
+    const auto browser = make<SFSafariViewController>(*Foundation::URL::make(address));
+    root->present(browser, true);
+    RunLoop::main().advance(1);
+    window->runPasses();
+    const auto notice = UIInput::find<UILabel>(browser->view(), [](const UIView& v) {
+        const auto* label = dynamic_cast<const UILabel*>(&v);
+        return label && label->text().starts_with("The page could not be loaded.");
+    });
+    ASSERT_TRUE(notice) << "the page's place names the failure";
+    EXPECT_NE(notice->text().find("Could not connect"), std::string::npos) << notice->text();
+    const auto retry = UIInput::find<UIButton>(browser->view(), UIInput::byTitle("Try Again"));
+    ASSERT_TRUE(retry);
+    EXPECT_EQ(UIInput::unreachableReason(*retry), std::nullopt) << "the retry can be tapped";
+    const auto top = window->windowSafeAreaInsets().top;
+    EXPECT_GT(notice->convert(notice->bounds(), nullptr).minY(), top + 44) << "under the bar";
+    EXPECT_EQ(browser->webView()->requests().size(), 1u);
+
+    WKWebView::Outcomes::shared()->set(
+        address, {WKWebView::Outcome::Kind::finish, "<title>About us</title><p>Who we are.</p>"});
+    UIInput::tap(retry);
+    RunLoop::main().advance(1);
+    window->runPasses();
+    EXPECT_EQ(browser->webView()->requests().size(), 2u) << "the address is loaded anew";
+    EXPECT_TRUE(browser->failureView()->isHidden());
+    EXPECT_EQ(browser->webView()->title(), "About us");
+    EXPECT_TRUE(UIInput::find<UILabel>(browser->view(), UIInput::withText("About us")));
+}
+
 TEST_F(ContainerTest, AWindowWithATabBarOverANavigationStackRendersToAPNG) {
     const auto feed = screen("feed");
     feed->setTitle("Dashboard");

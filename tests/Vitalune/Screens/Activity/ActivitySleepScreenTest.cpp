@@ -176,7 +176,7 @@ TEST_F(ActivitySleepScreenTest, DateRangeIsShortDaysAndLowerCasedTimes) {
     const auto view = make<RootView>(CGRect{0, 0, 390, 844});
     view->configure(HKSleepHeartRate(std::nullopt, range));
     EXPECT_EQ(view->mainView()->dateRangeLabel->text(),
-              "Dec 30, 10:00 pm \u2014 Dec 31, 6:00 am");
+              "Dec 30, 10:00 PM \u2014 Dec 31, 6:00 AM");
 }
 
 TEST_F(ActivitySleepScreenTest, StageRowsOfBothModes) {

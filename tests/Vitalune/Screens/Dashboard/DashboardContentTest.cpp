@@ -210,6 +210,29 @@ TEST_F(DashboardContentTest, OneBannerAtATimeAndNoneBelowOne) {
     EXPECT_TRUE(design->healthKitMeasurementBannerView) << "a new one after the first went";
 }
 
+// The banner covers the header's settings gear whole: beside the banner's right end the
+// backdrop shows, no black teeth of the gear.
+TEST_F(DashboardContentTest, TheBannerCoversTheSettingsGearWhole) {
+    const auto root = makeRoot(true);
+    const auto& design = root->unblockedBlackView;
+    design->showHealthKitMeasurementBanner(2);
+    advance(0.6);
+    show();
+    const auto banner = design->healthKitMeasurementBannerView;
+    ASSERT_TRUE(banner);
+    const auto bannerFrame = banner->convert(banner->bounds(), window.get());
+    const auto& gear = design->headerView->settingsNavButton->button;
+    const auto gearFrame = gear->convert(gear->bounds(), window.get());
+    EXPECT_LE(gearFrame.maxX(), bannerFrame.maxX()) << "the gear ends inside the banner";
+    UIViewRendering::writePNG(*window, ::testing::TempDir() + "dashboard-banner.png", 2);
+    const auto image = UIViewRendering::image(*window, 1);
+    for (CGFloat y = gearFrame.minY(); y < gearFrame.maxY(); y += 1) {
+        const auto colour = image->pixelColor({bannerFrame.maxX() + 3, y});
+        ASSERT_TRUE(colour);
+        EXPECT_GT(colour->red() + colour->green() + colour->blue(), 1.5) << "at y " << y;
+    }
+}
+
 TEST_F(DashboardContentTest, ABannerStillSlidingInOrOutGoesWithTheDashboard) {
     for (const bool hiding : {false, true}) {
         SCOPED_TRACE(hiding ? "sliding out" : "sliding in");

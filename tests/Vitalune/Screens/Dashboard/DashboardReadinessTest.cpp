@@ -262,8 +262,8 @@ TEST_F(DashboardReadinessTest, DateLinesOfTheTwoCards) {
     };
     const Case cases[] = {
         {"en_US", at(14, 10, 14), PanelText::uppercased(localized("common_words_today")) + ", 10:14 AM",
-         localized("common_words_today") + " at 10:14 am"},
-        {"en_US", at(13, 21, 2), "DEC 13, 9:02 PM", "Dec 13 at 9:02 pm"},
+         localized("common_words_today") + " at 10:14 AM"},
+        {"en_US", at(13, 21, 2), "DEC 13, 9:02 PM", "Dec 13 at 9:02 PM"},
         {"fr_FR", at(13, 21, 2), "DÉC. 13, 21:02", "Déc 13 at 21:02"},
     };
     for (const auto& c : cases) {

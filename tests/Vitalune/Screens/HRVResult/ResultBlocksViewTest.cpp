@@ -184,6 +184,25 @@ TEST_F(ResultBlocksViewTest, BannerSaysHowManyIntervalsWereLeftOutAboveTheShareB
     }
 }
 
+// No line is drawn across the banner's title row: between the title and the date, level with
+// their middle, the backdrop shows as it does just above.
+TEST_F(ResultBlocksViewTest, NoHairlineCrossesTheBannersTitleAndDate) {
+    auto banner = pin(make<BannerView>(), 16, 100, 358);
+    banner->configure(measurement(80));
+    advance(1.3);
+    show();
+    const auto image = UIViewRendering::image(*window, 1);
+    const auto title = banner->titleLabel->convert(banner->titleLabel->bounds(), window.get());
+    const auto date = banner->dateLabel->convert(banner->dateLabel->bounds(), window.get());
+    ASSERT_LT(title.maxX() + 20, date.minX());
+    for (const CGFloat x : {title.maxX() + 8, (title.maxX() + date.minX()) / 2}) {
+        const auto above = image->pixelColor({x, title.minY() + 2});
+        ASSERT_TRUE(above);
+        EXPECT_TRUE(pixelIs(*image, {x, title.midY()}, *above)) << "at x " << x;
+        EXPECT_TRUE(pixelIs(*image, {x, title.midY() + 1}, *above)) << "at x " << x;
+    }
+}
+
 TEST_F(ResultBlocksViewTest, BannerLoopsItsBandsFortyFramesBackToTheFirstDecodedOnce) {
     auto first = make<BannerView>();
     first->configure(measurement(80));
@@ -491,7 +510,7 @@ TEST_F(ResultBlocksViewTest, DateLinesInTheLocalesShortTimeKeepTimeSeparators) {
         const char* locale;
         const char* line;
     };
-    const Case cases[] = {{"en_US", "14 DEC, 9:41 am"},
+    const Case cases[] = {{"en_US", "14 DEC, 9:41 AM"},
                           {"en_CA", "14 DEC, 9:41 am"},
                           {"fi", "14 JOULUK, 9.41"}};
     for (const auto& c : cases) {

@@ -304,7 +304,7 @@ TEST_F(HeartRiskResultPageTest, TheDateLineHasNoDotsInAnyLocale) {
         Foundation::DateComponents{.year = 2026, .month = 12, .day = 14, .hour = 21, .minute = 41});
     ASSERT_TRUE(date);
     Foundation::Locale::setCurrent(Foundation::Locale("en_US"));
-    EXPECT_EQ(RatingView::dateText(*date), "14 Dec 2026, 9:41 pm");
+    EXPECT_EQ(RatingView::dateText(*date), "14 Dec 2026, 9:41 PM");
     Foundation::Locale::setCurrent(Foundation::Locale("fr_FR"));
     const auto french = RatingView::dateText(*date);
     EXPECT_EQ(french.find('.'), std::string::npos) << french;

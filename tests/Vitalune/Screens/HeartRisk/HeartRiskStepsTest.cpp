@@ -394,3 +394,62 @@ TEST_F(HeartRiskStepsTest, TheAnswerPopsOnceWhenItBecomesSelectedAndNotAtZeroWid
 } // namespace
 
 } // namespace heart_risk_steps_test
+
+namespace heart_risk_steps_test {
+
+namespace {
+
+using namespace HeartRiskTest;
+
+// On the 4-inch phone each wheel's question lays out top to bottom without an overlap: the tip
+// ends above "I'm not sure", which keeps its own height and ends above "Continue", which ends on
+// the screen; the wheel is what gives way. On the notched phone the wheel keeps its own height.
+TEST_F(HeartRiskStepsTest, TheWheelStepsFitTheFourInchScreenWithoutAnOverlap) {
+    struct Case {
+        const char* device;
+        UIDeviceProfile profile;
+    };
+    const Case devices[] = {{"iPhone SE", UIDeviceProfile::iPhoneSE1()},
+                            {"iPhone 13 Pro", UIDeviceProfile::iPhone13Pro()}};
+    for (const auto& device : devices) {
+        for (auto& s : subscriptions)
+            s.dispose();
+        subscriptions.clear();
+        container.reset();
+        relaunchOn(device.profile);
+        container = make<StepContainerView>();
+        show(container);
+        container->start(std::nullopt);
+        window->layoutIfNeeded();
+        answer(); // race
+        window->layoutIfNeeded();
+        for (const char* step : {"cholesterol", "hdl", "systolic"}) {
+            SCOPED_TRACE(std::string(device.device) + ", " + step);
+            const auto tile = std::dynamic_pointer_cast<NumericTileView>(container->currentTile());
+            ASSERT_TRUE(tile) << "a wheel step on show";
+            const auto frame = [&](const std::shared_ptr<UIView>& view) {
+                return view->convert(view->bounds(), nullptr);
+            };
+            const auto wheel = frame(tile->pickerView), tip = frame(tile->tipLabel),
+                       notSure = frame(tile->notSureButton), next = frame(tile->continueButton);
+            const auto title = tile->notSureButton->titleLabel()->intrinsicContentSize();
+            EXPECT_GE(notSure.size.height, title.height - 0.01)
+                << "the button keeps its height; wheel " << wheel.minY() << " +"
+                << wheel.size.height << ", tip " << tip.minY() << " +" << tip.size.height;
+            EXPECT_LE(wheel.maxY(), tip.minY());
+            EXPECT_LE(tip.maxY(), notSure.minY());
+            EXPECT_LE(notSure.maxY(), next.minY());
+            EXPECT_LE(next.maxY(), window->bounds().maxY());
+            if (device.profile == UIDeviceProfile::iPhone13Pro())
+                EXPECT_DOUBLE_EQ(wheel.size.height, UIPickerView::naturalHeight);
+            UIInput::tap(tile->notSureButton);
+            advance(1);
+            window->layoutIfNeeded();
+        }
+        container->removeFromSuperview();
+    }
+}
+
+} // namespace
+
+} // namespace heart_risk_steps_test

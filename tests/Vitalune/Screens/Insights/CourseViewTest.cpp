@@ -159,12 +159,20 @@ TEST_F(CourseViewTest, RowsShowTheLessonLineTheMarkAndAQuarterBar) {
     auto lessons = course().lessonsInOrder();
     lessons[2].durationSeconds = 320;
     lessons[1].durationSeconds.reset();
+    lessons[0].title = LocalizedString::english(
+        "Slow breathing to calm a racing heart after a long and stressful working day");
     show({report(lessons[0], 30), report(lessons[1], 0, true), report(lessons[2])});
     const auto rows = view->lessonView->items();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->descriptionLabel->text(), "Lesson 1 \u2022 2 min");
-    EXPECT_EQ(rows[1]->descriptionLabel->text(), "Lesson 2 \u2022 ") << "no duration";
+    EXPECT_EQ(rows[1]->descriptionLabel->text(), "Lesson 2") << "no duration, no bullet after it";
     EXPECT_EQ(rows[2]->descriptionLabel->text(), "Lesson 3 \u2022 5 min, 20 sec");
+    // A long title takes two lines at most: the lesson line and the bar stay above the separator.
+    window->layoutIfNeeded();
+    const auto& first = *rows[0];
+    EXPECT_LE(first.titleLabel->frame().maxY() + 5, first.descriptionLabel->frame().minY() + 0.01);
+    EXPECT_LE(first.descriptionLabel->frame().maxY(), first.progressView->frame().minY());
+    EXPECT_LE(first.progressView->frame().maxY(), first.separateLineImageView->frame().minY());
 
     const auto& bar = *rows[0]->progressView;
     EXPECT_FALSE(bar.isHidden());

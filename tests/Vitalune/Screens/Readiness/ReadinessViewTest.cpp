@@ -237,7 +237,7 @@ TEST_F(ReadinessPageTest, EveningReadingTakesTheNightTextsOverTheEveningClip) {
         << "the default energy closure gives 0";
     EXPECT_EQ(text(*page->latestReadingLabel),
               localized("readiness_latest_reading") + " " + localized("common_words_today") +
-                  " at 7:00 pm");
+                  " at 7:00 PM");
     EXPECT_EQ(text(*page->circleProgressView->readinessValueLabel), "80");
 }
 
@@ -258,7 +258,7 @@ TEST_F(ReadinessPageTest, KeysByLevelAndTimeAndTheDateOfAnEarlierDay) {
         EXPECT_EQ(text(*page->descriptionView->titleLabel), localized(std::string(c.key) + "_title"));
     }
     const auto line = text(*page->latestReadingLabel);
-    EXPECT_NE(line.find("Dec 15 at 4:00 am"), std::string::npos) << line;
+    EXPECT_NE(line.find("Dec 15 at 4:00 AM"), std::string::npos) << line;
 }
 
 TEST_F(ReadinessPageTest, MissingDataLeavesThePageAsItWas) {

@@ -88,8 +88,8 @@ TEST(ShareCardTablesTest, TheCardDateIsDayMonthUpperCasedAndTheHourOfThePhonesCl
         const char* text;
     } cases[] = {{true, marchFifth(), "5 MAR, 14:07"},
                  {true, morning, "5 MAR, 09:05"},
-                 {false, marchFifth(), "5 MAR, 2:07 pm"},
-                 {false, morning, "5 MAR, 9:05 am"}};
+                 {false, marchFifth(), "5 MAR, 2:07 PM"},
+                 {false, morning, "5 MAR, 9:05 AM"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Foundation::Locale::setUses24HourClock(c.uses24Hours);
@@ -281,7 +281,7 @@ TEST_F(ShareSheetTest, EachShareButtonEmitsAtOnce) {
 TEST_F(ShareSheetTest, TheMeasurementCardShowsFrameZeroOfItsBandAndTheRoundedValues) {
     const auto card = place(make<CardView>(), {0, 0, 326, 311});
     card->configure(shared(24.5));
-    EXPECT_EQ(card->dateLabel->text(), "5 MAR, 2:07 pm") << "the hour of the phone's 12-hour clock";
+    EXPECT_EQ(card->dateLabel->text(), "5 MAR, 2:07 PM") << "the hour of the phone's 12-hour clock";
     EXPECT_EQ(card->pulseView->valueLabel->text(), "72");
     EXPECT_EQ(card->scoreView->valueLabel->text(), "25%");
     EXPECT_EQ(card->hrvView->valueLabel->text(), "44");

@@ -12,17 +12,13 @@
 #include "Vitalune/Screens/Shared/Dashboard+PanelText.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace {
 
 std::string dayAndTime(Foundation::Date date) {
     using namespace DashboardView::PanelText;
-    auto time = shortTimeText(date);
-    std::transform(time.begin(), time.end(), time.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return removingDots(monthDayString(date)) + ", " + time;
+    return removingDots(monthDayString(date)) + ", " + shortTimeText(date);
 }
 
 } // namespace

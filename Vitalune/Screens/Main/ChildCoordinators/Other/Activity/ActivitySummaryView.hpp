@@ -27,7 +27,7 @@ public:
     // once, on the page's first draw that finds the scroll view.
     void configureGradientIfNeeded();
 
-    // "Mar 4, 11:05 pm — Mar 5, 6:40 am": days without dots, short times lower-cased.
+    // "Mar 4, 11:05 PM — Mar 5, 6:40 AM": days without dots, short times as the phone writes them.
     [[nodiscard]] static std::string dateRangeText(Foundation::Date start, Foundation::Date end);
 
 protected:

@@ -167,7 +167,7 @@ std::string SetRemindersPageView::timeText(ReminderTime time) {
     formatter.setTimeStyle(Foundation::DateFormatter::Style::shortStyle);
     formatter.setDateStyle(Foundation::DateFormatter::Style::none);
     formatter.setLocale(Foundation::Locale::current());
-    return Foundation::lowercased(formatter.string(timeOnlyDate(time)));
+    return formatter.string(timeOnlyDate(time));
 }
 
 Foundation::Date SetRemindersPageView::timeOnlyDate(ReminderTime time) {

@@ -2,7 +2,7 @@
 // The two pages of the daily-reminder set-up. How often: one, two or three reminders a day, a
 // single choice that can be changed but not cleared. Set reminders: one row per reminder at the
 // default times 8:00, 12:00 and 18:00 (the first one, two or three), each showing its time in
-// the locale's short style, lower-cased, and keeping that hour and minute beside the text, so the
+// the locale's short style, and keeping that hour and minute beside the text, so the
 // dates read back are the times shown in every locale; and the switch that allows reminders.
 // Made with make<T>(); main queue only.
 
@@ -84,7 +84,7 @@ public:
     void setTime(const std::shared_ptr<ImageLabelView>& row, ReminderTime time);
     // One time-only date per row, in row order, from the kept times.
     [[nodiscard]] std::vector<Foundation::Date> reminderDates() const;
-    // The text a row shows for a time: the locale's short time, lower-cased.
+    // The text a row shows for a time: the locale's short time.
     [[nodiscard]] static std::string timeText(ReminderTime time);
     // The time-only date of a time, as a formatter reading "H:mm" gives it.
     [[nodiscard]] static Foundation::Date timeOnlyDate(ReminderTime time);

@@ -287,7 +287,7 @@ std::string ReadinessView::latestReadingText(Foundation::Date date) {
     const bool today = calendar.startOfDay(date) == calendar.startOfDay(Foundation::Date::now());
     const auto day = today ? localized("common_words_today")
                            : PanelText::removingDots(PanelText::capitalized(monthDayString(date)));
-    const auto time = Foundation::lowercased(PanelText::shortTimeText(date));
+    const auto time = PanelText::shortTimeText(date);
     const auto line = PanelText::replacing(
         PanelText::replacing(localized("dashboard_date_at_time"), "{date}", day), "{time}", time);
     return localized("readiness_latest_reading") + " " + line;

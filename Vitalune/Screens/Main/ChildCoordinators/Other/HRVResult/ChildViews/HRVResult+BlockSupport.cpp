@@ -74,8 +74,7 @@ std::string shortTimeText(Foundation::Date date) {
 }
 
 std::string measurementDateLine(Foundation::Date date, std::string_view shortTime) {
-    return removingFullStops(uppercased(dayMonthString(date)) + ", " +
-                             Foundation::lowercased(shortTime));
+    return removingFullStops(uppercased(dayMonthString(date)) + ", " + std::string(shortTime));
 }
 
 std::string measurementDateLine(Foundation::Date date) {

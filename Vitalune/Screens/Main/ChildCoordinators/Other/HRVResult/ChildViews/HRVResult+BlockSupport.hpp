@@ -63,7 +63,7 @@ using EntryStyle::font;
 // "9:41 am", "9.41" stays, "déc." gives "déc".
 [[nodiscard]] std::string removingFullStops(std::string_view text);
 // The measurement's date line: the day and month upper-cased, ", ", the short time of the current
-// locale lower-cased, without the full stops of removingFullStops ("14 DEC, 9:41 am").
+// locale as the phone writes it, without the full stops of removingFullStops ("14 DEC, 9:41 AM").
 [[nodiscard]] std::string measurementDateLine(Foundation::Date date, std::string_view shortTime);
 [[nodiscard]] std::string measurementDateLine(Foundation::Date date);
 // The short time of `date` in the current locale and time zone.

@@ -42,7 +42,10 @@ LessonItemView::LessonItemView(LessonReport report) : lesson(std::move(report)) 
     successIconImageView =
         Foundation::makeShared<UIImageView>(UIImage::named("Insights/Course/ico_lesson_success"));
     titleLabel = Foundation::makeShared<UILabel>();
-    titleLabel->setNumberOfLines(0);
+    // Two lines at most, cut with an ellipsis: the row is 100 pt high, and a third line would
+    // push the lesson's number and its progress onto the separator.
+    titleLabel->setNumberOfLines(2);
+    titleLabel->setLineBreakMode(NSLineBreakMode::byTruncatingTail);
     titleLabel->setTextColor(UIColor::make("#293F53").value_or(UIColor::blackColor()));
     titleLabel->setFont(font("SFProText-Semibold", small ? 15 : 17));
     descriptionLabel = Foundation::makeShared<UILabel>();
@@ -108,9 +111,12 @@ void LessonItemView::setup() {
 }
 
 std::string LessonItemView::descriptionText(const Course::Lesson& l) const {
-    std::string text = "Lesson " + std::to_string(l.order) + separator;
+    std::string text = "Lesson " + std::to_string(l.order);
+    // Without a duration to tell the line ends at the number, with no bullet left hanging.
     if (l.durationSeconds)
-        if (const auto duration = durationFormatter.string(*l.durationSeconds)) text += *duration;
+        if (const auto duration = durationFormatter.string(*l.durationSeconds);
+            duration && !duration->empty())
+            text += separator + *duration;
     return text;
 }
 

@@ -47,6 +47,9 @@ BannerView::BannerView() {
     for (const auto& line : {topLineImageView, bottomLineImageView}) {
         line->setBackgroundColor(namedColor("secondary_white", 0.2));
     }
+    // The top line lies level with the title's middle, where the score columns hang from it;
+    // drawn, it would cross the title and the date, so it only places them.
+    topLineImageView->setHidden(true);
     descriptionLabel->setTextAlignment(NSTextAlignment::center);
     descriptionLabel->setNumberOfLines(3);
     descriptionLabel->setTextColor(namedColor("secondary_white"));

@@ -13,20 +13,8 @@
 #include "UIKit/ConstraintMaker.hpp"
 #include "VectorAnimation/AnimationView.hpp"
 
-#include <algorithm>
-#include <cctype>
 
 namespace HeartRiskTest {
-
-namespace {
-
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-} // namespace
 
 RatingView::ValueView::ValueView(std::string title) { titleLabel->setText(std::move(title)); }
 
@@ -152,7 +140,7 @@ std::string RatingView::dateText(Foundation::Date date) {
     Foundation::DateFormatter time;
     time.setDateStyle(Foundation::DateFormatter::Style::none);
     time.setTimeStyle(Foundation::DateFormatter::Style::shortStyle);
-    return day + " " + std::to_string(year) + ", " + lowered(time.string(date));
+    return day + " " + std::to_string(year) + ", " + time.string(date);
 }
 
 std::shared_ptr<VectorAnimation::AnimationView> RatingView::bandAnimationView() const {

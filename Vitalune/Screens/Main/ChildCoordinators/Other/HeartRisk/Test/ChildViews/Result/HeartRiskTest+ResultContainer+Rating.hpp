@@ -52,7 +52,7 @@ public:
     void configure(Foundation::Date date, double userRisk, double optimalRisk);
     // The band's animation name; empty when the file is not among the resources.
     [[nodiscard]] static std::string animationName(double percentage);
-    // "14 Dec 2026, 9:41 pm": day and month without ".", the year, the short time lower-cased.
+    // "14 Dec 2026, 9:41 PM": day and month without ".", the year, the short time as the phone writes it.
     [[nodiscard]] static std::string dateText(Foundation::Date date);
     // The band animation on show; none before configure.
     [[nodiscard]] std::shared_ptr<VectorAnimation::AnimationView> bandAnimationView() const;

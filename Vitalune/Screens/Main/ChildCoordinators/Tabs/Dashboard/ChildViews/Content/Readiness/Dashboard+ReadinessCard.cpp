@@ -294,7 +294,7 @@ std::string ReadinessCardView::dateLine(Foundation::Date date) {
     const auto day = Foundation::Calendar::current().isDateInToday(date)
                          ? localized("common_words_today")
                          : PanelText::removingDots(PanelText::capitalized(monthDayString(date)));
-    const auto time = Foundation::lowercased(PanelText::shortTimeText(date));
+    const auto time = PanelText::shortTimeText(date);
     return PanelText::replacing(PanelText::replacing(localized("dashboard_date_at_time"), "{date}", day),
                                 "{time}", time);
 }

@@ -111,7 +111,7 @@ public:
     [[nodiscard]] std::string className() const override { return "ReadinessCardView"; }
 
     void configure(const std::vector<ReadinessEntry>& readiness, std::optional<Foundation::Date> date);
-    // "dashboard_date_at_time" with the day (no dots) and the lower-cased short time.
+    // "dashboard_date_at_time" with the day (no dots) and the short time as the phone writes it.
     [[nodiscard]] static std::string dateLine(Foundation::Date date);
 
 protected:

@@ -81,14 +81,20 @@ void NumericTileView::setup() {
         addSubview(part);
     const bool small = Device::isSmallScreen();
     const bool notch = Device::hasNotch();
+    // The wheel has its own height where the tile has room for it. On a tile too short for the
+    // wheel, the tip and the not-sure button at their distances (a 4-inch phone), the tip ends
+    // above the button: the continue button first moves down as far as its own constraints let
+    // it, then the wheel gives way, held less firmly than the buttons' and the tip's own heights.
+    pickerView->pickerView->setContentCompressionResistancePriority(700,
+                                                                 UILayoutConstraintAxis::vertical);
     pickerView->makeConstraints([](ConstraintMaker& make) {
         make.left().top().right().equalToSuperview();
-        make.height().equalTo(UIPickerView::naturalHeight);
     });
     tipLabel->makeConstraints([this, small](ConstraintMaker& make) {
         make.top().equalTo(pickerView->bottomAnchor()).offset(small ? 8 : 18);
         make.left().equalToSuperview().offset(15);
         make.right().equalToSuperview().offset(-15);
+        make.bottom().lessThanOrEqualTo(notSureButton->topAnchor()).offset(small ? -8 : -18);
     });
     notSureButton->makeConstraints([this, notch](ConstraintMaker& make) {
         make.centerX().equalToSuperview();
