@@ -1,10 +1,11 @@
 #include "ImageLoader/DataLoader.hpp"
 
 #include "ImageLoader/ImageLoaderError.hpp"
+#include "Foundation/BoundedFile.hpp"
 #include "Network/HTTPClient.hpp"
 
-#include <fstream>
-#include <iterator>
+#include <exception>
+#include <string>
 
 namespace ImageLoader {
 
@@ -12,6 +13,8 @@ namespace {
 
 // An image of a few hundred KB comes whole within this long, or its server is out of reach (s).
 constexpr double imageLoadDuration = 30;
+// The most an image file may hold (bytes): a file without end (/dev/zero) stops there.
+constexpr std::size_t largestImageFile = 64u << 20;
 
 Network::Result<Foundation::Data> failure(const std::string& message) {
     return Network::Result<Foundation::Data>::failure(
@@ -19,10 +22,14 @@ Network::Result<Foundation::Data> failure(const std::string& message) {
 }
 
 Network::Result<Foundation::Data> readFile(const Foundation::URL& url) {
-    std::ifstream in(url.path(), std::ios::binary);
-    if (!in) return failure("Could not read " + url.absoluteString());
-    return Network::Result<Foundation::Data>::success(
-        Foundation::Data(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    try {
+        const auto bytes = Foundation::readFileWithin(url.path(), largestImageFile);
+        return Network::Result<Foundation::Data>::success(Foundation::Data(bytes.begin(), bytes.end()));
+    } catch (const Foundation::FileTooLongError& error) {
+        return failure(std::string(error.what()) + ", more than an image holds");
+    } catch (const std::exception&) {
+        return failure("Could not read " + url.absoluteString());
+    }
 }
 
 } // namespace

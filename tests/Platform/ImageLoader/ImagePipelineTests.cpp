@@ -214,6 +214,15 @@ TEST_F(ImagePipelineTest, FailuresAreTypedAndNothingIsKept) {
     }
     const auto unsupported = load(*p, *URL::make("ftp://127.0.0.1/x.png"));
     EXPECT_THROW(std::rethrow_exception(unsupported.error()), DataLoadingError);
+    // A local file without end is read only up to what an image may hold.
+    const auto endless = load(*p, URL::fileURL("/dev/zero"));
+    ASSERT_FALSE(endless.isSuccess());
+    try {
+        std::rethrow_exception(endless.error());
+    } catch (const DataLoadingError& error) {
+        EXPECT_NE(std::string(error.what()).find("/dev/zero is longer than 67108864 bytes"), std::string::npos)
+            << error.what();
+    }
 }
 
 TEST_F(ImagePipelineTest, ParentStepsInAnAddressStayInsideTheCache) {
