@@ -11,14 +11,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 namespace app_launch_bench {
 
+// A sandbox of this run's own (two runs at once never share one), its onboarding done; empty
+// when no folder can be made.
 std::filesystem::path preparedSandbox() {
-    const auto sandbox = std::filesystem::temp_directory_path() / "vitalune-bench-app-launch";
-    std::filesystem::remove_all(sandbox);
+    auto pattern = (std::filesystem::temp_directory_path() / "vitalune-bench-app-launch-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    const std::filesystem::path sandbox = pattern;
     AppDriverOptions options;
     options.sandbox = sandbox;
     options.promptsWaitForAnswer = true;
@@ -38,6 +42,10 @@ std::filesystem::path preparedSandbox() {
 void LaunchToMainScreen(benchmark::State& state) {
     AppDriverOptions options;
     options.sandbox = preparedSandbox();
+    if (options.sandbox.empty()) {
+        state.SkipWithError("no temporary folder could be made");
+        return;
+    }
     double simulated = 0;
     for (auto _ : state) {
         AppDriver driver(options);
