@@ -13,12 +13,13 @@ double AverageBeat::timingDue(double beat, double period, double step) const {
 
 double AverageBeat::upstrokeOffset() const {
     // The median of the last upstrokes' distances from their beats' rough times; 0 without any.
-    const double offset = Detection::recentMedian<Properties::upstrokeCount>(upstrokeOffsets_, upstrokeIndex_);
+    const double offset =
+        Detection::recentMedian<Properties::upstrokeCount>(upstrokeOffsets_, upstrokeIndex_);
     return std::isnan(offset) ? 0 : offset;
 }
 
 AverageBeat::Rises AverageBeat::risesNear(const RecentFrames& frames, double centre, double period,
-                                      double reach) const {
+                                          double reach) const {
     // The values fed within half a period of `centre`: a window that holds one upstroke of the
     // pulse.
     Window x{};
@@ -29,7 +30,8 @@ AverageBeat::Rises AverageBeat::risesNear(const RecentFrames& frames, double cen
     // Frame noise, from the median size of the second differences (a pulse curves over few of
     // them), per frame.
     Window curves{};
-    for (std::size_t i = 1; i + 1 < n; ++i) curves[i - 1] = std::abs(x[i + 1] - 2 * x[i] + x[i - 1]);
+    for (std::size_t i = 1; i + 1 < n; ++i)
+        curves[i - 1] = std::abs(x[i + 1] - 2 * x[i] + x[i - 1]);
     const auto middle = curves.begin() + static_cast<std::ptrdiff_t>((n - 2) / 2);
     std::nth_element(curves.begin(), middle, curves.begin() + static_cast<std::ptrdiff_t>(n - 2));
     rises.noise = *middle / 0.6745 / std::sqrt(6.0);
@@ -57,7 +59,8 @@ AverageBeat::Rises AverageBeat::risesNear(const RecentFrames& frames, double cen
         }
         const double rise = riseAt(best);
         // Between frames: the top of a parabola through the rises at the frame and either side.
-        const double offset = Detection::parabolaTop(riseAt(best - 1), rise, riseAt(best + 1)).offset;
+        const double offset =
+            Detection::parabolaTop(riseAt(best - 1), rise, riseAt(best + 1)).offset;
         return {t[best] + offset * step, rise / std::sqrt(2 * (1 + far * far))};
     };
     std::tie(rises.narrow, rises.narrowRise) = steepestRise(false);
@@ -145,8 +148,7 @@ void AverageBeat::learnTemplate(const RecentFrames& frames, double reference, do
     const double span = static_cast<double>(middle) * h;
     const double before =
         std::min(span, grid_.period / 2 + Properties::upstrokeReachFrames * 4 * h);
-    const double after =
-        std::min(span, grid_.period / 2 + Properties::upstrokeReachFrames * 4 * h);
+    const double after = std::min(span, grid_.period / 2 + Properties::upstrokeReachFrames * 4 * h);
     Window x{};
     Window t{};
     const auto n = frames.detrended(reference - before, reference + after, x, t);
@@ -281,7 +283,8 @@ double AverageBeat::templateUpstroke(const RecentFrames& frames, double centre, 
     std::int64_t lowest = middle;
     std::int64_t highest = middle;
     const double known = Properties::templateKnown * grid_.scale;
-    while (lowest > 0 && grid_.counts[static_cast<std::size_t>(lowest - 1)] > known) --lowest;
+    while (lowest > 0 && grid_.counts[static_cast<std::size_t>(lowest - 1)] > known)
+        --lowest;
     while (highest + 1 < static_cast<std::int64_t>(Properties::templateLength) &&
            grid_.counts[static_cast<std::size_t>(highest + 1)] > known) {
         ++highest;
@@ -297,7 +300,8 @@ double AverageBeat::templateUpstroke(const RecentFrames& frames, double centre, 
     const auto n = frames.detrended(from, to, x, t, &trend);
     if (n < 6 || !(trend.spreadTime > 0) || !(trend.bendPower > 0)) return NAN;
     double power = 0;
-    for (std::size_t i = 0; i < n; ++i) power += x[i] * x[i];
+    for (std::size_t i = 0; i < n; ++i)
+        power += x[i] * x[i];
     if (!(power > 0)) return NAN;
     // The correlation with the average beat shifted by j eighths of a frame, worked out once.
     const auto steps = std::min<std::int64_t>(
@@ -339,8 +343,8 @@ double AverageBeat::templateUpstroke(const RecentFrames& frames, double centre, 
         }
         // The average beat's spread over these frames less its own parabola, as the values' was
         // taken out.
-        const double spread = tt - ts * ts / static_cast<double>(n) -
-                              tl * tl / trend.spreadTime - tb * tb / trend.bendPower;
+        const double spread = tt - ts * ts / static_cast<double>(n) - tl * tl / trend.spreadTime -
+                              tb * tb / trend.bendPower;
         memo = spread > 0 ? xt / std::sqrt(spread * power) : -1;
         return memo;
     };
@@ -384,8 +388,7 @@ AverageBeat::BeatShift AverageBeat::shift(const RecentFrames& frames, double bea
     // from them drifts with the breathing: it is looked for where the beat before had its own,
     // unless that one is far from the median of the last ones.
     double offset = upstrokeOffset();
-    if (!std::isnan(beforeLast.upstroke) &&
-        std::abs(beforeLast.upstroke - offset) <= reach) {
+    if (!std::isnan(beforeLast.upstroke) && std::abs(beforeLast.upstroke - offset) <= reach) {
         offset = beforeLast.upstroke;
     }
     // The average beat is laid over this one with its steepest rise where this beat's is
@@ -409,10 +412,9 @@ AverageBeat::BeatShift AverageBeat::shift(const RecentFrames& frames, double bea
     const double own = !std::isnan(wide) ? wide : rise;
     const bool steep = grid_.rise < Properties::templateRiseFrames * 4 * grid_.step;
     const bool atRise = steep && !std::isnan(own);
-    const double grid =
-        templateUpstroke(frames, (atRise ? own : beat + offset) - grid_.steepest, expected,
-                               std::min(reach, atRise ? step : narrowReach), &noise,
-                               &unexplained, &shift.match);
+    const double grid = templateUpstroke(frames, (atRise ? own : beat + offset) - grid_.steepest,
+                                         expected, std::min(reach, atRise ? step : narrowReach),
+                                         &noise, &unexplained, &shift.match);
     if (!sharp && !std::isnan(noise)) {
         rise = rises.upstroke(noise, !broad, &sharp, &wide);
     }
@@ -460,7 +462,8 @@ void AverageBeat::learn(const RecentFrames& frames, const BeatShift& shift, doub
                         double expected, double step) {
     if (!std::isnan(shift.unexplained)) {
         unexplained_[static_cast<std::size_t>(unexplainedIndex_)] = shift.unexplained;
-        unexplainedIndex_ = (unexplainedIndex_ + 1) % static_cast<std::int64_t>(unexplained_.size());
+        unexplainedIndex_ =
+            (unexplainedIndex_ + 1) % static_cast<std::int64_t>(unexplained_.size());
     }
     if (!std::isnan(shift.upstroke)) {
         // The beat goes into the average at its place on the average's grid.

@@ -32,7 +32,7 @@ public:
         bool broad = false;    // the average beat's rise lasts many frames
         double fitted = NAN;
         double unexplained = NAN; // the share of the values' power the average beat leaves
-        double match = NAN;       // the average beat's correlation where it fits best (NaN: not laid)
+        double match = NAN; // the average beat's correlation where it fits best (NaN: not laid)
     };
 
     // When the beat at the rough time `beat` is to be timed: half a period past its upstroke's
@@ -70,13 +70,12 @@ private:
     };
     [[nodiscard]] Rises risesNear(const RecentFrames& frames, double centre, double period,
                                   double reach) const;
-    [[nodiscard]] double fittedZero(const RecentFrames& frames, double beat,
-                                    double expected) const;
+    [[nodiscard]] double fittedZero(const RecentFrames& frames, double beat, double expected) const;
     // Where the middle of the average beat lies on the values near `centre` (NaN: it matches
     // nowhere), the frame noise it leaves, the share of the values' power it leaves and its
     // correlation at its best place (given wherever it was laid, even where it matches nowhere).
-    [[nodiscard]] double templateUpstroke(const RecentFrames& frames, double centre,
-                                          double period, double reach, double* noise = nullptr,
+    [[nodiscard]] double templateUpstroke(const RecentFrames& frames, double centre, double period,
+                                          double reach, double* noise = nullptr,
                                           double* unexplained = nullptr,
                                           double* match = nullptr) const;
     void learnTemplate(const RecentFrames& frames, double upstroke, double period, double step);

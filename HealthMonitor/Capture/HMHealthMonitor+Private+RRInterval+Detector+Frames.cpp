@@ -16,7 +16,7 @@ std::size_t RecentFrames::fed(double from, double to, Window& x, Window& t) cons
 }
 
 std::size_t RecentFrames::detrended(double from, double to, Window& x, Window& t,
-                                     Trend* trend) const {
+                                    Trend* trend) const {
     // Less the parabola fitted to the values: finger-pressure drift over a beat is close to a
     // straight line, but the breathing's bends over a slow one, and a bend left in the average
     // beat moves its fundamental's zero with the breathing. The parabola is taken as the mean, the

@@ -26,7 +26,8 @@ RhythmCheck::Edges RhythmCheck::edgesBetween(const RecentFrames& frames, double 
     if (n < 7) return edges;
     edges.whole = t[0] <= from - 1.5 * frame && t[n - 1] >= to;
     Window rise{};
-    for (std::size_t i = 2; i + 2 < n; ++i) rise[i] = x[i + 1] - x[i - 1] + x[i + 2] - x[i - 2];
+    for (std::size_t i = 2; i + 2 < n; ++i)
+        rise[i] = x[i + 1] - x[i - 1] + x[i + 2] - x[i - 2];
     const auto inside = [&](std::size_t i) { return t[i] >= from && t[i] < to; };
     for (std::size_t i = 2; i + 2 < n; ++i) {
         if (!inside(i)) continue;
@@ -68,15 +69,13 @@ void RhythmCheck::noteSharpEdge(const RecentFrames& frames, double beat, double 
     riseOffsets_[at] = edges.riseAt - beat;
     fallOffsets_[at] = edges.fallAt - beat;
     edgeBeats_ += 1;
-    const double weight =
-        std::max(1.0 / static_cast<double>(edgeBeats_), Properties::shapeWeight);
+    const double weight = std::max(1.0 / static_cast<double>(edgeBeats_), Properties::shapeWeight);
     sharpness_ += weight * (std::log(edges.rise / edges.fall) - sharpness_);
-    edgeIndex_ =
-        (edgeIndex_ + 1) % static_cast<std::int64_t>(riseOffsets_.size());
+    edgeIndex_ = (edgeIndex_ + 1) % static_cast<std::int64_t>(riseOffsets_.size());
 }
 
-bool RhythmCheck::spansMissedBeat(const RecentFrames& frames, double beat, double d,
-                                  double rhythm, double step) const {
+bool RhythmCheck::spansMissedBeat(const RecentFrames& frames, double beat, double d, double rhythm,
+                                  double step) const {
     if (!(d > Properties::bridgeCheckShare * rhythm)) return false;
     // The sharper way of the pulse's shape (it rises steeply and falls slowly, or the other way
     // round, as a hue falls at each beat) by the last beats, and where its steepest edge lies
@@ -100,8 +99,8 @@ bool RhythmCheck::spansMissedBeat(const RecentFrames& frames, double beat, doubl
     // its two beats fell within half a cycle of their edges. Two steep edges a good part of the
     // rhythm apart are two beats.
     const double lead = edge + rhythm / 2 <= 0 ? edge + rhythm / 2 : edge - rhythm / 2;
-    const Edges edges =
-        edgesBetween(frames, step, beat - d + lead, beat + lead, sign, Properties::prominentGap * rhythm);
+    const Edges edges = edgesBetween(frames, step, beat - d + lead, beat + lead, sign,
+                                     Properties::prominentGap * rhythm);
     return edges.whole && edges.prominent >= 2;
 }
 
@@ -148,10 +147,12 @@ double RhythmCheck::gentleness(const RecentFrames& frames, double period) const 
             found[count++] = from;
         }
         if (way < 0) {
-            for (std::size_t k = count; k > 0; --k) at[beats++] = found[k - 1];
+            for (std::size_t k = count; k > 0; --k)
+                at[beats++] = found[k - 1];
             at[beats++] = top;
         } else {
-            for (std::size_t k = 0; k < count; ++k) at[beats++] = found[k];
+            for (std::size_t k = 0; k < count; ++k)
+                at[beats++] = found[k];
         }
     }
     if (beats < 2) return NAN;

@@ -39,8 +39,8 @@ double SpectrumCheck::correctedPeriod(double expected, double entry) const {
     // either side: a fast pulse's peak is a few lags wide, and an expected period a tenth off
     // (noise) would otherwise miss it and be taken for one learnt from noise.
     const auto peakNear = [&](std::int64_t lag) {
-        return std::max({correlation(std::max<std::int64_t>(1, lag - 1)),
-                         correlation(lag), correlation(lag + 1)});
+        return std::max({correlation(std::max<std::int64_t>(1, lag - 1)), correlation(lag),
+                         correlation(lag + 1)});
     };
     double corrected = 0;
     if (!(expected > 0)) {
@@ -87,7 +87,8 @@ double SpectrumCheck::signalPeriod(double entry) const {
     const double clear = Properties::clearCorrelation * correlation(0);
     // From one lag before the shortest period, so that a peak at that one is seen as a peak.
     const auto first = std::max<std::int64_t>(1, lagOf(Properties::shortestExpected) - 1);
-    const auto last = std::min<std::int64_t>(historyCount_ - 2, lagOf(Properties::longestCorrected));
+    const auto last =
+        std::min<std::int64_t>(historyCount_ - 2, lagOf(Properties::longestCorrected));
     double highest = -INFINITY;
     std::vector<double> correlations;
     for (auto lag = first; lag <= last; ++lag) {
@@ -135,8 +136,8 @@ void SpectrumCheck::spectrum(double entry, DetectorRegularity& regularity) {
     if (hannLength_ != n) {
         for (std::int64_t i = 0; i < n; ++i) {
             hann_[static_cast<std::size_t>(i)] =
-                0.5 - 0.5 * std::cos(2 * M_PI * (static_cast<double>(i) + 0.5) /
-                                     static_cast<double>(n));
+                0.5 -
+                0.5 * std::cos(2 * M_PI * (static_cast<double>(i) + 0.5) / static_cast<double>(n));
         }
         hannLength_ = n;
     }
@@ -168,7 +169,8 @@ void SpectrumCheck::spectrum(double entry, DetectorRegularity& regularity) {
     if (!(*middle > 0)) return;
     regularity.prominence = power[top] / *middle;
     double offset = 0;
-    if (top > 0 && top + 1 < bins) offset = Detection::parabolaTop(power[top - 1], power[top], power[top + 1]).offset;
+    if (top > 0 && top + 1 < bins)
+        offset = Detection::parabolaTop(power[top - 1], power[top], power[top + 1]).offset;
     regularity.spectralPeriod =
         span / (static_cast<double>(lowest) + static_cast<double>(top) + offset);
     // The fundamental: where the highest peak is a harmonic (a tall diastolic wave makes the
@@ -186,9 +188,10 @@ void SpectrumCheck::spectrum(double entry, DetectorRegularity& regularity) {
                 best = static_cast<std::size_t>(i);
         }
         if (!(power[best] >= Properties::fundamentalShare * power[top])) continue;
-        const double at = best > 0 && best + 1 < bins
-                              ? Detection::parabolaTop(power[best - 1], power[best], power[best + 1]).offset
-                              : 0;
+        const double at =
+            best > 0 && best + 1 < bins
+                ? Detection::parabolaTop(power[best - 1], power[best], power[best + 1]).offset
+                : 0;
         fundamentalCycles = static_cast<double>(lowest) + static_cast<double>(best) + at;
         break;
     }

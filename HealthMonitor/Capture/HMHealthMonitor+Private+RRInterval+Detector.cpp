@@ -6,16 +6,21 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <tuple>
 
 namespace HMHealthMonitor::Private::RRInterval {
 
-long averageSize(DetectorBuffer buffer) { return buffer == DetectorBuffer::large ? 20 : 5; }
-long maxPeriodsToStore(DetectorBuffer buffer) { return averageSize(buffer); }
+long averageSize(DetectorBuffer buffer) {
+    return buffer == DetectorBuffer::large ? 20 : 5;
+}
+long maxPeriodsToStore(DetectorBuffer buffer) {
+    return averageSize(buffer);
+}
 long bufferValidFrameCount(DetectorBuffer buffer) {
     return buffer == DetectorBuffer::large ? 70 : 30;
 }
-long duration(DetectorBuffer buffer) { return buffer == DetectorBuffer::large ? 1000 : 300; }
+long duration(DetectorBuffer buffer) {
+    return buffer == DetectorBuffer::large ? 1000 : 300;
+}
 
 namespace {
 
@@ -26,7 +31,6 @@ void write(std::vector<double>& ring, std::int64_t& index, double value) {
 }
 
 } // namespace
-
 
 DetectorService::DetectorService(DetectorBuffer bufferSize, const HueFilter::Design& design)
     : type_(bufferSize), hueFilter_(design) {}
@@ -66,19 +70,22 @@ bool DetectorService::processingValue(double value, double atTime) {
         // An upward zero crossing, placed between the frames (the resonator does not delay the
         // fundamental at its centre).
         if (beat_.previousOutput < 0 && e >= 0 && step > 0) {
-            beat_.upCrossing = beat_.previousTime + step * -beat_.previousOutput / (e - beat_.previousOutput);
+            beat_.upCrossing =
+                beat_.previousTime + step * -beat_.previousOutput / (e - beat_.previousOutput);
         }
         beat_.previousOutput = e;
         beat_.previousTime = atTime;
         if (bufferValidFrameCount(type_) >= beat_.validFrameCounter) return false;
-        if (beat_.validFrameCounter % Properties::checkEvery == 0 && step > 0) checkExpectedLocked(step);
+        if (beat_.validFrameCounter % Properties::checkEvery == 0 && step > 0)
+            checkExpectedLocked(step);
         if (!std::isnan(beat_.timeBeatAt) && atTime >= beat_.timeBeatAt) timeLastBeatLocked();
         noteExcursionLocked(e);
-        // The resonator's output is near a sine at the pulse's rate, so a weak beat in it is still a
-        // whole swing: its thresholds sit lower.
+        // The resonator's output is near a sine at the pulse's rate, so a weak beat in it is still
+        // a whole swing: its thresholds sit lower.
         const double share = expectedNow > 0 ? Properties::resonatedThresholdShare : 1.0;
         if (e < share * Properties::troughFactor * beat_.troughLevel) beat_.wasDown = true;
-        if (!(e >= share * Properties::crestFactor * beat_.crestLevel && beat_.wasDown)) return true;
+        if (!(e >= share * Properties::crestFactor * beat_.crestLevel && beat_.wasDown))
+            return true;
 
         beat_.wasDown = false;
         // The beat's time: the upward zero crossing that led to it, to the microsecond.
@@ -111,9 +118,11 @@ bool DetectorService::processingValue(double value, double atTime) {
         // Longer than the rhythm and the beat's shape twice over it: a beat between was missed
         // too, and the beats either side were placed off their own.
         const bool farLonger = window > 0 && d > Properties::droppedBeatShare * window;
-        const double rhythm = expected > 0 ? RhythmCheck::rhythm(expected, spectrum_.fundamental()) : 0;
+        const double rhythm =
+            expected > 0 ? RhythmCheck::rhythm(expected, spectrum_.fundamental()) : 0;
         if (!farLonger && expected > 0) rhythm_.noteSharpEdge(frames_, beat, rhythm, beat_.step);
-        if (farLonger || (expected > 0 && rhythm_.spansMissedBeat(frames_, beat, d, rhythm, beat_.step))) {
+        if (farLonger ||
+            (expected > 0 && rhythm_.spansMissedBeat(frames_, beat, d, rhythm, beat_.step))) {
             signal_.regularity.dropped += 1;
             if (++beat_.outsideExpected >= Properties::outsideExpectedLimit) forgetExpectedLocked();
             return true;
@@ -123,7 +132,8 @@ bool DetectorService::processingValue(double value, double atTime) {
         beat_.lastRecentSlot = beat_.recentIndex;
         beat_.lastPeriodSlot = beat_.periodIndex;
         beat_.recent[static_cast<std::size_t>(beat_.recentIndex)] = d;
-        beat_.recentIndex = (beat_.recentIndex + 1) % static_cast<std::int64_t>(beat_.recent.size());
+        beat_.recentIndex =
+            (beat_.recentIndex + 1) % static_cast<std::int64_t>(beat_.recent.size());
         periods_[static_cast<std::size_t>(beat_.periodIndex)] = d;
         periodTimes_[static_cast<std::size_t>(beat_.periodIndex)] = atTime;
         beat_.periodIndex += 1;
@@ -170,7 +180,8 @@ void DetectorService::noteExcursionLocked(double e) {
         auto& index = crest ? beat_.upValIndex : beat_.downValIndex;
         // The first fall is as deep as the level it sets: it is the fall before a beat, once the
         // filter's start-up has died down.
-        if (!crest && std::isnan(beat_.troughLevel) && beat_.validFrameCounter >= Properties::firstFallFrames) {
+        if (!crest && std::isnan(beat_.troughLevel) &&
+            beat_.validFrameCounter >= Properties::firstFallFrames) {
             beat_.wasDown = true;
         }
         write(ring, index, std::abs(beat_.excursion));
@@ -207,7 +218,8 @@ void DetectorService::timeLastBeatLocked() {
         return;
     }
     periods_[slot] = timed;
-    if (beat_.lastRecentSlot >= 0) beat_.recent[static_cast<std::size_t>(beat_.lastRecentSlot)] += timed - rough;
+    if (beat_.lastRecentSlot >= 0)
+        beat_.recent[static_cast<std::size_t>(beat_.lastRecentSlot)] += timed - rough;
     period_ = timed;
 }
 
@@ -216,7 +228,8 @@ void DetectorService::endBeatExcursionLocked(double crest) {
     beat_.beatExcursion = false;
     const double competitor = beat_.competitor;
     beat_.competitor = NAN;
-    if (std::isnan(competitor) || !(crest > beat_.lastBeatCrest) || std::isnan(beat_.beforeLast)) return;
+    if (std::isnan(competitor) || !(crest > beat_.lastBeatCrest) || std::isnan(beat_.beforeLast))
+        return;
     // The later, taller beat takes the earlier one's place, and the period that ended there is
     // measured to it instead, while it still fits the expected window; it is timed in its turn.
     const double expected = expectedPeriodLocked();
@@ -226,18 +239,20 @@ void DetectorService::endBeatExcursionLocked(double crest) {
         if (!(d < Properties::longestPeriod && d > Properties::shortestPeriod)) return;
         if (window > 0 && d > Properties::droppedBeatShare * window) return;
         periods_[static_cast<std::size_t>(beat_.lastPeriodSlot)] = d;
-        if (beat_.lastRecentSlot >= 0) beat_.recent[static_cast<std::size_t>(beat_.lastRecentSlot)] = d;
+        if (beat_.lastRecentSlot >= 0)
+            beat_.recent[static_cast<std::size_t>(beat_.lastRecentSlot)] = d;
     }
     beat_.periodStart = competitor;
     beat_.shift = BeatShift{};
-    beat_.timeBeatAt =
-        average_.timingDue(competitor, expected > 0 ? expected : competitor - beat_.beforeLast, beat_.step);
+    beat_.timeBeatAt = average_.timingDue(
+        competitor, expected > 0 ? expected : competitor - beat_.beforeLast, beat_.step);
     beat_.lastBeatCrest = crest;
 }
 
 double DetectorService::expectedPeriodLocked() const {
     // The median of the last accepted periods; 0 until there are enough of them.
-    if (!std::all_of(beat_.recent.begin(), beat_.recent.end(), [](double p) { return p > 0; })) return 0;
+    if (!std::all_of(beat_.recent.begin(), beat_.recent.end(), [](double p) { return p > 0; }))
+        return 0;
     auto periods = beat_.recent;
     const auto middle = periods.begin() + static_cast<std::ptrdiff_t>(periods.size() / 2);
     std::nth_element(periods.begin(), middle, periods.end());
@@ -283,7 +298,8 @@ void DetectorService::checkExpectedLocked(double step) {
     }
     // The spectrum every other check: the verdict takes the median and the share of its figures,
     // which one a second would not move, and it costs as much as the rest of the check.
-    if (beat_.validFrameCounter % (2 * Properties::checkEvery) == 0) spectrum_.spectrum(entry, signal_.regularity);
+    if (beat_.validFrameCounter % (2 * Properties::checkEvery) == 0)
+        spectrum_.spectrum(entry, signal_.regularity);
     // How regularly the signal repeats at the measured period and at half of it, between the
     // two lags around each.
     const double measured = meanRecentPeriodLocked(Foundation::currentMediaTime());
@@ -389,11 +405,11 @@ void DetectorService::startTimerLocked() {
     timerGeneration_ += 1;
     const double deadline = Foundation::currentMediaTime() + duration(type_) / 1000.0;
     const auto generation = timerGeneration_;
-    Foundation::DispatchQueue::main().asyncAfter(
-        Foundation::DispatchTime{deadline},
-        [weak = weak_from_this(), generation, deadline] {
-            if (const auto self = weak.lock()) self->fire(generation, deadline);
-        });
+    Foundation::DispatchQueue::main().asyncAfter(Foundation::DispatchTime{deadline},
+                                                 [weak = weak_from_this(), generation, deadline] {
+                                                     if (const auto self = weak.lock())
+                                                         self->fire(generation, deadline);
+                                                 });
 }
 
 void DetectorService::fire(std::uint64_t generation, double deadline) {
@@ -405,10 +421,11 @@ void DetectorService::fire(std::uint64_t generation, double deadline) {
         if (!timerRunning_ || generation != timerGeneration_) return;
         // The next firing keeps the timer's own cadence, whatever delayed this one.
         const double next = deadline + duration(type_) / 1000.0;
-        Foundation::DispatchQueue::main().asyncAfter(
-            Foundation::DispatchTime{next}, [weak = weak_from_this(), generation, next] {
-                if (const auto self = weak.lock()) self->fire(generation, next);
-            });
+        Foundation::DispatchQueue::main().asyncAfter(Foundation::DispatchTime{next},
+                                                     [weak = weak_from_this(), generation, next] {
+                                                         if (const auto self = weak.lock())
+                                                             self->fire(generation, next);
+                                                     });
         const double m = meanRecentPeriodLocked(Foundation::currentMediaTime());
         if (m > 0) {
             // Until a period is timed, the latest is the mean of the recent ones.

@@ -12,47 +12,58 @@
 // Times are seconds of the media clock.
 //
 // Real fingertips add frame noise, a diastolic wave, finger-pressure drift and weak beats, so the
-// beat rule is held to the pulse's own rhythm and envelope:
+// beat rule is held to the pulse's own rhythm and envelope. Each rule names the function that
+// applies it; beside the detector's own, they live in its rooms, which it calls under its lock:
+// RecentFrames (the frames kept), AverageBeat (the beats' timing), SpectrumCheck (the check
+// against the signal's own periodicity) and RhythmCheck (the rhythm and the beats' shape).
 // - the crest and trough rings hold one entry per excursion of the filtered signal (the extreme of
 //   each rise above zero and each fall below it), so the thresholds follow the pulse's envelope and
-//   not the many small values near each zero crossing;
+//   not the many small values near each zero crossing (noteExcursionLocked);
 // - once there is an expected period (below), the filter's output goes through a resonator tuned
 //   to it (a two-pole band-pass of quality 1.5, unit gain and no phase shift at its centre),
 //   which keeps the pulse's fundamental and takes out most of a camera's frame noise and the
-//   diastolic wave's harmonics;
+//   diastolic wave's harmonics (resonateLocked);
 // - a beat is found at the upward zero crossing (of the resonator's output once it runs) that led
 //   to it, placed between the two frames by linear interpolation (a frame lasts 33 ms, as long as
 //   the beat-to-beat changes the intervals are kept for), and rounded to the microsecond: its
-//   rough time, which the checks below use. That crossing follows the mean rhythm more than each
-//   beat, so the period is then measured between the beats' own upstrokes: once half a period
-//   past the upstroke's expected place, the steepest rise of the values fed (between frames by a
+//   rough time, which the checks below use (processingValue);
+// - that crossing follows the mean rhythm more than each beat, so the period is then measured
+//   between the beats' own upstrokes: once half a period past the upstroke's expected place
+//   (AverageBeat::timingDue), the steepest rise of the values fed (between frames by a
 //   parabola), where it stands clear of the frame noise (on a noisy pulse, the rise over two
 //   frames either side, which the noise moves less than the rise over one), and the place of the
 //   average of the last beats laid over this one where it matches best (it weighs every frame by
 //   how steep the average is there, so frame noise moves it least: on a steady pulse a camera's
 //   noise gives it a third to half the steepest frames' spread); where neither, between the
-//   zeros of the fundamental fitted to the filtered signal around each rough time. The frame noise a rise must stand
-//   clear of is what the average beat leaves unexplained, where that is less than the values' own
-//   second differences say (a steep pulse curves sharply). A period is measured between two
-//   beats placed the same way (each way's error moves with where the frames fall on the beat, so
-//   two ways mixed would add it): by their steepest frames where both stand a hundred times
-//   clear of the noise (frames all but free of it), else by the average beat, by the rise over
-//   two frames, by the fit, the first both have. The latest period is reported once its beat is
-//   timed, and until one period is timed so (the first beats, before the rhythm is known, are
-//   placed at the band-pass's crossings only) the report gives the mean of the recent ones; a
-//   timed period that reaches a limit is not kept;
-// - once a few periods are accepted their median is the expected period: a beat in its first part
-//   is noise or the diastolic wave and is not counted, a period of more than 1.6 times it spans a
-//   dropped beat and is not stored, nor is one of more than 1.25 times the rhythm over which the
-//   pulse's sharp edge comes twice (a beat missed between two placed off their own); a run of beats outside that window means the rate has moved,
-//   and the expected period is learnt again; the mean of the recent periods leaves out those
-//   outside that window, stored before the rhythm was known. Before there is an expected period,
-//   the window sits around the median of the periods accepted so far, once there are three;
+//   zeros of the fundamental fitted to the filtered signal around each rough time. The frame
+//   noise a rise must stand clear of is what the average beat leaves unexplained, where that is
+//   less than the values' own second differences say (a steep pulse curves sharply)
+//   (AverageBeat::shift);
+// - each beat timed by its upstroke goes into the average beat at its place on the average's
+//   grid (AverageBeat::learn);
+// - a period is measured between two beats placed the same way (each way's error moves with
+//   where the frames fall on the beat, so two ways mixed would add it): by their steepest frames
+//   where both stand a hundred times clear of the noise (frames all but free of it), else by the
+//   average beat, by the rise over two frames, by the fit, the first both have
+//   (AverageBeat::periodChange). The latest period is reported once its beat is timed, and until
+//   one period is timed so (the first beats, before the rhythm is known, are placed at the
+//   band-pass's crossings only) the report gives the mean of the recent ones; a timed period
+//   that reaches a limit is not kept (timeLastBeatLocked, fire);
+// - once a few periods are accepted their median is the expected period (expectedPeriodLocked):
+//   a beat in its first part is noise or the diastolic wave and is not counted, a period of more
+//   than 1.6 times it spans a dropped beat and is not stored (processingValue), nor is one of
+//   more than 1.25 times the rhythm over which the pulse's sharp edge comes twice (a beat missed
+//   between two placed off their own: RhythmCheck::rhythm, RhythmCheck::noteSharpEdge,
+//   RhythmCheck::spansMissedBeat); a run of beats outside that window means the rate has moved,
+//   and the expected period is learnt again (forgetExpectedLocked); the mean of the recent
+//   periods leaves out those outside that window, stored before the rhythm was known
+//   (meanRecentPeriodLocked). Before there is an expected period, the window sits around the
+//   median of the periods accepted so far, once there are three (windowPeriodLocked);
 // - a beat needs a fall below the trough threshold and then a rise to the crest threshold; the
 //   first fall sets the trough level and, once the filter has settled, counts as that fall (a slow
 //   pulse would otherwise lose its first whole period), and in the resonator's output, near a sine
 //   at the pulse's rate, both thresholds are lower (0.6 of the filter's), so that the weak beats of
-//   a varying pulse are not dropped;
+//   a varying pulse are not dropped (processingValue, noteExcursionLocked);
 // - once a second the expected period is checked against the last 8.5 s of signal (a pulse
 //   correlates with itself one period on and against itself half a period on) and halved or
 //   doubled when the signal says so, so that a run of dropped or extra beats cannot hold the rate
@@ -62,13 +73,16 @@
 //   the highest, heights compared between lags (a peak that falls between two lags is sampled
 //   lower than one on a lag, as twice the period may be). The check starts once 4.3 s are kept,
 //   and until there is an expected period the signal's own period becomes it: the first periods
-//   of a noisy pulse would set the window worse;
+//   of a noisy pulse would set the window worse (checkExpectedLocked,
+//   SpectrumCheck::correctedPeriod, SpectrumCheck::signalPeriod); every other check also takes
+//   the spectrum over the pulse's band and its fundamental, the rhythm above
+//   (SpectrumCheck::spectrum);
 // - the upstroke of a beat is looked for where the beat before had its own, relative to the
-//   rough times, which follow the mean rhythm and not each beat;
+//   rough times, which follow the mean rhythm and not each beat (AverageBeat::shift);
 // - a diastolic wave half a beat on, tall enough, is counted as a beat of its own; the check once
 //   a second also compares the shape of every second beat at the measured period with the
 //   others' (a beat rises steeply and falls slowly, the wave rises about as gently as it falls),
-//   for the pulse verdict to refuse a rate counted twice.
+//   for the pulse verdict to refuse a rate counted twice (RhythmCheck::gentleness).
 
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector+AverageBeat.hpp"
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector+Frames.hpp"
@@ -199,8 +213,8 @@ private:
         double troughLevel = NAN;  // median of the last trough depths, the same
         double previousOutput = 0; // the filter's previous output and its frame time
         double previousTime = NAN;
-        double step = 0;           // the time between the last two frames
-        double upCrossing = NAN;   // time of the latest upward zero crossing
+        double step = 0;         // the time between the last two frames
+        double upCrossing = NAN; // time of the latest upward zero crossing
         std::array<double, Properties::expectedPeriodCount> recent{}; // accepted periods, 0: none
         std::int64_t recentIndex = 0;
         std::int64_t outsideExpected = 0;
