@@ -4,35 +4,44 @@
 // for entry, before any figure is computed from them, and a measurement left with too little is
 // refused. The spectrum's own artefact pass then runs on what is left, as it does on any series.
 //
-// The lists fall into runs, each from one start of the detectors to the next (a shift's end or a
-// lifted finger starts them again, seconds after the entry before): an entry's neighbours and the
-// edges either side of a shift are taken within its run; only a shift's end reaches into the next
-// run (below).
-//
-// An entry of `rrIntervals` is spoiled when, in the seconds its latest period was timed, the phone
-// moved fast, when the detector dropped or bridged a beat since the entry before, or when it lies
-// further from the median of its unspoiled neighbours than their own spread allows (a steady
-// pulse's entries lie within a few ms of each other, a breathing rhythm's within tens). The colour
-// alone does not spoil an entry: a still fingertip's own trace swings as far as the colour watch
-// calls a shift now and then (its pulse swelling, its pressure easing), with its beats as regular
-// as ever. A stretch of a run that swings so is a shift when its beats show it: one of its entries
-// has a lost beat, fits the detector's average beat poorly (poorFit), lies far from the rhythm of
-// the whole measurement (a run timed wholly inside a shift has no steady neighbours of its own), or
-// is one of the weaker signs below. An entry far from its neighbours or with a lost beat while the
-// colour swings more than usual (raisedSwing), one with a lost beat right after the detectors
-// started again, or two entries side by side whose beats fit poorly while the colour swings more
-// than usual at either, count as ones the capture spoiled too: a weak shift shows itself so.
-// A shift spoils the shiftEdges entries either side of it in its run (its edges reach the periods
-// that border it) and, where it ends its run, the first shiftEdges of the next one (the finger
-// settling while the detectors, started again, fill their rings), and the means after it as well.
-// A run after a restart starts with the detectors settling: its first entries that lie beyond
-// the run's own spread from their neighbours go too, up to the first that lies within it (their
-// first periods are tens of ms off, less than leastTolerance of a slow pulse's period).
-// The entry of `rrBpmIntervals` beside it, the mean of the periods of the last 10 s, is spoiled
-// while such an entry lies less than meanReach entries before it, or an entry with a lost beat
-// that lay so (a detector still lost after a shift counts false periods into its means), unless
-// the detectors were started again after it (their mean then holds nothing from before; a lifted
-// finger starts them again too, so the entries after it are judged on their own).
+// Each rule names the function that applies it (IntervalPass::clean runs them in turn):
+// - the lists fall into runs, each from one start of the detectors to the next (a shift's end or
+//   a lifted finger starts them again, seconds after the entry before): an entry's neighbours and
+//   the edges either side of a shift are taken within its run; only a shift's end reaches into
+//   the next run (below) (runsOf, Runs::around);
+// - an entry of `rrIntervals` is spoiled when, in the seconds its latest period was timed, the
+//   phone moved fast or the colour swung beyond any a still fingertip shows (shiftSwing)
+//   (clean), when the detector dropped or bridged a beat since the entry before (widenedInRuns),
+//   or when it lies further from the median of its unspoiled neighbours than their own spread
+//   allows (a steady pulse's entries lie within a few ms of each other, a
+//   breathing rhythm's within tens), judged last with the shifts found left out of the medians
+//   (farFromNeighbours);
+// - below that, the colour alone does not spoil an entry: a still fingertip's own trace swings
+//   as far as the colour watch calls a shift now and then (its pulse swelling, its pressure
+//   easing), with its beats as regular as ever. A stretch of a run that swings so is a shift when its beats show
+//   it: one of its entries has a lost beat, fits the detector's average beat poorly (poorFit:
+//   misfit, poorFitsOf), lies far from the rhythm of the whole measurement (a run timed wholly
+//   inside a shift has no steady neighbours of its own), or is one of the weaker signs below
+//   (markShiftingSwings);
+// - an entry far from its neighbours or with a lost beat while the colour swings more than usual
+//   (raisedSwing), one with a lost beat right after the detectors started again, or two entries
+//   side by side whose beats fit poorly while the colour swings more than usual at either, count
+//   as ones the capture spoiled too: a weak shift shows itself so (clean, poorFitsTogether);
+// - a shift spoils the shiftEdges entries either side of it in its run (its edges reach the
+//   periods that border it) and, where it ends its run, the first shiftEdges of the next one (the
+//   finger settling while the detectors, started again, fill their rings), and the means after it
+//   as well (widenedInRuns; the means: clean);
+// - a run after a restart starts with the detectors settling: its first entries that lie beyond
+//   the run's own spread from their neighbours go too, up to the first that lies within it (their
+//   first periods are tens of ms off, less than leastTolerance of a slow pulse's period)
+//   (markSettling);
+// - the entry of `rrBpmIntervals` beside it, the mean of the periods of the last 10 s, is spoiled
+//   while such an entry lies less than meanReach entries before it, or an entry with a lost beat
+//   that lay so (a detector still lost after a shift counts false periods into its means), unless
+//   the detectors were started again after it (their mean then holds nothing from before; a
+//   lifted finger starts them again too, so the entries after it are judged on their own) (clean);
+// - a measurement with more than mostLeftOut of its entries left out, or fewer than leastKept
+//   kept, is refused (clean).
 //
 // Pure: the same lists and evidence give the same result.
 
