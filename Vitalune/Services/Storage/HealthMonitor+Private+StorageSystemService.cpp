@@ -101,7 +101,47 @@ std::optional<std::pair<std::size_t, std::size_t>> oldestAndNewest(const std::ve
     return places;
 }
 
+// Of a newest-first history, the last entry of `kind` that holds the newest date of its kind.
+template <class T>
+std::optional<T> lastOfNewest(const std::vector<HealthResponse>& history,
+                              std::optional<T> HealthResponse::*kind) {
+    const T* last = nullptr;
+    for (const auto& entry : history) {
+        const auto& item = entry.*kind;
+        if (!item) continue;
+        if (last && item->date < last->date) break;
+        last = &*item;
+    }
+    return last ? std::optional<T>(*last) : std::nullopt;
+}
+
 } // namespace
+
+std::vector<HealthVariability>
+StorageSystemService::measurements(const std::vector<HealthResponse>& history, std::size_t count) {
+    std::vector<HealthVariability> items;
+    for (const auto& entry : history) {
+        if (items.size() >= count) break;
+        if (entry.healthVariability) items.push_back(*entry.healthVariability);
+    }
+    return items;
+}
+
+std::size_t StorageSystemService::measurementCount(const std::vector<HealthResponse>& history) {
+    return static_cast<std::size_t>(
+        std::count_if(history.begin(), history.end(),
+                      [](const HealthResponse& entry) { return entry.healthVariability.has_value(); }));
+}
+
+std::optional<HealthVariability>
+StorageSystemService::lastMeasurement(const std::vector<HealthResponse>& history) {
+    return lastOfNewest(history, &HealthResponse::healthVariability);
+}
+
+std::optional<BloodPressureMeasurement>
+StorageSystemService::lastBloodPressure(const std::vector<HealthResponse>& history) {
+    return lastOfNewest(history, &HealthResponse::bloodPressure);
+}
 
 StorageSystemService::StorageSystemService(Passkey)
     : userDefaults(Foundation::UserDefaults::standard()) {}

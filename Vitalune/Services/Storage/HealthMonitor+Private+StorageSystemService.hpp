@@ -1,7 +1,18 @@
 #pragma once
 // The app's store of measurements and blood-pressure entries. It observes the two stores, keeps
 // their contents in memory as records (with the oldest and newest of each kind) and publishes the
-// merged history, newest first, on its serial queue "healthMonitor-storage_system-background".
+// merged history on its serial queue "healthMonitor-storage_system-background".
+//
+// The order of what it hands out is its own, and it sorts by date once, when it rebuilds:
+// - the published history is newest first; entries of one date keep the stored order, the
+//   measurements before the blood-pressure entries. Its readers take that order as it stands
+//   (the readers below pick from it without sorting again);
+// - every query named newest (and the ones before a date or of the last week) is newest first,
+//   equal dates in stored order, the same order the history gives the measurements;
+// - the last item of a kind is the last stored of its newest date, the first the first stored of
+//   its oldest;
+// - the in-memory lists themselves (`healthVariabilityItems()`, `bloodPressureItems()`) are in
+//   stored order, for readers that look items up or count them.
 // Made once, on the main thread, by the app-side engine service; the observation and every rebuild
 // run on the thread that made it. The item fields are guarded by the service's mutex, so the
 // accessors and queries (which return copies) and markSynced may run on any thread.
@@ -23,6 +34,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -54,13 +66,26 @@ public:
         return _observeHealth;
     }
 
+    // Readers of a history list as observeHealth() delivers it, relying on its order: the
+    // measurements, newest first, at most `count`; their number; and the last measurement and
+    // blood-pressure entry, as lastHealthVariabilityItem() and lastBloodPressureItem() name them
+    // (the last stored of the newest date). Nothing is sorted.
+    [[nodiscard]] static std::vector<HealthVariability>
+    measurements(const std::vector<HealthResponse>& history,
+                 std::size_t count = std::numeric_limits<std::size_t>::max());
+    [[nodiscard]] static std::size_t measurementCount(const std::vector<HealthResponse>& history);
+    [[nodiscard]] static std::optional<HealthVariability>
+    lastMeasurement(const std::vector<HealthResponse>& history);
+    [[nodiscard]] static std::optional<BloodPressureMeasurement>
+    lastBloodPressure(const std::vector<HealthResponse>& history);
+
     // Each stored measurement, newest first (stored order among equal dates), handed to `row` one
     // at a time as the measurement store holds them now: read once, without the observation or
     // the in-memory fields, for a listing that only prints them.
     static void forEachStoredHealthVariability(
         const std::function<void(const HealthVariability&)>& row);
 
-    // Copies of the in-memory fields.
+    // Copies of the in-memory fields (the lists in stored order).
     [[nodiscard]] std::vector<HealthVariability> healthVariabilityItems() const;
     [[nodiscard]] std::vector<BloodPressureMeasurement> bloodPressureItems() const;
     [[nodiscard]] std::optional<HealthVariability> lastHealthVariabilityItem() const;
