@@ -3,7 +3,8 @@
 // their contents in memory as records (with the oldest and newest of each kind) and publishes the
 // merged history on its serial queue "healthMonitor-storage_system-background".
 //
-// The order of what it hands out is its own, and it sorts by date once, when it rebuilds:
+// The order of what it hands out is its own, and it sorts by date once, when it rebuilds (the
+// queries walk the order that sort gave):
 // - the published history is newest first; entries of one date keep the stored order, the
 //   measurements before the blood-pressure entries. Its readers take that order as it stands
 //   (the readers below pick from it without sorting again);
@@ -166,7 +167,8 @@ private:
     // stored order), copying only those.
     [[nodiscard]] std::vector<HealthVariability>
     newestItems(std::size_t count, const std::function<bool(const HealthVariability&)>& keep) const;
-    // The places in the in-memory list of those items, in that order; the mutex is held.
+    // The places in the in-memory list of those items, in that order, read from
+    // `newestFirstPlaces_`; the mutex is held.
     [[nodiscard]] std::vector<std::size_t>
     newestFirstPlaces(std::size_t count,
                       const std::function<bool(const HealthVariability&)>& keep) const;
@@ -174,8 +176,11 @@ private:
     // Forgets the marks of these ids: a later save or a deletion decides their state.
     void forgetSyncMarks(const std::vector<std::string>& ids);
 
-    mutable std::mutex mutex_; // guards the six fields and the marks below
+    mutable std::mutex mutex_; // guards the seven fields and the marks below
     std::vector<HealthVariability> healthVariabilityItems_;
+    // The places in `healthVariabilityItems_`, newest first (equal dates in stored order): the
+    // order the rebuild's one sort gave the history, which every newest-first query walks.
+    std::vector<std::size_t> newestFirstPlaces_;
     std::vector<BloodPressureMeasurement> bloodPressureItems_;
     std::optional<HealthVariability> lastHealthVariabilityItem_;
     std::optional<BloodPressureMeasurement> lastBloodPressureItem_;
