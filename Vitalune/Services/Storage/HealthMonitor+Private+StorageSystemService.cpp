@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <tuple>
 #include <unordered_set>
@@ -79,13 +80,6 @@ bool sameObjects(const SharedList<BloodPressureDB>& a, const SharedList<BloodPre
     return *a == *b;
 }
 
-template <class T, class DateOf>
-void sortByDate(std::vector<T>& items, bool newestFirst, DateOf dateOf) {
-    std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) {
-        return newestFirst ? dateOf(b) < dateOf(a) : dateOf(a) < dateOf(b);
-    });
-}
-
 // The places of the oldest and the newest item, as a sort by date that keeps equal dates in their
 // order would put them first and last: the first of the oldest, the last of the newest. Nothing
 // for no items.
@@ -101,7 +95,47 @@ std::optional<std::pair<std::size_t, std::size_t>> oldestAndNewest(const std::ve
     return places;
 }
 
+// Of a newest-first history, the last entry of `kind` that holds the newest date of its kind.
+template <class T>
+std::optional<T> lastOfNewest(const std::vector<HealthResponse>& history,
+                              std::optional<T> HealthResponse::*kind) {
+    const T* last = nullptr;
+    for (const auto& entry : history) {
+        const auto& item = entry.*kind;
+        if (!item) continue;
+        if (last && item->date < last->date) break;
+        last = &*item;
+    }
+    return last ? std::optional<T>(*last) : std::nullopt;
+}
+
 } // namespace
+
+std::vector<HealthVariability>
+StorageSystemService::measurements(const std::vector<HealthResponse>& history, std::size_t count) {
+    std::vector<HealthVariability> items;
+    for (const auto& entry : history) {
+        if (items.size() >= count) break;
+        if (entry.healthVariability) items.push_back(*entry.healthVariability);
+    }
+    return items;
+}
+
+std::size_t StorageSystemService::measurementCount(const std::vector<HealthResponse>& history) {
+    return static_cast<std::size_t>(
+        std::count_if(history.begin(), history.end(),
+                      [](const HealthResponse& entry) { return entry.healthVariability.has_value(); }));
+}
+
+std::optional<HealthVariability>
+StorageSystemService::lastMeasurement(const std::vector<HealthResponse>& history) {
+    return lastOfNewest(history, &HealthResponse::healthVariability);
+}
+
+std::optional<BloodPressureMeasurement>
+StorageSystemService::lastBloodPressure(const std::vector<HealthResponse>& history) {
+    return lastOfNewest(history, &HealthResponse::bloodPressure);
+}
 
 StorageSystemService::StorageSystemService(Passkey)
     : userDefaults(Foundation::UserDefaults::standard()) {}
@@ -181,11 +215,29 @@ void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& 
 
     history.reserve(history.size() + bloodPressureEntries.size());
     std::move(bloodPressureEntries.begin(), bloodPressureEntries.end(), std::back_inserter(history));
-    const auto entryDate = [](const HealthResponse& entry) {
-        // Every entry here holds a measurement or a blood-pressure value, so no entry is dated now.
-        return entry.date();
-    };
-    sortByDate(history, true, entryDate);
+    // The one sort by date: the places of the entries (the measurements first, then the
+    // blood-pressure entries, each in stored order), newest first, equal dates in that order. The
+    // history is laid out in it, and the measurements' places in it are the newest-first order
+    // every query walks. Every entry here holds a measurement or a blood-pressure value, so no
+    // entry is dated now.
+    const auto measurementCount = measurements.size();
+    std::vector<Foundation::Date> dates;
+    dates.reserve(history.size());
+    for (const auto& entry : history)
+        dates.push_back(entry.date());
+    std::vector<std::size_t> order(history.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return dates[b] < dates[a]; });
+    std::vector<std::size_t> newestFirst;
+    newestFirst.reserve(measurementCount);
+    std::vector<HealthResponse> ordered;
+    ordered.reserve(history.size());
+    for (const auto place : order) {
+        if (place < measurementCount) newestFirst.push_back(place);
+        ordered.push_back(std::move(history[place]));
+    }
+    history = std::move(ordered);
 
     const auto firstMeasurement =
         oldestAndNewest(measurements, [](const HealthVariability& item) { return item.date; });
@@ -215,6 +267,7 @@ void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& 
             lastBloodPressureItem_ = bloodPressures[firstBloodPressure->second];
         }
         healthVariabilityItems_ = std::move(measurements);
+        newestFirstPlaces_ = std::move(newestFirst);
         bloodPressureItems_ = std::move(bloodPressures);
     }
 
@@ -428,51 +481,36 @@ StorageSystemService::newestItems(std::size_t count,
 void StorageSystemService::forEachHealthVariabilityNewestFirst(
     const std::function<void(const HealthVariability&)>& each) const {
     const std::lock_guard lock(mutex_);
-    for (const auto place : newestFirstPlaces(healthVariabilityItems_.size(),
-                                              [](const HealthVariability&) { return true; }))
+    for (const auto place : newestFirstPlaces_)
         each(healthVariabilityItems_[place]);
 }
 
 std::vector<std::size_t> StorageSystemService::newestFirstPlaces(
     std::size_t count, const std::function<bool(const HealthVariability&)>& keep) const {
-    const auto& items = healthVariabilityItems_;
     std::vector<std::size_t> places;
-    places.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (keep(items[i])) places.push_back(i);
-    // Newest first, equal dates in stored order: the order a stable sort of the items gives.
-    const auto newer = [&](std::size_t a, std::size_t b) {
-        if (items[a].date < items[b].date) return false;
-        if (items[b].date < items[a].date) return true;
-        return a < b;
-    };
-    const auto kept = std::min(count, places.size());
-    std::partial_sort(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(kept),
-                      places.end(), newer);
-    places.resize(kept);
+    for (const auto place : newestFirstPlaces_) {
+        if (places.size() >= count) break;
+        if (keep(healthVariabilityItems_[place])) places.push_back(place);
+    }
     return places;
 }
 
 std::vector<HealthVariability> StorageSystemService::lastWeekHealthVariabilityItems() const {
-    std::vector<HealthVariability> items;
-    std::optional<HealthVariability> newest;
-    {
-        const std::lock_guard lock(mutex_);
-        items = healthVariabilityItems_;
-        newest = lastHealthVariabilityItem_;
-    }
-    if (!newest) return {};
     const auto calendar = Foundation::Calendar::current();
-    const auto newestDay = calendar.startOfDay(newest->date);
     std::vector<HealthVariability> recent;
-    for (const auto& item : items) {
+    const std::lock_guard lock(mutex_);
+    if (!lastHealthVariabilityItem_) return {};
+    const auto newestDay = calendar.startOfDay(lastHealthVariabilityItem_->date);
+    // Newest first: once a measurement is 8 days before the newest one's day, so are the rest.
+    for (const auto place : newestFirstPlaces_) {
+        const auto& item = healthVariabilityItems_[place];
         const auto days = calendar
                               .dateComponents({Foundation::Calendar::Component::day},
                                               calendar.startOfDay(item.date), newestDay)
                               .day.value_or(0);
-        if (std::abs(days) < 8) recent.push_back(item);
+        if (std::abs(days) >= 8) break;
+        recent.push_back(item);
     }
-    sortByDate(recent, true, [](const HealthVariability& item) { return item.date; });
     return recent;
 }
 

@@ -1,7 +1,19 @@
 #pragma once
 // The app's store of measurements and blood-pressure entries. It observes the two stores, keeps
 // their contents in memory as records (with the oldest and newest of each kind) and publishes the
-// merged history, newest first, on its serial queue "healthMonitor-storage_system-background".
+// merged history on its serial queue "healthMonitor-storage_system-background".
+//
+// The order of what it hands out is its own, and it sorts by date once, when it rebuilds (the
+// queries walk the order that sort gave):
+// - the published history is newest first; entries of one date keep the stored order, the
+//   measurements before the blood-pressure entries. Its readers take that order as it stands
+//   (the readers below pick from it without sorting again);
+// - every query named newest (and the ones before a date or of the last week) is newest first,
+//   equal dates in stored order, the same order the history gives the measurements;
+// - the last item of a kind is the last stored of its newest date, the first the first stored of
+//   its oldest;
+// - the in-memory lists themselves (`healthVariabilityItems()`, `bloodPressureItems()`) are in
+//   stored order, for readers that look items up or count them.
 // Made once, on the main thread, by the app-side engine service; the observation and every rebuild
 // run on the thread that made it. The item fields are guarded by the service's mutex, so the
 // accessors and queries (which return copies) and markSynced may run on any thread.
@@ -23,6 +35,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -54,13 +67,26 @@ public:
         return _observeHealth;
     }
 
+    // Readers of a history list as observeHealth() delivers it, relying on its order: the
+    // measurements, newest first, at most `count`; their number; and the last measurement and
+    // blood-pressure entry, as lastHealthVariabilityItem() and lastBloodPressureItem() name them
+    // (the last stored of the newest date). Nothing is sorted.
+    [[nodiscard]] static std::vector<HealthVariability>
+    measurements(const std::vector<HealthResponse>& history,
+                 std::size_t count = std::numeric_limits<std::size_t>::max());
+    [[nodiscard]] static std::size_t measurementCount(const std::vector<HealthResponse>& history);
+    [[nodiscard]] static std::optional<HealthVariability>
+    lastMeasurement(const std::vector<HealthResponse>& history);
+    [[nodiscard]] static std::optional<BloodPressureMeasurement>
+    lastBloodPressure(const std::vector<HealthResponse>& history);
+
     // Each stored measurement, newest first (stored order among equal dates), handed to `row` one
     // at a time as the measurement store holds them now: read once, without the observation or
     // the in-memory fields, for a listing that only prints them.
     static void forEachStoredHealthVariability(
         const std::function<void(const HealthVariability&)>& row);
 
-    // Copies of the in-memory fields.
+    // Copies of the in-memory fields (the lists in stored order).
     [[nodiscard]] std::vector<HealthVariability> healthVariabilityItems() const;
     [[nodiscard]] std::vector<BloodPressureMeasurement> bloodPressureItems() const;
     [[nodiscard]] std::optional<HealthVariability> lastHealthVariabilityItem() const;
@@ -141,7 +167,8 @@ private:
     // stored order), copying only those.
     [[nodiscard]] std::vector<HealthVariability>
     newestItems(std::size_t count, const std::function<bool(const HealthVariability&)>& keep) const;
-    // The places in the in-memory list of those items, in that order; the mutex is held.
+    // The places in the in-memory list of those items, in that order, read from
+    // `newestFirstPlaces_`; the mutex is held.
     [[nodiscard]] std::vector<std::size_t>
     newestFirstPlaces(std::size_t count,
                       const std::function<bool(const HealthVariability&)>& keep) const;
@@ -149,8 +176,11 @@ private:
     // Forgets the marks of these ids: a later save or a deletion decides their state.
     void forgetSyncMarks(const std::vector<std::string>& ids);
 
-    mutable std::mutex mutex_; // guards the six fields and the marks below
+    mutable std::mutex mutex_; // guards the seven fields and the marks below
     std::vector<HealthVariability> healthVariabilityItems_;
+    // The places in `healthVariabilityItems_`, newest first (equal dates in stored order): the
+    // order the rebuild's one sort gave the history, which every newest-first query walks.
+    std::vector<std::size_t> newestFirstPlaces_;
     std::vector<BloodPressureMeasurement> bloodPressureItems_;
     std::optional<HealthVariability> lastHealthVariabilityItem_;
     std::optional<BloodPressureMeasurement> lastBloodPressureItem_;

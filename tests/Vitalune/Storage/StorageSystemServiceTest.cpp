@@ -96,6 +96,43 @@ TEST_F(StorageSystemServiceTest, SavesAppearInTheHistoryNewestFirst) {
     EXPECT_EQ(replayed, latest);
 }
 
+// The history promises newest first with equal dates in stored order, measurements before the
+// blood-pressure entries of their date; its readers pick from it as it stands and must agree with
+// the in-memory queries (the dashboard takes its content from them).
+TEST_F(StorageSystemServiceTest, TheHistoryReadersAgreeWithTheQueriesAmongEqualDates) {
+    EXPECT_TRUE(service->save(std::vector<HealthVariability>{
+        sampleRecord("a", Date{2000}), sampleRecord("b", Date{1000}), sampleRecord("c", Date{3000}),
+        sampleRecord("d", Date{3000})}));
+    EXPECT_TRUE(service->saveBloodPressure(Date{3000}, 130, 85));
+    EXPECT_TRUE(service->saveBloodPressure(Date{3000}, 110, 70));
+    EXPECT_TRUE(service->saveBloodPressure(Date{500}, 150, 95));
+    RunLoop::main().runUntilIdle();
+
+    const auto& history = histories.back();
+    const auto order = ids(history);
+    ASSERT_EQ(order.size(), 7u);
+    EXPECT_EQ((std::vector<std::string>(order.begin(), order.begin() + 2)),
+              (std::vector<std::string>{"c", "d"}));
+    EXPECT_EQ(order[6].substr(0, 3), "bp:") << "the oldest entry last";
+    EXPECT_EQ(ids(StorageSystemService::measurements(history)),
+              (std::vector<std::string>{"c", "d", "a", "b"}));
+    EXPECT_EQ(ids(StorageSystemService::measurements(history, 3)),
+              ids(service->newestHealthVariabilityItems(3)));
+    EXPECT_EQ(StorageSystemService::measurementCount(history), 4u);
+    ASSERT_TRUE(StorageSystemService::lastMeasurement(history));
+    EXPECT_EQ(StorageSystemService::lastMeasurement(history)->id, "d")
+        << "of the newest date, the last stored";
+    EXPECT_EQ(StorageSystemService::lastMeasurement(history), service->lastHealthVariabilityItem());
+    ASSERT_TRUE(StorageSystemService::lastBloodPressure(history));
+    EXPECT_EQ(StorageSystemService::lastBloodPressure(history)->systolic, 110);
+    EXPECT_EQ(StorageSystemService::lastBloodPressure(history), service->lastBloodPressureItem());
+
+    const std::vector<HealthResponse> none;
+    EXPECT_TRUE(StorageSystemService::measurements(none).empty());
+    EXPECT_FALSE(StorageSystemService::lastMeasurement(none));
+    EXPECT_FALSE(StorageSystemService::lastBloodPressure(none));
+}
+
 // What a listing reads straight from the store: every measurement, newest first, equal dates in
 // the order they were first stored (a re-saved one keeps its place), each as the app holds it.
 TEST_F(StorageSystemServiceTest, TheStoredMeasurementsComeNewestFirstAndTheFirstAndLastKeepStoredOrderAmongEqualDates) {

@@ -12,7 +12,9 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Unblock/Dashboard+UnblockBlack.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
 #include "Vitalune/Services/HealthKit/HKSleepModel.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UINavigationController.hpp"
@@ -172,7 +174,14 @@ TEST(DashboardHandlersTest, TheDetailPagesObserversCloseRefreshOrReloadByPage) {
     model.savedResultSubjectSubject.onNext({});
     finishTransition();
     EXPECT_EQ(navigation->topViewController(), history) << "a save does not close the history";
-    screen->viewModel()->refreshContent();
+    // The content refreshes from the history the store replays.
+    model.healthMonitorService->storageService()
+        ->observeHealth()
+        .take(1)
+        .subscribe([&](const std::vector<HealthResponse>& replayed) {
+            screen->viewModel()->refreshContent(replayed);
+        })
+        .dispose();
     DashboardApp::settle();
     EXPECT_EQ(history->selectedTab(), 1);
     EXPECT_FALSE(Foundation::UserDefaults::standard()->boolForKey("hasNewBeats"))

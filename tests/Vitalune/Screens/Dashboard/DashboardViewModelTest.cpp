@@ -4,6 +4,7 @@
 #include "DashboardModelTestSupport.hpp"
 #include "Foundation/Shared.hpp"
 #include "Support/InsightsRecords.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Measurements/Measurements/Dashboard+DetailView+Overview+Measurements+Content.hpp"
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/RandomSource.hpp"
@@ -43,6 +44,42 @@ TEST(DashboardViewModelTest, ContentCarriesTheNewestMeasurementsAndWhetherTheCou
     EXPECT_FALSE(std::get<3>(fixture.contents.back())) << "same count: false in the fourth place";
     ASSERT_TRUE(std::get<2>(fixture.contents.back()));
     EXPECT_EQ(std::get<2>(fixture.contents.back())->systolic, 120);
+}
+
+// Two measurements of one date keep the order they were stored in: the content's last
+// measurement is the later stored, the newest few and the history page list the earlier first.
+TEST(DashboardViewModelTest, MeasurementsOfOneDateKeepTheStoredOrderOnEveryPage) {
+    DashboardModel fixture;
+    fixture.make();
+    const auto at = Foundation::Date::now();
+    auto older = measurement("older");
+    older.date = at.addingTimeInterval(-3600);
+    fixture.save(older);
+    for (const char* id : {"first", "second"}) {
+        auto item = measurement(id);
+        item.date = at;
+        fixture.save(item);
+    }
+    const auto ids = [](const std::vector<HealthVariability>& items) {
+        std::vector<std::string> result;
+        for (const auto& item : items)
+            result.push_back(item.id);
+        return result;
+    };
+    const std::vector<std::string> newestFirst{"first", "second", "older"};
+    const auto& latest = fixture.contents.back();
+    ASSERT_TRUE(std::get<0>(latest));
+    EXPECT_EQ(std::get<0>(latest)->id, "second") << "the last stored of the newest date";
+    EXPECT_EQ(ids(std::get<1>(latest)), newestFirst);
+    EXPECT_EQ(ids(fixture.model->measurementsNewestFirst()), newestFirst);
+    std::vector<HealthVariability> listed;
+    for (const auto& month : DashboardView::DetailView::MeasurementsContentView::sections(
+             fixture.model->measurementsNewestFirst()))
+        listed.insert(listed.end(), month.items.begin(), month.items.end());
+    EXPECT_EQ(ids(listed), newestFirst) << "the history page, month by month";
+    EXPECT_TRUE(fixture.model->allMeasuremenents.empty()) << "fixed at creation: none then";
+    fixture.make();
+    EXPECT_EQ(ids(fixture.model->allMeasuremenents), newestFirst);
 }
 
 TEST(DashboardViewModelTest, TheHeartAgePeriodStartsAtTheRequiredCountOfAllStoredMeasurements) {

@@ -40,7 +40,7 @@ void DashboardViewController::showDetail(const DetailType& type) {
                     const auto self = weak.lock();
                     if (!self) return DetailType::viewAllMeasurements(std::nullopt, {}, {});
                     return DetailType::viewAllMeasurements(
-                        std::nullopt, self->measurementsNewestFirst(), self->activityItems());
+                        std::nullopt, self->viewModel()->measurementsNewestFirst(), self->activityItems());
                 })
                 .skip(1)
                 .observeOn(main)

@@ -56,15 +56,6 @@ std::weak_ptr<DashboardViewController> DashboardViewController::weakSelf() {
 
 // ---- Detail pages -----------------------------------------------------------------------------
 
-std::vector<HealthVariability> DashboardViewController::measurementsNewestFirst() const {
-    const auto& service = viewModel()->healthMonitorService;
-    auto items = service ? service->storageService()->healthVariabilityItems()
-                         : std::vector<HealthVariability>{};
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto& a, const auto& b) { return a.date > b.date; });
-    return items;
-}
-
 std::vector<BloodPressureMeasurement> DashboardViewController::bloodPressuresOldestFirst() const {
     const auto& service = viewModel()->healthMonitorService;
     auto items = service ? service->storageService()->bloodPressureItems()
@@ -87,19 +78,19 @@ void DashboardViewController::clearNewBeats() {
 
 void DashboardViewController::openAllMeasurements() {
     trackDashboard(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::viewAllMeasurementsTapped("measurements")));
-    showDetail(DetailType::viewAllMeasurements(0, measurementsNewestFirst(), activityItems()));
+    showDetail(DetailType::viewAllMeasurements(0, viewModel()->measurementsNewestFirst(), activityItems()));
     clearNewBeats();
 }
 
 void DashboardViewController::openAllActivities() {
     trackDashboard(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::viewAllMeasurementsTapped("activity")));
-    showDetail(DetailType::viewAllMeasurements(1, measurementsNewestFirst(), activityItems()));
+    showDetail(DetailType::viewAllMeasurements(1, viewModel()->measurementsNewestFirst(), activityItems()));
     clearNewBeats();
 }
 
 void DashboardViewController::openTrends() {
     trackDashboard(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::viewAllTrendsTapped()));
-    showDetail(DetailType::viewAllTrends(measurementsNewestFirst()));
+    showDetail(DetailType::viewAllTrends(viewModel()->measurementsNewestFirst()));
 }
 
 void DashboardViewController::openBloodPressures() {

@@ -187,7 +187,6 @@ private:
     void restoreTabBar();
     void bindDetailOutputs(const DashboardView::DetailViewViewController& page);
     [[nodiscard]] std::weak_ptr<DashboardViewController> weakSelf();
-    [[nodiscard]] std::vector<HealthVariability> measurementsNewestFirst() const;
     [[nodiscard]] std::vector<BloodPressureMeasurement> bloodPressuresOldestFirst() const;
     [[nodiscard]] std::vector<HKActivityItem> activityItems() const;
     [[nodiscard]] std::vector<std::string> sortedFavorites() const;

@@ -31,12 +31,14 @@ std::shared_ptr<Private> storageOf(const std::shared_ptr<HealthMonitor::Service>
     return service ? service->storageService() : nullptr;
 }
 
+// The store's measurements in the store's newest-first order.
 std::vector<HealthVariability> newestFirst(const std::shared_ptr<HealthMonitor::Service>& service) {
     const auto storage = storageOf(service);
     if (!storage) return {};
-    auto items = storage->healthVariabilityItems();
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto& a, const auto& b) { return a.date > b.date; });
+    std::vector<HealthVariability> items;
+    items.reserve(storage->healthVariabilityCount());
+    storage->forEachHealthVariabilityNewestFirst(
+        [&](const HealthVariability& item) { items.push_back(item); });
     return items;
 }
 
@@ -153,8 +155,8 @@ void DashboardViewModel::bind() {
     const auto storage = dashboard_model::storageOf(healthMonitorService);
     if (!storage) return;
     storage->observeHealth()
-        .subscribe([weak](const std::vector<HealthResponse>&) {
-            if (const auto self = weak.lock()) self->refreshContent();
+        .subscribe([weak](const std::vector<HealthResponse>& history) {
+            if (const auto self = weak.lock()) self->refreshContent(history);
         })
         .disposed(disposeBag);
 }
@@ -174,20 +176,23 @@ std::size_t DashboardViewModel::storedMeasurementCount() const {
     return storage ? storage->healthVariabilityCount() : 0;
 }
 
-void DashboardViewModel::refreshContent() {
-    const auto storage = dashboard_model::storageOf(healthMonitorService);
-    if (!storage) return;
-    const auto items = storage->healthVariabilityItems();
-    const auto count = items.size();
+std::vector<HealthVariability> DashboardViewModel::measurementsNewestFirst() const {
+    return dashboard_model::newestFirst(healthMonitorService);
+}
+
+void DashboardViewModel::refreshContent(const std::vector<HealthResponse>& history) {
+    using Store = dashboard_model::Private;
+    const auto count = Store::measurementCount(history);
     const auto standard = Foundation::UserDefaults::standard();
     if (!standard->boolForKey(isFakedoorHiddenKey)) {
-        const bool imported = std::any_of(items.begin(), items.end(), [](const auto& item) {
-            return item.source.monitor == HMHealthVariability::Source::Monitor::healthKit;
+        const bool imported = std::any_of(history.begin(), history.end(), [](const auto& entry) {
+            return entry.healthVariability && entry.healthVariability->source.monitor ==
+                                                  HMHealthVariability::Source::Monitor::healthKit;
         });
         standard->set(imported, isFakedoorHiddenKey);
     }
     applyHeartAgeStartRule(count);
-    auto recent = healthMonitorService->recentHealthVariabilities();
+    auto recent = Store::measurements(history, recentMeasurementCount);
     bool countChanged = false;
     {
         const std::lock_guard lock(contentMutex_);
@@ -195,9 +200,8 @@ void DashboardViewModel::refreshContent() {
         countChanged = count != lastMeasurementsCount_;
         lastMeasurementsCount_ = count;
     }
-    refreshWithContentSubject.onNext(Content{storage->lastHealthVariabilityItem(),
-                                             std::move(recent), storage->lastBloodPressureItem(),
-                                             countChanged});
+    refreshWithContentSubject.onNext(Content{Store::lastMeasurement(history), std::move(recent),
+                                             Store::lastBloodPressure(history), countChanged});
 }
 
 void DashboardViewModel::applyHeartAgeStartRule(std::size_t count) const {

@@ -80,6 +80,8 @@ public:
     static constexpr const char* didHeartAgeScreenCompletedKey = "didHeartAgeScreenCompleted";
     static constexpr std::int64_t defaultHeartAgeMeasurementCount = 3;
     static constexpr std::size_t personalizedCardLimit = 6;
+    // How many of the newest measurements the content carries.
+    static constexpr std::size_t recentMeasurementCount = 7;
 
     // Builds the subjects and the fixed values, then binds the story prefetch and the history
     // (whose replay runs refreshContent() before this returns). The engine service must exist.
@@ -174,8 +176,12 @@ public:
     // their required count with it.
     [[nodiscard]] std::size_t storedMeasurementCount() const;
 
-    // Recomputes and publishes the content; runs for every history emission.
-    void refreshContent();
+    // Recomputes and publishes the content from one history list as the store delivers it
+    // (newest first); runs for every history emission.
+    void refreshContent(const std::vector<HealthResponse>& history);
+    // Every stored measurement now, newest first as the store orders them, for the history and
+    // trend pages.
+    [[nodiscard]] std::vector<HealthVariability> measurementsNewestFirst() const;
 
     // Outputs.
     [[nodiscard]] bool isChallengeTopCardHidden() const;

@@ -7,7 +7,6 @@
 #include "Vitalune/Extensions/UIKit/ReusableCell.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
 
-#include <algorithm>
 
 namespace DashboardView::DetailView {
 
@@ -48,11 +47,7 @@ void MeasurementsContentView::setup() {
 void MeasurementsContentView::configure(const std::vector<HealthVariability>& measurements,
                                         Interpreter newInterpreter) {
     interpreter = std::move(newInterpreter);
-    auto sorted = measurements;
-    std::stable_sort(
-        sorted.begin(), sorted.end(),
-        [](const HealthVariability& a, const HealthVariability& b) { return a.date < b.date; });
-    items.accept(std::move(sorted));
+    items.accept(measurements);
     attachRefreshControl();
 }
 

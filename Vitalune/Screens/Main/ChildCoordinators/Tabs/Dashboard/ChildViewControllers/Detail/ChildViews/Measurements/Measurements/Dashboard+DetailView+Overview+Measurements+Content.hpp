@@ -33,7 +33,7 @@ public:
 
     Rx::PublishSubject<HealthVariability> deleteSubject;
     std::shared_ptr<DataSource> dataSource;
-    // The measurements shown, oldest first.
+    // The measurements shown, in the order given: the month sections alone sort them.
     Rx::BehaviorRelay<std::vector<HealthVariability>> items{std::vector<HealthVariability>{}};
     Interpreter interpreter;
 
