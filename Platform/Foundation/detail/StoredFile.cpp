@@ -118,8 +118,10 @@ std::size_t removeLeftovers(const std::filesystem::path& folder,
 }
 
 void removeLeftoversOnce(const std::filesystem::path& path) {
-    static std::mutex mutex;
-    static std::set<std::filesystem::path> swept;
+    // Never destroyed: a store written while the process ends (its clock kept at exit) still
+    // asks, after the statics built before it are gone.
+    static auto& mutex = *new std::mutex;
+    static auto& swept = *new std::set<std::filesystem::path>;
     {
         std::lock_guard lock(mutex);
         if (!swept.insert(path).second) return;
