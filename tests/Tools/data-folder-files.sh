@@ -47,6 +47,9 @@ TMPDIR=$work/tmp "$program" --sandbox w/box report --from 2000-01-01 --to 2099-1
 if [ "$(id -u)" -eq 0 ]; then
     command -v setpriv > /dev/null || { echo "SKIP: running as root without setpriv"; exit 0; }
     person() { setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"; }
+    # A checkout in a folder only root may enter (mktemp -d's 700) is out of the other user's reach.
+    person test -r "$program" ||
+        { echo "SKIP: the program is out of reach of user nobody"; exit 0; }
     mkdir -p par/box par/old
     cp w/box.health.json par/old.health.json
     chown nobody par/box par/old par/old.health.json
