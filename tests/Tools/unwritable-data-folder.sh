@@ -24,6 +24,8 @@ if [ "$(id -u)" -eq 0 ]; then
     command -v setpriv > /dev/null || { echo "SKIP: running as root without setpriv"; exit 0; }
     chown nobody "$work"
     person() { setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"; }
+    # A checkout in a folder only root may enter (mktemp -d's 700) is out of the other user's reach.
+    person test -r "$program" || { echo "SKIP: the program is out of reach of user nobody"; exit 0; }
 else
     person() { "$@"; }
 fi
