@@ -129,13 +129,33 @@ std::vector<bool> poorFitsOf(const std::vector<IntervalEvidence>& evidence, std:
     return poor;
 }
 
+// The swing above which an entry's colour swings more than usual: raisedSwing, or, where the
+// measurement's own swings run higher (a phone's wander of several times the pulse moves some
+// spans far more than others), the swing that the raisedShare of its entries that swing most lie
+// above: a swing is raised against what this fingertip shows, not against one whose wander is
+// the pulse's size. A fingertip that shifts for a good part of the measurement raises that swing
+// too, but less than wanderingSwing (1.26 with shifts over 40 s of 120), and raisedSwing holds.
+double raisedSwingOf(const std::vector<IntervalEvidence>& evidence, std::size_t n) {
+    std::vector<double> swings;
+    for (std::size_t i = 0; i < std::min(n, evidence.size()); ++i) {
+        if (evidence[i].swing > 0) swings.push_back(evidence[i].swing);
+    }
+    if (swings.empty()) return Properties::raisedSwing;
+    const auto at = swings.begin() +
+                    static_cast<std::ptrdiff_t>((1 - Properties::raisedShare) *
+                                                static_cast<double>(swings.size() - 1));
+    std::nth_element(swings.begin(), at, swings.end());
+    return *at > Properties::wanderingSwing ? *at : Properties::raisedSwing;
+}
+
 // The entries that fit poorly beside another of their run that does, while the colour swings more
 // than usual at one of the two.
 std::vector<bool> poorFitsTogether(const std::vector<IntervalEvidence>& evidence,
-                                   const std::vector<bool>& poor, const Runs& runs) {
+                                   const std::vector<bool>& poor, const Runs& runs,
+                                   double raisedSwing) {
     const auto n = poor.size();
     const auto raised = [&](std::size_t i) {
-        return i < evidence.size() && evidence[i].swing > Properties::raisedSwing;
+        return i < evidence.size() && evidence[i].swing > raisedSwing;
     };
     std::vector<bool> together(n, false);
     for (std::size_t i = 0; i + 1 < n; ++i) {
@@ -198,10 +218,11 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // beats the detector timed.
     const auto farBefore = farFromNeighbours(rrIntervals, widened(seen), runs);
     const auto poor = poorFitsOf(evidence, n);
-    const auto poorFits = poorFitsTogether(evidence, poor, runs);
+    const double raisedSwing = raisedSwingOf(evidence, n);
+    const auto poorFits = poorFitsTogether(evidence, poor, runs, raisedSwing);
     for (std::size_t i = 0; i < n; ++i) {
         const auto e = at(i);
-        const bool raised = e.swing > Properties::raisedSwing;
+        const bool raised = e.swing > raisedSwing;
         seen[i] = seen[i] || ((farBefore[i] || e.dropped > 0) && raised) ||
                   (e.dropped > 0 && e.restarted) || poorFits[i];
     }

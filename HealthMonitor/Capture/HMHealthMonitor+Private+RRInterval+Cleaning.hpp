@@ -24,7 +24,8 @@
 //   inside a shift has no steady neighbours of its own), or is one of the weaker signs below
 //   (markShiftingSwings);
 // - an entry far from its neighbours or with a lost beat while the colour swings more than usual
-//   (raisedSwing), one with a lost beat right after the detectors started again, or two entries
+//   (raisedSwing, or the measurement's own raised swing where a phone's wander moves it more:
+//   raisedSwingOf), one with a lost beat right after the detectors started again, or two entries
 //   side by side whose beats fit poorly while the colour swings more than usual at either, count
 //   as ones the capture spoiled too: a weak shift shows itself so (clean, poorFitsTogether);
 // - a shift spoils the shiftEdges entries either side of it in its run (its edges reach the
@@ -81,6 +82,11 @@ struct IntervalPass {
         // of a clean fingertip's lies above it): an entry far from its neighbours there, or with
         // a lost beat there, is taken for a shift, as one the colour watch saw is.
         static constexpr double raisedSwing = 1.2;
+        // Where the raisedShare of a measurement's entries that swing most lie above more than
+        // wanderingSwing (a phone's wander of several times the pulse: its spans move by far more
+        // than each other), the swing they lie above is the raised one instead.
+        static constexpr double raisedShare = 0.2;
+        static constexpr double wanderingSwing = 1.3;
         // An entry whose beats the detector's average beat explains this many times worse than
         // it usually does in the measurement (the share of the beat's power it leaves, against
         // the median share) fits poorly. Two poor fits side by side while the colour swings more

@@ -468,7 +468,10 @@ int main(int argc, char** argv) {
             if (rendering.lens == PhoneLens::plain && rendering.wanderTimes == 0) continue;
             Set set{"phone: " + rendering.name, 5, {}};
             for (const auto& window : windows)
+            {
                 set.outcomes.push_back(traceOutcome(window, 1, ++pseed, &rendering));
+                set.outcomes.back().name += ", " + rendering.name;
+            }
             phoneSets.push_back(std::move(set));
         }
     }
@@ -844,18 +847,18 @@ int main(int argc, char** argv) {
         std::printf("\n## Every recording\n\n| recording | truth | stored | left out | engine | "
                     "quality | verdict | peer | peer periodicity | periodicity | dropped | prominence | agreement | "
                     "consistency "
-                    "| steadiness | steady | fundamental ratio | half stronger | contradicted | truth read "
-                    "at the held-back delay |\n"
-                    "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+                    "| steadiness | steady | fundamental ratio | half stronger | second beats' shape | "
+                    "contradicted | truth read at the held-back delay |\n"
+                    "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
         const auto print = [&delays](const Outcome& o) {
             std::printf(
                 "| %s | %.1f | %.1f | %zu/%zu | %.1f | %.3f | %s | %.1f | %.2f | %.2f | %.2f | %.1f | %.2f | "
-                "%.2f | %.2f | %s | %.2f | %.2f | %s | %.1f |\n",
+                "%.2f | %.2f | %s | %.2f | %.2f | %.2f | %s | %.1f |\n",
                 o.name.c_str(), o.truth, o.reliable ? o.storedBpm : 0.0, o.leftOut, o.collected,
                 o.engineBpm, o.quality, o.reliable ? "rated" : "refused", o.peer.bpm, o.peer.periodicity, o.pulse.periodicity, o.pulse.droppedShare,
                 o.pulse.prominence, o.pulse.agreement, o.pulse.consistency, o.pulse.steadiness,
                 o.steady ? "yes" : "no", o.pulse.fundamentalRatio, o.pulse.halfStronger,
-                o.pulse.rateContradicted ? "yes" : "no", heldBackTruth(o, delays));
+                o.pulse.gentleness, o.pulse.rateContradicted ? "yes" : "no", heldBackTruth(o, delays));
         };
         for (const Set* set : {&real, &weak})
             for (const auto& o : set->outcomes) print(o);

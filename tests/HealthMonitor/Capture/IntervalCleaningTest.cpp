@@ -41,6 +41,7 @@ struct CleaningCase {
     std::map<std::size_t, IntervalEvidence> evidence; // the rest are usual
     std::set<std::size_t> leftOut;                    // the entries expected to be left out
     double usualMatch = 1; // the usual entries' match of the average beat (1: none laid)
+    std::vector<double> usualSwings = {1.0}; // the usual entries' swings, in turn
 };
 
 // A steady pulse whose detectors started again at entry 20 inside a shift, timed its false
@@ -120,6 +121,14 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
          {{20, fitted(1.3, 0.9)}}, {}, 0.99},
         {"two poor fits in the usual swing", steady(40), {{20, fitted(1.0, 0.9)}, {21, fitted(1.0, 0.9)}},
          {}, 0.99},
+        // A phone's wander of several times the pulse moves some spans far more than others: one
+        // entry in two swings 1.45 times the usual movement here. A swing is raised against what
+        // the measurement's own entries show (the fifth of them that swing most), not against a
+        // fingertip with a wander of the pulse's size.
+        {"two poor fits in a phone's wander, within its usual swing", steady(40),
+         {{20, fitted(1.3, 0.9)}, {21, fitted(1.0, 0.9)}}, {}, 0.99, {1.0, 1.45}},
+        {"two poor fits in a phone's wander, beyond its usual swing", steady(40),
+         {{20, fitted(1.48, 0.9)}, {21, fitted(1.0, 0.9)}}, range(18, 30), 0.99, {1.0, 1.45}},
         {"two poor fits apart in a raised swing", steady(40),
          {{20, fitted(1.3, 0.9)}, {22, fitted(1.3, 0.9)}}, {}, 0.99},
         // Four times the usual misfit, not six.
@@ -155,8 +164,9 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<IntervalEvidence> evidence(c.rr.size(),
-                                               IntervalEvidence{1.0, 0, 0, false, c.usualMatch});
+        std::vector<IntervalEvidence> evidence;
+        for (std::size_t i = 0; i < c.rr.size(); ++i)
+            evidence.push_back({c.usualSwings[i % c.usualSwings.size()], 0, 0, false, c.usualMatch});
         for (const auto& [i, e] : c.evidence) evidence[i] = e;
         std::vector<double> means;
         for (const double v : c.rr) means.push_back(v + 1); // told apart from the intervals
