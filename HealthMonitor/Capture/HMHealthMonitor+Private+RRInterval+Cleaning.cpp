@@ -129,6 +129,26 @@ std::vector<bool> poorFitsOf(const std::vector<IntervalEvidence>& evidence, std:
     return poor;
 }
 
+// The entries timed while the detector had lost the rhythm: where more than lostShare of the
+// entries lie below lostShort or above lostLong times the measurement's median (a beat counted
+// twice halves a period, a diastolic wave taken for the beat now and then moves one by half of
+// it either way, a beat skipped doubles it), those entries. A few such entries are a real beat
+// early or late (an ectopic beat), left out on their own as far from their neighbours; many are
+// a detector that no longer follows the beats, whose means of recent periods hold them too.
+std::vector<bool> lostRhythm(const std::vector<double>& rr, std::size_t n) {
+    std::vector<bool> lost(n, false);
+    if (n == 0) return lost;
+    const double typical = median(std::vector<double>(rr.begin(), rr.begin() + static_cast<std::ptrdiff_t>(n)));
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        lost[i] = rr[i] < Properties::lostShort * typical || rr[i] > Properties::lostLong * typical;
+        count += lost[i] ? 1 : 0;
+    }
+    if (!(static_cast<double>(count) > Properties::lostShare * static_cast<double>(n)))
+        std::fill(lost.begin(), lost.end(), false);
+    return lost;
+}
+
 // The swing above which an entry's colour swings more than usual: raisedSwing, or, where the
 // measurement's own swings run higher (a phone's wander of several times the pulse moves some
 // spans far more than others), the swing that the raisedShare of its entries that swing most lie
@@ -205,11 +225,12 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     const auto widened = [&](const std::vector<bool>& marked) {
         return widenedInRuns(marked, evidence, runs);
     };
-    // The capture's evidence, before widening: frames taken while the phone moved fast, or a
-    // colour swing beyond any a still fingertip shows.
+    // The capture's evidence, before widening: frames taken while the phone moved fast, a
+    // colour swing beyond any a still fingertip shows, or a detector that had lost the rhythm.
     std::vector<bool> seen(n, false);
+    const auto lost = lostRhythm(rrIntervals, n);
     for (std::size_t i = 0; i < n; ++i)
-        seen[i] = at(i).unseen > 0 || at(i).swing > Properties::shiftSwing;
+        seen[i] = at(i).unseen > 0 || at(i).swing > Properties::shiftSwing || lost[i];
     // Weaker signs of a shift, each made of two that a clean measurement shows now and then
     // alone: a false period or a lost beat while the colour swings more than usual is a shift
     // too weak for the colour alone to tell, and a beat lost as soon as the detectors have

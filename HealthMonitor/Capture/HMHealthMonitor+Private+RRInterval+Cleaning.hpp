@@ -11,7 +11,8 @@
 //   the next run (below) (runsOf, Runs::around);
 // - an entry of `rrIntervals` is spoiled when, in the seconds its latest period was timed, the
 //   phone moved fast or the colour swung beyond any a still fingertip shows (shiftSwing)
-//   (clean), when the detector dropped or bridged a beat since the entry before (widenedInRuns),
+//   (clean), when it lies at half a period or one and a half of it from the measurement's median
+//   while many entries do (the detector lost the rhythm: lostRhythm), when the detector dropped or bridged a beat since the entry before (widenedInRuns),
 //   or when it lies further from the median of its unspoiled neighbours than their own spread
 //   allows (a steady pulse's entries lie within a few ms of each other, a
 //   breathing rhythm's within tens), judged last with the shifts found left out of the medians
@@ -78,6 +79,12 @@ struct IntervalPass {
         // A colour swing above this times the usual movement is a shift whatever the beats show:
         // a still fingertip's own swing stays below it in 998 entries of 1000 on real traces.
         static constexpr double shiftSwing = 2.5;
+        // A detector that lost the rhythm: more than lostShare of the entries below lostShort or
+        // above lostLong times the measurement's median (half a period and one and a half of it,
+        // with the spread a resting pulse's rate shows within a minute between them).
+        static constexpr double lostShort = 0.65;
+        static constexpr double lostLong = 1.45;
+        static constexpr double lostShare = 0.15;
         // A colour swing above this times the usual movement is raised (about one entry in five
         // of a clean fingertip's lies above it): an entry far from its neighbours there, or with
         // a lost beat there, is taken for a shift, as one the colour watch saw is.

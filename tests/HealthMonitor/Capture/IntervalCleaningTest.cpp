@@ -88,6 +88,14 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
     late[20] = 900; // a beat 100 ms late
     auto slightlyLate = steady(40);
     slightlyLate[30] = 830; // 30 ms: ten times the pulse's spread, under a twentieth of its period
+    // A detector that lost the rhythm for twelve seconds: a diastolic wave taken for the beat now
+    // and then, each period half or one and a half of the pulse's. A fifth of the entries lie so.
+    auto lostForAWhile = steady(60);
+    for (std::size_t i = 30; i <= 41; ++i) lostForAWhile[i] = i % 2 == 0 ? 400 : 1200;
+    // Two beats out of place in a minute, as a real early beat and a skipped one are.
+    auto twoOutOfPlace = steady(60);
+    twoOutOfPlace[20] = 400;
+    twoOutOfPlace[40] = 1200;
     std::vector<double> breathing;
     for (int i = 0; i < 60; ++i) breathing.push_back(800 + 60 * std::sin(2 * std::numbers::pi * i / 5.0));
     const CleaningCase cases[] = {
@@ -161,6 +169,10 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {"a detector settled after a shift's fading edge", settling(-80, 3), shiftThenRestart(),
          range(18, 25)},
         {"a period 30 ms off within a run", slightlyLate, {}, {}},
+        // Timed while the detector had lost the rhythm: those entries, two either side, and the
+        // means of the ten seconds after the last (23 of 60, so still a measurement).
+        {"a detector that lost the rhythm", lostForAWhile, {}, range(28, 50)},
+        {"two beats out of place", twoOutOfPlace, {}, {20, 40}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -361,6 +361,25 @@ TEST(BeatAccuracyOnRecordingsTest, ADiastolicWaveHalfABeatOnIsNotStoredAsABeat) 
             EXPECT_TRUE(reading.pulse.rateContradicted || !reading.rated()) << reading.pulse;
         }
     }
+    // A fast pulse whose wave lies half a beat on: the detector takes the wave for the beat now
+    // and then, and the periods either side of it come out half and one and a half beats long
+    // (four of these sixteen were stored 6 to 11 bpm slow). Each is its rate or a retake.
+    for (const double bpm : {150.0, 180.0}) {
+        for (std::uint64_t fast = 1; fast <= 8; ++fast) {
+            SCOPED_TRACE(::testing::Message() << bpm << " bpm, 0.75 at 0.5, seed " << fast);
+            RecordingGenerator::Options options;
+            options.width = 48;
+            options.height = 36;
+            options.bpm = bpm;
+            options.diastolicHeight = 0.75;
+            options.diastolicDelay = 0.5;
+            options.noise = 0.33;
+            options.seed = fast;
+            const FingertipRecording recording(options);
+            const auto reading = readingOf(recording);
+            if (reading.stored()) EXPECT_NEAR(reading.storedBpm, *recording.trueMeanBpm(), 5);
+        }
+    }
     for (const auto& [bpm, alternation] :
          {std::pair{60.0, 0.3}, std::pair{100.0, 0.3}, std::pair{75.0, 0.2}}) {
         auto options = PulseEvaluation::generatedMinute(bpm, 1.0 / 12, std::nullopt, ++seed);
