@@ -70,6 +70,10 @@ struct Outcome {
     std::size_t collected = 0, leftOut = 0; // entries of the interval pass
     double firstRate = INFINITY;
     Peer::Reading peer;
+    // ms: the RMSSD of the intervals the pass kept (NaN: fewer than two), and of the peer's beats
+    // after the first 5 s (successive differences over 300 ms, a beat it lost or doubled, left
+    // out).
+    double storedRmssd = NAN, peerRmssd = NAN;
     // A real window's reference read d seconds later (index d; NaN past the end) and its spread.
     std::vector<double> laterTruth, laterSpread;
 };
@@ -90,7 +94,26 @@ Outcome outcomeOf(const FingertipRecording& recording, std::string name, std::st
     o.collected = reading.finished.cleaning.collected;
     o.leftOut = reading.finished.cleaning.leftOut;
     o.firstRate = reading.firstQuickRate;
-    o.peer = Peer::read(meanColours(recording), recording.options().framesPerSecond);
+    const auto colours = meanColours(recording);
+    const double fs = recording.options().framesPerSecond;
+    o.peer = Peer::read(colours, fs);
+    const auto rmssd = [](const std::vector<double>& rr) {
+        double sum = 0;
+        std::size_t count = 0;
+        for (std::size_t i = 1; i < rr.size(); ++i) {
+            const double d = rr[i] - rr[i - 1];
+            if (std::abs(d) > 300) continue;
+            sum += d * d;
+            ++count;
+        }
+        return count > 0 ? std::sqrt(sum / static_cast<double>(count)) : NAN;
+    };
+    if (reading.finished.rrIntervals.size() >= 2) o.storedRmssd = rmssd(reading.finished.rrIntervals);
+    std::vector<double> peerRR;
+    const auto beats = Peer::beats(colours, fs);
+    for (std::size_t i = 1; i < beats.size(); ++i)
+        if (beats[i - 1] >= 5) peerRR.push_back(1000 * (beats[i] - beats[i - 1]));
+    o.peerRmssd = rmssd(peerRR);
     return o;
 }
 
@@ -848,17 +871,18 @@ int main(int argc, char** argv) {
                     "quality | verdict | peer | peer periodicity | periodicity | dropped | prominence | agreement | "
                     "consistency "
                     "| steadiness | steady | fundamental ratio | half stronger | second beats' shape | "
-                    "contradicted | truth read at the held-back delay |\n"
-                    "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+                    "contradicted | truth read at the held-back delay | RMSSD kept, ms | peer's RMSSD, ms |\n"
+                    "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
         const auto print = [&delays](const Outcome& o) {
             std::printf(
                 "| %s | %.1f | %.1f | %zu/%zu | %.1f | %.3f | %s | %.1f | %.2f | %.2f | %.2f | %.1f | %.2f | "
-                "%.2f | %.2f | %s | %.2f | %.2f | %.2f | %s | %.1f |\n",
+                "%.2f | %.2f | %s | %.2f | %.2f | %.2f | %s | %.1f | %.1f | %.1f |\n",
                 o.name.c_str(), o.truth, o.reliable ? o.storedBpm : 0.0, o.leftOut, o.collected,
                 o.engineBpm, o.quality, o.reliable ? "rated" : "refused", o.peer.bpm, o.peer.periodicity, o.pulse.periodicity, o.pulse.droppedShare,
                 o.pulse.prominence, o.pulse.agreement, o.pulse.consistency, o.pulse.steadiness,
                 o.steady ? "yes" : "no", o.pulse.fundamentalRatio, o.pulse.halfStronger,
-                o.pulse.gentleness, o.pulse.rateContradicted ? "yes" : "no", heldBackTruth(o, delays));
+                o.pulse.gentleness, o.pulse.rateContradicted ? "yes" : "no", heldBackTruth(o, delays),
+                o.storedRmssd, o.peerRmssd);
         };
         for (const Set* set : {&real, &weak})
             for (const auto& o : set->outcomes) print(o);
