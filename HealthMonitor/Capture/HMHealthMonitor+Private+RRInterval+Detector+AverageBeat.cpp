@@ -218,6 +218,8 @@ void AverageBeat::learnTemplate(const RecentFrames& frames, double reference, do
         phaseSine = nextSine;
     }
     grid_.zero = sine == 0 && cosine == 0 ? 0 : -std::atan2(cosine, sine) / omega;
+    // Where its steepest rise lay before this beat, on the grid as it stands now (grid points).
+    std::int64_t steepestBefore = grid_.beats > 1 ? middle + std::llround(grid_.steepest / h) : middle;
     // The first beat sets where the average beat's place lies on the grid; from then on it moves
     // only with the grid, by whole steps. The zero fitted anew each time moves by a few tenths of
     // a millisecond with each beat's noise, and by up to 2 ms whenever the grid is moved under it
@@ -242,6 +244,7 @@ void AverageBeat::learnTemplate(const RecentFrames& frames, double reference, do
         shifted(grid_.counts);
         grid_.zero -= static_cast<double>(move) * h;
         grid_.anchor -= static_cast<double>(move) * h;
+        steepestBefore -= move;
     }
     // Its steepest rise within a quarter period of that place (where the steepest frames of a
     // beat are looked for), and how long the rise lasts: from the lowest point in the quarter
@@ -254,6 +257,21 @@ void AverageBeat::learnTemplate(const RecentFrames& frames, double reference, do
     std::int64_t steepest = middle;
     for (std::int64_t i = middle - quarter; i <= middle + quarter; ++i) {
         if (riseAt(i) > riseAt(steepest)) steepest = i;
+    }
+    // A slow rise has two or more places about as steep: the one it had (the steepest within a
+    // frame of it) stays while it is keptSteepness as steep as the steepest. Each beat's noise
+    // moves which of them is steepest, and each beat is laid under the average by that place:
+    // moved to and fro between two places a third of a period apart, the beats' periods came out
+    // a third of a period long, then short, with the rate right and the RMSSD four times the
+    // beats' own.
+    if (grid_.beats > 1 && steepestBefore >= middle - quarter && steepestBefore <= middle + quarter) {
+        std::int64_t nearBefore = steepestBefore;
+        const auto from = std::max<std::int64_t>(middle - quarter, steepestBefore - 4);
+        const auto to = std::min<std::int64_t>(middle + quarter, steepestBefore + 4);
+        for (std::int64_t i = from; i <= to; ++i) {
+            if (riseAt(i) > riseAt(nearBefore)) nearBefore = i;
+        }
+        if (riseAt(nearBefore) >= Properties::keptSteepness * riseAt(steepest)) steepest = nearBefore;
     }
     const double sub =
         Detection::parabolaTop(riseAt(steepest - 1), riseAt(steepest), riseAt(steepest + 1)).offset;

@@ -114,6 +114,9 @@ struct DetectorProperties {
     static constexpr double templateDrift = 0.2;
     static constexpr double unusualShape = 4;
     static constexpr double templateRiseFrames = 2;
+    // The average beat keeps the place of its steepest rise while that stays this share as
+    // steep as its steepest.
+    static constexpr double keptSteepness = 0.8;
     static constexpr double templateBroadFrames = 4;
     // The most shifts tried either way, in eighths of a frame (the reach of the longest
     // period), and the grid's points (half the longest period either side).

@@ -35,6 +35,18 @@ double hueOf(const std::array<double, 3>& rgb) {
     return hue < 0 ? hue + 1 : hue;
 }
 
+double rmssdOf(const std::vector<double>& intervals) {
+    double sum = 0;
+    std::size_t count = 0;
+    for (std::size_t i = 1; i < intervals.size(); ++i) {
+        const double d = intervals[i] - intervals[i - 1];
+        if (std::abs(d) > 300) continue;
+        sum += d * d;
+        ++count;
+    }
+    return count > 0 ? std::sqrt(sum / static_cast<double>(count)) : NAN;
+}
+
 double median(std::vector<double> values) {
     if (values.empty()) return NAN;
     std::sort(values.begin(), values.end());
@@ -300,6 +312,13 @@ Reading read(const std::vector<std::array<double, 3>>& colours, double fs, doubl
 std::vector<double> strongestSignal(const std::vector<std::array<double, 3>>& colours, double fs) {
     if (colours.empty()) return {};
     return strongestChannel(colours, fs, 0).signal;
+}
+
+std::vector<double> intervals(const std::vector<double>& beats, double skip) {
+    std::vector<double> periods;
+    for (std::size_t i = 1; i < beats.size(); ++i)
+        if (beats[i - 1] >= skip) periods.push_back(1000 * (beats[i] - beats[i - 1]));
+    return periods;
 }
 
 std::vector<double> beats(const std::vector<std::array<double, 3>>& colours, double fs) {

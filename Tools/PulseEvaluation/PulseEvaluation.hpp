@@ -69,9 +69,15 @@ struct Reading {
 // pass band; empty for no frames.
 [[nodiscard]] std::vector<double> strongestSignal(const std::vector<std::array<double, 3>>& colours,
                                                   double fs);
+// The periods between the peer's beats after the first `skip` seconds, ms.
+[[nodiscard]] std::vector<double> intervals(const std::vector<double>& beats, double skip = 5);
 // The periodicity a gated peer needs to give its rate.
 inline constexpr double gate = 0.5;
 } // namespace Peer
+
+// The RMSSD of a list of intervals (ms), the successive differences over 300 ms (a beat lost or
+// counted twice) left out; NaN without any.
+[[nodiscard]] double rmssdOf(const std::vector<double>& intervals);
 
 // The mean colours of every frame of a recording.
 [[nodiscard]] std::vector<std::array<double, 3>>

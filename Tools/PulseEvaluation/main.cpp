@@ -97,23 +97,8 @@ Outcome outcomeOf(const FingertipRecording& recording, std::string name, std::st
     const auto colours = meanColours(recording);
     const double fs = recording.options().framesPerSecond;
     o.peer = Peer::read(colours, fs);
-    const auto rmssd = [](const std::vector<double>& rr) {
-        double sum = 0;
-        std::size_t count = 0;
-        for (std::size_t i = 1; i < rr.size(); ++i) {
-            const double d = rr[i] - rr[i - 1];
-            if (std::abs(d) > 300) continue;
-            sum += d * d;
-            ++count;
-        }
-        return count > 0 ? std::sqrt(sum / static_cast<double>(count)) : NAN;
-    };
-    if (reading.finished.rrIntervals.size() >= 2) o.storedRmssd = rmssd(reading.finished.rrIntervals);
-    std::vector<double> peerRR;
-    const auto beats = Peer::beats(colours, fs);
-    for (std::size_t i = 1; i < beats.size(); ++i)
-        if (beats[i - 1] >= 5) peerRR.push_back(1000 * (beats[i] - beats[i - 1]));
-    o.peerRmssd = rmssd(peerRR);
+    if (reading.finished.rrIntervals.size() >= 2) o.storedRmssd = rmssdOf(reading.finished.rrIntervals);
+    o.peerRmssd = rmssdOf(Peer::intervals(Peer::beats(colours, fs)));
     return o;
 }
 

@@ -224,6 +224,48 @@ TEST(BeatAccuracyOnRecordingsTest, RealTracesReadTheReferenceRate) {
     for (const auto& row : rows) EXPECT_LE(median(row.firstReports), 8.7) << row.set;
 }
 
+// A colour trace carried into a recording as it stands: its own noise and drift, none added.
+RecordingGenerator::Options traceOptions(std::vector<std::array<double, 3>> trace) {
+    RecordingGenerator::Options options;
+    options.width = 16;
+    options.height = 16;
+    options.colourTrace = std::move(trace);
+    options.amplitude = 0;
+    options.drift = 0;
+    options.noise = 0;
+    options.seconds = static_cast<double>(options.colourTrace.size()) / 30;
+    return options;
+}
+
+// The intervals a real trace keeps vary as its beats do: where the band-pass peer's rate agrees
+// with the reference (within 3 bpm), the RMSSD of the intervals a stored minute keeps is at most
+// twice that of the peer's beats, and in at most one minute more than 1.5 times it. On a slow
+// rise before a sharp fall the average beat had two places about as steep a third of a period
+// apart and laid the beats by one, then the other: 17 of these 50 minutes kept more than 1.5
+// times the peer's RMSSD, 100002's up to 4.2 times (177 ms against 44), their rate right.
+TEST(BeatAccuracyOnRecordingsTest, RealTracesKeepIntervalsAsVariedAsTheirBeats) {
+    ASSERT_GE(windows().size(), 70u) << std::string(PPG_FIXTURES) + "/windows.csv";
+    int compared = 0;
+    int above = 0;
+    for (const auto& window : windows()) {
+        SCOPED_TRACE(window.file);
+        const FingertipRecording recording(traceOptions(
+            RecordingGenerator::readColourTrace(std::string(PPG_FIXTURES) + "/" + window.file)));
+        const auto reading = readingOf(recording);
+        const auto colours = PulseEvaluation::meanColours(recording);
+        const auto peer = PulseEvaluation::Peer::read(colours, 30);
+        if (!reading.stored() || !(std::abs(peer.bpm - window.referenceBpm) <= 3)) continue;
+        ++compared;
+        const double kept = PulseEvaluation::rmssdOf(reading.finished.rrIntervals);
+        const double beats =
+            PulseEvaluation::rmssdOf(PulseEvaluation::Peer::intervals(PulseEvaluation::Peer::beats(colours, 30)));
+        EXPECT_LE(kept, 2 * beats) << "kept " << kept << " ms, the peer's beats " << beats << " ms";
+        if (kept > 1.5 * beats) ++above;
+    }
+    EXPECT_GE(compared, 40);
+    EXPECT_LE(above, 1) << "of " << compared;
+}
+
 struct Generated {
     double bpm;
     double diastolic;
@@ -800,17 +842,9 @@ TEST(BeatAccuracyOnRecordingsTest, RealTracesWithABreathingPacedRateAreRated) {
     VerdictRow row{.set = "real traces, breathing-paced rate", .bound = 5};
     for (const auto& window : list) {
         SCOPED_TRACE(window.file);
-        RecordingGenerator::Options options;
-        options.width = 16;
-        options.height = 16;
-        options.colourTrace = PulseEvaluation::breathingPaced(
+        const FingertipRecording recording(traceOptions(PulseEvaluation::breathingPaced(
             RecordingGenerator::readColourTrace(std::string(PPG_FIXTURES) + "/" + window.file), 0.15,
-            0.2, 30);
-        options.amplitude = 0;
-        options.drift = 0;
-        options.noise = 0;
-        options.seconds = static_cast<double>(options.colourTrace.size()) / 30;
-        const FingertipRecording recording(options);
+            0.2, 30)));
         const auto reading = readingOf(recording);
         row.add(reading, window.referenceBpm, peerBpm(recording));
         EXPECT_TRUE(reading.rated()) << reading.pulse;
