@@ -149,6 +149,32 @@ std::vector<bool> lostRhythm(const std::vector<double>& rr, std::size_t n) {
     return lost;
 }
 
+// Whether the capture's evidence of an entry it spoiled shows the detector timing false periods:
+// a swing beyond any a still fingertip shows, a beat it lost, a moving phone, or a rhythm lost.
+bool timedFalsePeriods(const IntervalEvidence& evidence, bool lostRhythm) {
+    return evidence.swing > Properties::shiftSwing || evidence.dropped > 0 ||
+           evidence.unseen > 0 || lostRhythm;
+}
+
+// Whether the mean of recent periods `mean` of entry `i` lies within meanAgreement of the mean
+// of the entries kept of the meanReach up to it in its run (half of them at least): one false
+// period of half a beat among ten moves a mean by 5 %, while a mean of every period and one of a
+// period a second differ by under 1 % on a steady pulse.
+bool agreesWithKept(const std::vector<double>& rr, double mean, std::size_t i, const Runs& runs,
+                    const std::vector<bool>& seen, const std::vector<bool>& spoiled,
+                    const std::vector<bool>& far) {
+    double sum = 0;
+    std::size_t count = 0;
+    const auto from = std::max(runs.first[i], i + 1 - std::min(i + 1, Properties::meanReach));
+    for (auto j = from; j <= i; ++j) {
+        if (seen[j] || spoiled[j] || far[j]) continue;
+        sum += rr[j];
+        ++count;
+    }
+    return 2 * count >= Properties::meanReach &&
+           std::abs(mean - sum / static_cast<double>(count)) <= Properties::meanAgreement * mean;
+}
+
 // The swing above which an entry's colour swings more than usual: raisedSwing, or, where the
 // measurement's own swings run higher (a phone's wander of several times the pulse moves some
 // spans far more than others), the swing that the raisedShare of its entries that swing most lie
@@ -260,13 +286,24 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     CleanedIntervals result;
     result.cleaning.collected = n;
     std::size_t sinceSeen = Properties::meanReach; // entries since the last one the capture spoiled
+    std::size_t sinceFalse = Properties::meanReach; // since the last that timed false periods
     for (std::size_t i = 0; i < n; ++i) {
-        if (at(i).restarted) sinceSeen = Properties::meanReach;
+        if (at(i).restarted) {
+            sinceSeen = Properties::meanReach;
+            sinceFalse = Properties::meanReach;
+        }
         // A beat lost while the means still hold a shift's periods: the detector had not found
         // the rhythm again, and the means after it hold the false periods of that loss as well.
         const bool stillLost = at(i).dropped > 0 && sinceSeen + 1 < Properties::meanReach;
         sinceSeen = seen[i] || stillLost ? 0 : sinceSeen + 1;
-        const bool meanSpoiled = sinceSeen < Properties::meanReach;
+        sinceFalse = (seen[i] && timedFalsePeriods(at(i), lost[i])) || stillLost ? 0 : sinceFalse + 1;
+        // After a shift whose only signs were its beats' fit or place (no swing beyond any a
+        // still fingertip shows, no lost beat, no moving phone), a mean that agrees with the
+        // periods kept around it holds no false one.
+        const bool meanSpoiled =
+            sinceSeen < Properties::meanReach &&
+            (sinceFalse < Properties::meanReach || seen[i] || spoiled[i] || far[i] ||
+             !agreesWithKept(rrIntervals, rrBpmIntervals[i], i, runs, seen, spoiled, far));
         if (spoiled[i] || far[i] || meanSpoiled) {
             result.cleaning.leftOut += 1;
             if (i + 1 == n) result.lastKept = false;

@@ -41,7 +41,10 @@
 //   while such an entry lies less than meanReach entries before it, or an entry with a lost beat
 //   that lay so (a detector still lost after a shift counts false periods into its means), unless
 //   the detectors were started again after it (their mean then holds nothing from before; a
-//   lifted finger starts them again too, so the entries after it are judged on their own) (clean);
+//   lifted finger starts them again too, so the entries after it are judged on their own), or
+//   unless every such entry showed its shift by its beats' fit or place alone (no swing beyond
+//   shiftSwing, no lost beat or rhythm, no moving phone) and the mean agrees with the intervals
+//   kept over its reach (timedFalsePeriods, agreesWithKept) (clean);
 // - a measurement with more than mostLeftOut of its entries left out, or fewer than leastKept
 //   kept, is refused (clean).
 //
@@ -66,6 +69,9 @@ struct IntervalPass {
     struct Properties {
         // Entries: one a second, so ten is the detector's 10 s window of recent periods.
         static constexpr std::size_t meanReach = 10;
+        // After a shift whose only signs were its beats' fit or place, a mean entry within this
+        // share of the mean of the intervals kept over its reach holds none of its periods.
+        static constexpr double meanAgreement = 0.02;
         // Entries either side of one the capture spoiled that are left out with it (a shift
         // swells and fades: its edges move the periods less than the colour watch can tell).
         static constexpr std::size_t shiftEdges = 2;

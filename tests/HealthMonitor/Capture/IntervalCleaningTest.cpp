@@ -42,6 +42,9 @@ struct CleaningCase {
     std::set<std::size_t> leftOut;                    // the entries expected to be left out
     double usualMatch = 1; // the usual entries' match of the average beat (1: none laid)
     std::vector<double> usualSwings = {1.0}; // the usual entries' swings, in turn
+    // The means of recent periods where they are not the entry's own interval (ms); the rest are
+    // that interval and 1 ms (told apart from it).
+    std::map<std::size_t, double> means = {};
 };
 
 // A steady pulse whose detectors started again at entry 20 inside a shift, timed its false
@@ -111,8 +114,10 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {"a dropped beat", steady(40), {{7, dropped()}}, {7}},
         {"a shift at the end", steady(30), {{29, shift()}}, range(27, 29)},
         // A weak shift: a false period while the colour swings more than usual counts as a shift
-        // (its edges and the means after it go too); either sign alone leaves out only itself.
-        {"a false period in a raised swing", late, {{20, raised()}}, range(18, 29)},
+        // (its edges go too); either sign alone leaves out only itself. Shown by its place
+        // alone, its means go only while fewer than half of the ten entries up to them are kept
+        // or while they lie more than 2 % from those entries' mean: the means of 23 on agree.
+        {"a false period in a raised swing", late, {{20, raised()}}, range(18, 22)},
         {"a false period in the usual swing", late, {}, {20}},
         {"a raised swing alone", steady(40), {{20, raised()}}, {}},
         {"a beat lost in a raised swing", steady(40), {{20, lostInRaised()}}, range(18, 29)},
@@ -122,8 +127,17 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {"a beat lost right after a restart", steady(40), {{14, lostAfterRestart()}}, range(14, 23)},
         // Beats the average beat fits poorly (a tenth of their power left against the usual
         // fiftieth): two side by side while the colour swings more than usual are a shift.
+        // Their edges reach 23; from 28 on, five of the ten entries up to a mean are kept.
         {"two poor fits in a raised swing", steady(40), {{20, fitted(1.3, 0.9)}, {21, fitted(1.0, 0.9)}},
-         range(18, 30), 0.99},
+         range(18, 27), 0.99},
+        // The means after them holding a false period (5 % off) go for their ten entries.
+        {"two poor fits in a raised swing, the means after them off", steady(40),
+         {{20, fitted(1.3, 0.9)}, {21, fitted(1.0, 0.9)}}, range(18, 29), 0.99, {1.0},
+         [] {
+             std::map<std::size_t, double> means;
+             for (std::size_t i = 20; i <= 29; ++i) means[i] = 841;
+             return means;
+         }()},
         {"usual fits", steady(40), {}, {}, 0.99},
         {"one poor fit in a raised swing, as a real long beat's", steady(40),
          {{20, fitted(1.3, 0.9)}}, {}, 0.99},
@@ -136,7 +150,7 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {"two poor fits in a phone's wander, within its usual swing", steady(40),
          {{20, fitted(1.3, 0.9)}, {21, fitted(1.0, 0.9)}}, {}, 0.99, {1.0, 1.45}},
         {"two poor fits in a phone's wander, beyond its usual swing", steady(40),
-         {{20, fitted(1.48, 0.9)}, {21, fitted(1.0, 0.9)}}, range(18, 30), 0.99, {1.0, 1.45}},
+         {{20, fitted(1.48, 0.9)}, {21, fitted(1.0, 0.9)}}, range(18, 27), 0.99, {1.0, 1.45}},
         {"two poor fits apart in a raised swing", steady(40),
          {{20, fitted(1.3, 0.9)}, {22, fitted(1.3, 0.9)}}, {}, 0.99},
         // Four times the usual misfit, not six.
@@ -151,11 +165,14 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         // fingertip's own trace swings so now and then.
         {"a swing with steady beats", steady(40), {{20, swinging()}, {21, swinging()}, {22, swinging()}},
          {}},
-        // The same swing with a beat lost in it is a shift from its first entry to its last.
+        // The same swing with a beat lost in it is a shift from its first entry to its last; the
+        // means of the ten seconds after the lost beat hold its false period.
         {"a swing with a beat lost in it", steady(40),
-         {{20, swinging()}, {21, {1.8, 1, 0, false}}, {22, swinging()}}, range(18, 31)},
+         {{20, swinging()}, {21, {1.8, 1, 0, false}}, {22, swinging()}}, range(18, 30)},
+        // With a poor fit in it: its edges reach 24, and from 29 on five of the ten entries up
+        // to a mean are kept.
         {"a swing with a poor fit in it", steady(40),
-         {{20, swinging()}, {21, fitted(1.8, 0.9)}, {22, swinging()}}, range(18, 31), 0.99},
+         {{20, swinging()}, {21, fitted(1.8, 0.9)}, {22, swinging()}}, range(18, 28), 0.99},
         // The detectors started again inside a shift and timed its false periods: against the
         // whole measurement they are far. The shift's end starts them again; the first two
         // entries after it are its fading edge, the two before its start are not touched.
@@ -182,6 +199,7 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         for (const auto& [i, e] : c.evidence) evidence[i] = e;
         std::vector<double> means;
         for (const double v : c.rr) means.push_back(v + 1); // told apart from the intervals
+        for (const auto& [i, mean] : c.means) means[i] = mean;
         const auto cleaned = IntervalPass::clean(c.rr, means, evidence);
         std::vector<double> keptRR, keptMeans;
         for (std::size_t i = 0; i < c.rr.size(); ++i) {
