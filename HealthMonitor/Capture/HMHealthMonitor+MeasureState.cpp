@@ -12,6 +12,7 @@ std::ostream& operator<<(std::ostream& out, const PulseQuality& pulse) {
                << pulse.droppedShare << ", periodicity " << pulse.periodicity << ", fundamental "
                << pulse.fundamentalRatio << " times the rate, half period stronger "
                << pulse.halfStronger << ", every second beat's shape " << pulse.gentleness
+               << " (a quarter of the checks above " << pulse.gentleUpper << ")"
                << (pulse.rateContradicted ? " (rate contradicted)" : "");
 }
 

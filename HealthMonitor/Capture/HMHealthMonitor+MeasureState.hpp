@@ -30,7 +30,8 @@ namespace HMHealthMonitor {
 // (`halfStronger`), or every second beat counted shaped far more gently than the others, as a
 // diastolic wave is (`gentleness`: the median of one figure a second, each beat's rise over its
 // fall, every second one's over the others'; about 1 where every beat is a beat, under a half
-// where every second one is a diastolic wave); `rateContradicted` says they do. A measurement whose pulse is not reliable
+// where every second one is a diastolic wave; `gentleUpper`: the figure a quarter of the same
+// checks lie above); `rateContradicted` says they do. A measurement whose pulse is not reliable
 // ends without intervals: a failed measurement, not a rate.
 struct PulseQuality {
     double quality = 1;
@@ -44,6 +45,7 @@ struct PulseQuality {
     double fundamentalRatio = 1;
     double halfStronger = 0;
     double gentleness = 1;
+    double gentleUpper = 1;
     bool rateContradicted = false;
 };
 std::ostream& operator<<(std::ostream& out, const PulseQuality& pulse);

@@ -6,6 +6,16 @@
 
 namespace HMHealthMonitor::Private::RRInterval {
 
+namespace {
+// The figure a quarter of `values` (not empty) lie above.
+double upperQuartile(std::vector<double> values) {
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(3 * (values.size() - 1) / 4);
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+} // namespace
+
+
 std::shared_ptr<Collector> Collector::make(RandomInt random, const HueFilter::Design& design) {
     auto collector = std::make_shared<Collector>(Passkey{}, std::move(random), design);
     collector->bind();
@@ -190,13 +200,17 @@ PulseQuality Collector::pulseQualityLocked() const {
         // Over every check, and over the checks at the faster rates where those are far faster
         // than the slowest quarter (the rate counted twice for a while only), the lower.
         pulse.gentleness = median(gentleness_);
+        pulse.gentleUpper = upperQuartile(gentleness_);
         auto rates = gentleRates_;
         const auto quartile = rates.begin() + static_cast<std::ptrdiff_t>(rates.size() / 4);
         std::nth_element(rates.begin(), quartile, rates.end());
         std::vector<double> faster;
         for (std::size_t i = 0; i < gentleness_.size(); ++i)
             if (gentleRates_[i] >= Propertirs::fasterShare * *quartile) faster.push_back(gentleness_[i]);
-        if (!faster.empty()) pulse.gentleness = std::min(pulse.gentleness, median(faster));
+        if (!faster.empty() && median(faster) < pulse.gentleness) {
+            pulse.gentleness = median(faster);
+            pulse.gentleUpper = upperQuartile(faster);
+        }
     }
     return verdict(pulse);
 }
@@ -207,7 +221,8 @@ PulseQuality Collector::verdict(PulseQuality pulse) {
                          std::exp(-Propertirs::faultWeight * (1 - pulse.steadiness));
     pulse.quality =
         std::isfinite(score) && score > 0 ? score / (score + Propertirs::halfQualityScore) : 0;
-    pulse.rateContradicted = beatsLost(pulse) || pulse.gentleness < Propertirs::gentleRatio;
+    pulse.rateContradicted = beatsLost(pulse) || (pulse.gentleness < Propertirs::gentleRatio &&
+                                                   pulse.gentleUpper < Propertirs::gentleUpperRatio);
     pulse.reliable = pulse.quality >= Propertirs::minQuality && !pulse.rateContradicted;
     return pulse;
 }

@@ -27,7 +27,13 @@
 // of the detector's figure for every second beat's shape against the others' (a beat rises steeply
 // and falls slowly, the wave rises about as gently as it falls; an alternating pulse's weak beats
 // keep the strong ones' shape) under gentleRatio, over the measurement or over its checks at rates
-// fasterShare times its slowest quarter's or more (counted twice for a while only), the lower.
+// fasterShare times its slowest quarter's or more (counted twice for a while only), the lower,
+// with the upper quarter of those checks' figures under gentleUpperRatio: a wave counted as a beat
+// reads gentle in nearly every check (the upper quarter of its figures under 0.8 where it was
+// counted for part of a measurement only, under 0.6 where throughout), while a phone's wander of
+// ten times the pulse tilts each beat by as much as its own rise, and the figures of beats alike
+// scatter from a tenth to one and a half (their median 0.5 to 0.65, their upper quarter 0.84 and
+// more).
 // The quality: how far the spectral peak stands above the band's median (the median of the results:
 // frame noise alone stands a few times above it, a pulse tens of times), times three shares of what
 // agrees with the rate (the results whose spectral fundamental lies within agreementTolerance of
@@ -111,6 +117,7 @@ public:
         static constexpr double contradictedRatio = 1.25;
         static constexpr double halfStrongerShare = 0.5;
         static constexpr double gentleRatio = 0.65;
+        static constexpr double gentleUpperRatio = 0.8;
         static constexpr double fasterShare = 1.6;
         static constexpr double agreementTolerance = 0.1;
         static constexpr double consistencyTolerance = 0.2;

@@ -273,13 +273,21 @@ TEST(CollectorVerdictTest, ARateTheTracesPeriodicityContradictsIsARetake) {
         EXPECT_EQ(Collector::verdict(pulse).reliable, !contradicted);
     }
     // Every second beat counted shaped far more gently than the others (a diastolic wave half a
-    // beat on, at a median of checks under 0.65), and beats alike or nearly so.
-    for (const auto& [gentleness, contradicted] :
-         {std::pair{1.0, false}, std::pair{0.8, false}, std::pair{0.65, false},
-          std::pair{0.64, true}, std::pair{0.45, true}}) {
-        SCOPED_TRACE(gentleness);
+    // beat on, at a median of checks under 0.65, a quarter of them at most under 0.8), and beats
+    // alike or nearly so. A phone's wander scatters the figures of beats alike: a median under
+    // 0.65 with a quarter of them at 0.8 or more is no wave.
+    struct Shape {
+        double gentleness, upper;
+        bool contradicted;
+    };
+    for (const auto& [gentleness, upper, contradicted] :
+         {Shape{1.0, 1.1, false}, Shape{0.8, 0.9, false}, Shape{0.65, 0.7, false},
+          Shape{0.64, 0.7, true}, Shape{0.45, 0.5, true}, Shape{0.6, 1.0, false},
+          Shape{0.6, 0.8, false}, Shape{0.6, 0.79, true}}) {
+        SCOPED_TRACE(::testing::Message() << gentleness << ", " << upper);
         auto pulse = clearPulse();
         pulse.gentleness = gentleness;
+        pulse.gentleUpper = upper;
         EXPECT_EQ(Collector::verdict(pulse).rateContradicted, contradicted);
         EXPECT_EQ(Collector::verdict(pulse).reliable, !contradicted);
     }

@@ -5,6 +5,7 @@
 // the hue, the collector and both detectors on the simulated clock, as the per-frame step feeds
 // them; each test prints its table (set, recordings, share within the bound, median error).
 
+#include "PulseEvaluation/PhoneFrames.hpp"
 #include "PulseEvaluation/PulseEvaluation.hpp"
 #include "RecordingGenerator/FingertipRecording.hpp"
 
@@ -264,6 +265,36 @@ TEST(BeatAccuracyOnRecordingsTest, RealTracesKeepIntervalsAsVariedAsTheirBeats) 
     }
     EXPECT_GE(compared, 40);
     EXPECT_LE(above, 1) << "of " << compared;
+}
+
+// A phone's slow wander of ten times the pulse over a real fingertip tilts each beat's rise and
+// fall by as much as the beat's own, and every second beat's shape reads as gentle as a diastolic
+// wave's in a median of checks, but not in nearly all of them: such a rate is no rate counted
+// twice. Of 100002's 28 minutes so rendered, 3 were contradicted (the upper quarter of their
+// figures 0.84 to 1.0).
+TEST(BeatAccuracyOnRecordingsTest, RealTracesUnderAPhonesWanderAreNotTakenForARateCountedTwice) {
+    ASSERT_GE(windows().size(), 70u) << std::string(PPG_FIXTURES) + "/windows.csv";
+    const PulseEvaluation::PhoneRendering wander{"wander 10x", PulseEvaluation::PhoneLens::plain, 10};
+    int minutes = 0;
+    int contradicted = 0;
+    std::uint64_t seed = 700;
+    for (const auto& window : windows()) {
+        if (window.file.rfind("100002", 0) != 0) continue;
+        auto options = traceOptions(
+            RecordingGenerator::readColourTrace(std::string(PPG_FIXTURES) + "/" + window.file));
+        options.seed = ++seed;
+        PulseEvaluation::renderAsPhone(options, wander,
+                                       PulseEvaluation::pulseHeight(options.colourTrace, 30));
+        const auto reading = readingOf(FingertipRecording(options));
+        ++minutes;
+        if (reading.pulse.rateContradicted) {
+            ++contradicted;
+            std::printf("  %s: %s\n", window.file.c_str(),
+                        ::testing::PrintToString(reading.pulse).c_str());
+        }
+    }
+    EXPECT_EQ(minutes, 28);
+    EXPECT_LE(contradicted, 1);
 }
 
 struct Generated {
