@@ -14,6 +14,8 @@
 //   its oldest;
 // - the in-memory lists themselves (`healthVariabilityItems()`, `bloodPressureItems()`) are in
 //   stored order, for readers that look items up or count them.
+// The in-memory items are summaries: every field of a record but its two interval lists, left
+// empty (the history lists too); a screen that shows the intervals reads its record whole by id.
 // Made once, on the main thread, by the app-side engine service; the observation and every rebuild
 // run on the thread that made it. The item fields are guarded by the service's mutex, so the
 // accessors and queries (which return copies) and markSynced may run on any thread.
@@ -86,7 +88,18 @@ public:
     static void forEachStoredHealthVariability(
         const std::function<void(const HealthVariability&)>& row);
 
-    // Copies of the in-memory fields (the lists in stored order).
+    // Whole records, both interval lists decoded, read from the measurement store as it holds them
+    // now (the in-memory items are summaries, without the lists): the one with this id, nothing
+    // when none is stored; those of these ids that are stored, in the order of `ids`.
+    [[nodiscard]] static std::optional<HealthVariability> storedHealthVariability(const std::string& id);
+    [[nodiscard]] static std::vector<HealthVariability>
+    storedHealthVariabilities(const std::vector<std::string>& ids);
+    // `item` with the stored interval lists of its id where it holds neither list (a summary from
+    // this service); else, or when none is stored under its id, as it is.
+    [[nodiscard]] static HealthVariability withIntervals(HealthVariability item);
+
+    // Copies of the in-memory fields (the lists in stored order): summaries, both interval lists
+    // empty (the rate extremes and mean are the record's); storedHealthVariability reads one whole.
     [[nodiscard]] std::vector<HealthVariability> healthVariabilityItems() const;
     [[nodiscard]] std::vector<BloodPressureMeasurement> bloodPressureItems() const;
     [[nodiscard]] std::optional<HealthVariability> lastHealthVariabilityItem() const;
@@ -138,7 +151,7 @@ public:
     [[nodiscard]] static bool isDateInRange(Foundation::Date date, Foundation::Date start,
                                             Foundation::Date end);
 
-    // Turns stored objects into history entries, in the same order.
+    // Turns stored objects into history entries, in the same order, as summaries (summaryRecord).
     [[nodiscard]] static std::vector<HealthResponse>
     healthResponses(const std::vector<HealthVariabilityDB>& objects);
     [[nodiscard]] static std::vector<HealthResponse>

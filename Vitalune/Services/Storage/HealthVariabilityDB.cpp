@@ -106,6 +106,21 @@ const ObjectStore::ObjectType<HealthVariabilityDB>& HealthVariabilityDB::objectT
     return type;
 }
 
+ObjectStore::Query summaryQuery() {
+    return HealthVariabilityDB::objectType()
+        .query()
+        .leavingOut("bpmRRIntervals")
+        .leavingOut("bpmRRBpmIntervals");
+}
+
+HealthVariability summaryRecord(const HealthVariabilityDB& db) {
+    HealthVariability record(db);
+    record.bpm.min = db.bpmMin;
+    record.bpm.max = db.bpmMax;
+    record.bpm.mean = db.bpmMean;
+    return record;
+}
+
 namespace {
 bool sameValue(const ObjectStore::Value& a, const ObjectStore::Value& b) {
     if (a.kind() == ObjectStore::Value::Kind::real && b.kind() == ObjectStore::Value::Kind::real) {
