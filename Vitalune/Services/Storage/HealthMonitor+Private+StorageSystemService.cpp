@@ -277,6 +277,7 @@ void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& 
             lastBloodPressureItem_ = bloodPressures[firstBloodPressure->second];
         }
         healthVariabilityItems_ = std::move(measurements);
+        ++healthVariabilityGeneration_;
         newestFirstPlaces_ = std::move(newestFirst);
         bloodPressureItems_ = std::move(bloodPressures);
     }
@@ -514,6 +515,11 @@ std::vector<HealthVariability> StorageSystemService::newestHealthVariabilityItem
 std::size_t StorageSystemService::healthVariabilityCount() const {
     const std::lock_guard lock(mutex_);
     return healthVariabilityItems_.size();
+}
+
+std::uint64_t StorageSystemService::healthVariabilityGeneration() const {
+    const std::lock_guard lock(mutex_);
+    return healthVariabilityGeneration_;
 }
 
 std::vector<HealthVariability>

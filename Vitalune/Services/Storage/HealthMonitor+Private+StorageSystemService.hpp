@@ -141,6 +141,9 @@ public:
     [[nodiscard]] std::vector<HealthVariability> newestHealthVariabilityItems(std::size_t count) const;
     // How many measurements the in-memory list holds, without copying it.
     [[nodiscard]] std::size_t healthVariabilityCount() const;
+    // A number that changes with every rebuild of the in-memory list (a sync mark leaves it): a
+    // figure made from the measurements and this number can be kept until the number changes.
+    [[nodiscard]] std::uint64_t healthVariabilityGeneration() const;
     // Hands each in-memory measurement to `each`, newest first (equal dates in stored order),
     // without copying the list: under the service's lock, so `each` must not call the service.
     void forEachHealthVariabilityNewestFirst(
@@ -189,8 +192,9 @@ private:
     // Forgets the marks of these ids: a later save or a deletion decides their state.
     void forgetSyncMarks(const std::vector<std::string>& ids);
 
-    mutable std::mutex mutex_; // guards the seven fields and the marks below
+    mutable std::mutex mutex_; // guards the eight fields and the marks below
     std::vector<HealthVariability> healthVariabilityItems_;
+    std::uint64_t healthVariabilityGeneration_ = 0;
     // The places in `healthVariabilityItems_`, newest first (equal dates in stored order): the
     // order the rebuild's one sort gave the history, which every newest-first query walks.
     std::vector<std::size_t> newestFirstPlaces_;
