@@ -102,6 +102,7 @@ const ObjectStore::ObjectType<HealthVariabilityDB>& HealthVariabilityDB::objectT
             .property("intervalsCollected", &T::intervalsCollected)
             .property("intervalsLeftOut", &T::intervalsLeftOut)
             .primaryKey("id")
+            .blank([] { return T(T::Blank{}); })
             .build();
     return type;
 }

@@ -56,6 +56,8 @@ struct HealthVariabilityDB : StorageObject {
     std::optional<std::int64_t> intervalsLeftOut;
 
     HealthVariabilityDB() = default;
+    // The blank that reading a stored object starts from (StorageObject::Blank).
+    explicit HealthVariabilityDB(Blank blank) : StorageObject(blank) {}
     // A new, not yet stored object holding the record's values, under the record's id and date.
     explicit HealthVariabilityDB(const HealthVariability& healthVariability);
 
