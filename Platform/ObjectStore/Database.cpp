@@ -266,12 +266,6 @@ void ensureSchema(Connection& connection, const Configuration& configuration) {
     }
 }
 
-// Reads go through a map of the file (up to 256 MB of it) instead of a copy of every page read: a
-// list of many objects reads its pages without a system call each.
-void mapForReading(Connection& connection) {
-    connection.execute("PRAGMA mmap_size = 268435456");
-}
-
 } // namespace
 
 std::string Database::Impl::sourceOf(const ObjectSchema& type) const {
@@ -386,7 +380,6 @@ void Database::openForWriting(const std::filesystem::path& file) {
     planSchema(connection, configuration);
     useWriteAheadLog(connection);
     connection.execute("PRAGMA synchronous = FULL");
-    mapForReading(connection);
     ensureSchema(connection, configuration);
     connection.finishOpening();
     impl_->registry = Detail::ChangeRegistry::shared();
@@ -410,7 +403,6 @@ void Database::openForReading(const std::filesystem::path& file) {
     impl_->connection = std::make_unique<Connection>(name, impl_->path, mode);
     auto& connection = *impl_->connection;
     connection.setBusyTimeout(static_cast<int>(busyTimeout.count()));
-    if (mode != Mode::memory) mapForReading(connection);
     const auto plan = planSchema(connection, configuration);
     if (mode == Mode::memory) {
         for (const auto& statement : plan.statements)
