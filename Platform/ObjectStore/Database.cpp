@@ -303,7 +303,7 @@ void Database::Impl::select(const Query& query, bool firstOnly,
     checkThread();
     declared(query.schema());
     const auto clause = Detail::clauseFor(query);
-    Statement statement(*connection, "SELECT " + Detail::columnList(query.schema()) + " FROM " +
+    Statement statement(*connection, "SELECT " + Detail::columnList(query) + " FROM " +
                                          sourceOf(query.schema()) + clause.where + clause.order +
                                          (firstOnly ? " LIMIT 1" : ""));
     for (std::size_t i = 0; i < clause.parameters.size(); ++i) {

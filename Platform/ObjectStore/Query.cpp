@@ -2,6 +2,7 @@
 
 #include "ObjectStore/Errors.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ObjectStore {
@@ -84,6 +85,22 @@ Query& Query::sorted(std::string_view name, bool ascending) {
     sortProperty_ = index;
     ascending_ = ascending;
     return *this;
+}
+
+Query& Query::leavingOut(std::string_view name) {
+    const auto index = propertyIndex(*schema_, name);
+    const auto type = schema_->properties()[index].type;
+    if (type != PropertyType::text && type != PropertyType::data &&
+        type != PropertyType::numberList && type != PropertyType::textList) {
+        throw std::invalid_argument(schema_->className() + "." + std::string(name) +
+                                    ": only texts, data and lists can be left unread");
+    }
+    if (!leavesOut(index)) leftOut_.push_back(index);
+    return *this;
+}
+
+bool Query::leavesOut(std::size_t index) const {
+    return std::find(leftOut_.begin(), leftOut_.end(), index) != leftOut_.end();
 }
 
 } // namespace ObjectStore

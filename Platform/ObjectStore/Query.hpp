@@ -39,18 +39,26 @@ public:
     Query& whereIn(std::string_view property, std::vector<Value> values);
     // Sorts by `property` (stable: equal values keep store order). Throws as where() does.
     Query& sorted(std::string_view property, bool ascending = true);
+    // Leaves `property` unread: the objects hold it empty (the empty text, list or data), and the
+    // store never copies its stored value out. For reading many objects whose long texts or lists
+    // are not wanted. Throws UnknownProperty as where() does, and std::invalid_argument for a
+    // property of another type than text, data, number list or text list.
+    Query& leavingOut(std::string_view property);
 
     [[nodiscard]] const ObjectSchema& schema() const { return *schema_; }
     [[nodiscard]] const SchemaPtr& schemaPtr() const { return schema_; }
     [[nodiscard]] const std::vector<Predicate>& predicates() const { return predicates_; }
     [[nodiscard]] const std::optional<std::size_t>& sortProperty() const { return sortProperty_; }
     [[nodiscard]] bool ascending() const { return ascending_; }
+    // Whether the property at `index` is left unread.
+    [[nodiscard]] bool leavesOut(std::size_t index) const;
 
 private:
     SchemaPtr schema_;
     std::vector<Predicate> predicates_;
     std::optional<std::size_t> sortProperty_;
     bool ascending_ = true;
+    std::vector<std::size_t> leftOut_;
 };
 
 } // namespace ObjectStore

@@ -453,6 +453,17 @@ std::string columnList(const ObjectSchema& schema) {
     return list;
 }
 
+std::string columnList(const Query& query) {
+    std::string list;
+    const auto& properties = query.schema().properties();
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        if (!list.empty()) list += ", ";
+        if (!query.leavesOut(i)) list += quoted(properties[i].name);
+        else list += properties[i].type == PropertyType::data ? "X''" : "''";
+    }
+    return list;
+}
+
 Record readRecord(const Statement& statement, const SchemaPtr& schema) {
     std::vector<Value> values;
     const auto& properties = schema->properties();

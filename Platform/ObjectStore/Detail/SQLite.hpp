@@ -111,6 +111,8 @@ struct Clause {
 [[nodiscard]] Clause clauseFor(const Query& query);
 // The selected column list of a type, in property order.
 [[nodiscard]] std::string columnList(const ObjectSchema& schema);
+// The same for a query's objects: a property the query leaves out is selected as its empty value.
+[[nodiscard]] std::string columnList(const Query& query);
 // Reads one row of columnList() into a record.
 [[nodiscard]] Record readRecord(const Statement& statement, const SchemaPtr& schema);
 

@@ -48,6 +48,15 @@ std::vector<Service::HeartScore> Service::updateHeartScores() {
     const auto count =
         sessionService_ ? sessionService_->heartAgeConfig->heartAgeMeasurementCount() : std::nullopt;
     const auto needed = count.value_or(defaultHeartAgeMeasurementCount);
+    const auto profile = storedUserProfile();
+    // The scores of an unchanged list for the same person are those made last time: the whole
+    // history is walked again only after the list changed.
+    const HeartScoreInput input{storageService_->healthVariabilityGeneration(), needed, profile.age,
+                                profile.gender};
+    {
+        std::lock_guard lock(mutex_);
+        if (heartScoreInput_ == input) return heartScores_;
+    }
     // The engine's records, oldest first: the newest-first list reversed, made straight from the
     // store's list without a copy of it.
     std::vector<HMHealthVariability> records;
@@ -57,12 +66,13 @@ std::vector<Service::HeartScore> Service::updateHeartScores() {
     if (static_cast<std::int64_t>(records.size()) < needed) return {};
     std::reverse(records.begin(), records.end());
     auto result = hmHealthMonitor_->calculateHeartScores(records, daysToCalculateHeartScore,
-                                                         needed, storedUserProfile());
+                                                         needed, profile);
     bool changed = false;
     {
         std::lock_guard lock(mutex_);
         changed = isHeartScoreChange(heartScores_, result);
         heartScores_ = result;
+        heartScoreInput_ = input;
     }
     if (changed)
         AnalyticsService::shared()->track(

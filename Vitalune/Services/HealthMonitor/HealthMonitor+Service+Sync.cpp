@@ -54,13 +54,16 @@ void Service::uploadUnsyncedMeasurements() {
     if (!userId || !networkService_) return;
     sendPendingDeletions(*userId);
 
-    std::vector<HealthVariability> unsynced;
+    // The in-memory items are summaries: the unsynced ones are read whole, intervals and all.
+    std::vector<std::string> unsyncedIds;
     {
         const auto items = itemsNewestFirst();
         std::lock_guard lock(mutex_);
         for (const auto& item : items)
-            if (!item.isSyncedWithBack && !uploadsInFlight_.count(item.id)) unsynced.push_back(item);
+            if (!item.isSyncedWithBack && !uploadsInFlight_.count(item.id))
+                unsyncedIds.push_back(item.id);
     }
+    const auto unsynced = Private::StorageSystemService::storedHealthVariabilities(unsyncedIds);
     for (std::size_t start = 0; start < unsynced.size(); start += uploadChunkSize) {
         const auto end = std::min(unsynced.size(), start + uploadChunkSize);
         uploadMeasurements({unsynced.begin() + static_cast<std::ptrdiff_t>(start),
@@ -248,6 +251,13 @@ void Service::storeDownloadedMeasurements(const MeasurementsResponse& response) 
     const auto pending = pendingMeasurementDeletionIds();
     const std::unordered_set<std::string> pendingIds(pending.begin(), pending.end());
 
+    // The stored copies of the downloaded ids, whole: a download equal to its stored copy, intervals
+    // and all, is not stored again.
+    std::vector<std::string> storedIds;
+    for (const auto& measurement : response.data)
+        if (storedById.count(measurement.id)) storedIds.push_back(measurement.id);
+    const auto storedWhole = Private::StorageSystemService::storedHealthVariabilities(storedIds);
+
     std::vector<HealthVariability> toSave;
     for (const auto& measurement : response.data) {
         auto record = measurement.toHealthVariability();
@@ -258,7 +268,7 @@ void Service::storeDownloadedMeasurements(const MeasurementsResponse& response) 
         // The server keeps no interval count: the copy stored here keeps its own.
         if (found != storedById.end() && !record->intervalCount)
             record->intervalCount = found->second->intervalCount;
-        if (std::find(stored.begin(), stored.end(), *record) != stored.end()) continue;
+        if (std::find(storedWhole.begin(), storedWhole.end(), *record) != storedWhole.end()) continue;
         if (std::find(toSave.begin(), toSave.end(), *record) != toSave.end()) continue;
         toSave.push_back(std::move(*record));
     }

@@ -192,8 +192,19 @@ private:
     std::shared_ptr<NetworkService> networkService_;
     std::shared_ptr<RemoteConfigService> remoteConfigService_;
 
-    mutable std::mutex mutex_; // guards the six members below
+    // What the kept heart scores were made from: the store's list (its generation), the number of
+    // measurements they need and the person's age and gender.
+    struct HeartScoreInput {
+        std::uint64_t generation = 0;
+        std::int64_t needed = 0;
+        std::int64_t age = 0;
+        HMHealthVariability::Profile::Gender gender = HMHealthVariability::Profile::Gender::female;
+        bool operator==(const HeartScoreInput&) const = default;
+    };
+
+    mutable std::mutex mutex_; // guards the seven members below
     std::vector<HeartScore> heartScores_;
+    std::optional<HeartScoreInput> heartScoreInput_;
     std::vector<Readiness> readinesses_;
     std::optional<Foundation::Date> readinessesSelectedDate_;
     RandomSource random_;

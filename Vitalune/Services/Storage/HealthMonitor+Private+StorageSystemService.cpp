@@ -18,6 +18,7 @@
 #include <numeric>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -31,17 +32,20 @@ template <class T> using List = std::vector<T>;
 template <class T> using SharedList = std::shared_ptr<const List<T>>;
 
 // The whole contents of the type's store at subscription, then again after every committed change,
-// on the subscribing thread. The handle and its observation live as long as the subscription.
+// on the subscribing thread, as `query` reads it. The handle and its observation live as long as
+// the subscription.
 // `onToken` receives the observation's id.
 template <class T>
 Rx::Observable<SharedList<T>> liveObjects(std::shared_ptr<ObjectStore::Database> database,
-                                          std::function<void(std::uint64_t)> onToken) {
+                                          std::function<void(std::uint64_t)> onToken,
+                                          ObjectStore::Query query) {
     return Rx::Observable<SharedList<T>>::create(
-        [database = std::move(database),
-         onToken = std::move(onToken)](const Rx::AnyObserver<SharedList<T>>& observer) {
+        [database = std::move(database), onToken = std::move(onToken),
+         query = std::move(query)](const Rx::AnyObserver<SharedList<T>>& observer) {
             const auto& type = T::objectType();
-            const auto read = [&type](const ObjectStore::Database& database) {
-                return SharedList<T>(Foundation::makeShared<const List<T>>(type.objects(database)));
+            const auto read = [&type, query](const ObjectStore::Database& database) {
+                return SharedList<T>(
+                    Foundation::makeShared<const List<T>>(type.objects(database, query)));
             };
             try {
                 observer.onNext(read(*database));
@@ -154,13 +158,19 @@ void StorageSystemService::observeStores() {
         readerStorageService.open(StorageService::Kind::bloodPressureMeasurement);
 
     // Lists are compared by value: a change of fields alone (a re-saved measurement) goes on.
-    const auto health = liveObjects<HealthVariabilityDB>(healthStore, [weak](std::uint64_t id) {
-                            if (const auto self = weak.lock())
-                                self->healthObservationIds_.push_back(id);
-                        }).distinctUntilChanged([](const auto& a, const auto& b) {
-                            return sameObjects(a, b);
-                        });
-    const auto bloodPressure = liveObjects<BloodPressureDB>(bloodPressureStore, {})
+    // The measurements are read without their interval lists: the in-memory items are summaries.
+    const auto health = liveObjects<HealthVariabilityDB>(
+                            healthStore,
+                            [weak](std::uint64_t id) {
+                                if (const auto self = weak.lock())
+                                    self->healthObservationIds_.push_back(id);
+                            },
+                            summaryQuery())
+                            .distinctUntilChanged([](const auto& a, const auto& b) {
+                                return sameObjects(a, b);
+                            });
+    const auto bloodPressure = liveObjects<BloodPressureDB>(bloodPressureStore, {},
+                                                            BloodPressureDB::objectType().query())
                                    .distinctUntilChanged([](const auto& a, const auto& b) {
                                        return sameObjects(a, b);
                                    });
@@ -181,7 +191,7 @@ StorageSystemService::healthResponses(const std::vector<HealthVariabilityDB>& ob
     std::vector<HealthResponse> responses;
     responses.reserve(objects.size());
     for (const auto& object : objects)
-        responses.push_back(HealthResponse{HealthVariability(object), std::nullopt, std::nullopt});
+        responses.push_back(HealthResponse{summaryRecord(object), std::nullopt, std::nullopt});
     return responses;
 }
 
@@ -267,6 +277,7 @@ void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& 
             lastBloodPressureItem_ = bloodPressures[firstBloodPressure->second];
         }
         healthVariabilityItems_ = std::move(measurements);
+        ++healthVariabilityGeneration_;
         newestFirstPlaces_ = std::move(newestFirst);
         bloodPressureItems_ = std::move(bloodPressures);
     }
@@ -299,6 +310,46 @@ void forEachStoredMeasurementSummary(const std::function<void(const HealthVariab
         object.bpmRRIntervals.clear();
         row(HealthVariability(object));
     });
+}
+
+std::optional<HealthVariability> StorageSystemService::storedHealthVariability(const std::string& id) {
+    const StorageService reader;
+    const auto object = HealthVariabilityDB::objectType().object(
+        *reader.open(StorageService::Kind::hrvHealthVariability), id);
+    if (!object) return std::nullopt;
+    return HealthVariability(*object);
+}
+
+std::vector<HealthVariability>
+StorageSystemService::storedHealthVariabilities(const std::vector<std::string>& ids) {
+    if (ids.empty()) return {};
+    const StorageService reader;
+    const auto& type = HealthVariabilityDB::objectType();
+    std::vector<ObjectStore::Value> keys(ids.begin(), ids.end());
+    std::unordered_map<std::string, HealthVariability> found;
+    type.forEach(*reader.open(StorageService::Kind::hrvHealthVariability),
+                 type.query().whereIn("id", std::move(keys)), [&](HealthVariabilityDB&& object) {
+                     auto id = object.id;
+                     found.emplace(std::move(id), HealthVariability(object));
+                 });
+    std::vector<HealthVariability> records;
+    records.reserve(found.size());
+    for (const auto& id : ids) {
+        const auto record = found.find(id);
+        if (record == found.end()) continue;
+        records.push_back(std::move(record->second));
+        found.erase(record);
+    }
+    return records;
+}
+
+HealthVariability StorageSystemService::withIntervals(HealthVariability item) {
+    if (!item.bpm.rrIntervals.empty() || !item.bpm.rrBpmIntervals.empty()) return item;
+    auto stored = storedHealthVariability(item.id);
+    if (!stored) return item;
+    item.bpm.rrIntervals = std::move(stored->bpm.rrIntervals);
+    item.bpm.rrBpmIntervals = std::move(stored->bpm.rrBpmIntervals);
+    return item;
 }
 
 std::vector<HealthVariability> StorageSystemService::healthVariabilityItems() const {
@@ -464,6 +515,11 @@ std::vector<HealthVariability> StorageSystemService::newestHealthVariabilityItem
 std::size_t StorageSystemService::healthVariabilityCount() const {
     const std::lock_guard lock(mutex_);
     return healthVariabilityItems_.size();
+}
+
+std::uint64_t StorageSystemService::healthVariabilityGeneration() const {
+    const std::lock_guard lock(mutex_);
+    return healthVariabilityGeneration_;
 }
 
 std::vector<HealthVariability>

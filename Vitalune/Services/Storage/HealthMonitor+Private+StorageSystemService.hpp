@@ -14,6 +14,8 @@
 //   its oldest;
 // - the in-memory lists themselves (`healthVariabilityItems()`, `bloodPressureItems()`) are in
 //   stored order, for readers that look items up or count them.
+// The in-memory items are summaries: every field of a record but its two interval lists, left
+// empty (the history lists too); a screen that shows the intervals reads its record whole by id.
 // Made once, on the main thread, by the app-side engine service; the observation and every rebuild
 // run on the thread that made it. The item fields are guarded by the service's mutex, so the
 // accessors and queries (which return copies) and markSynced may run on any thread.
@@ -86,7 +88,18 @@ public:
     static void forEachStoredHealthVariability(
         const std::function<void(const HealthVariability&)>& row);
 
-    // Copies of the in-memory fields (the lists in stored order).
+    // Whole records, both interval lists decoded, read from the measurement store as it holds them
+    // now (the in-memory items are summaries, without the lists): the one with this id, nothing
+    // when none is stored; those of these ids that are stored, in the order of `ids`.
+    [[nodiscard]] static std::optional<HealthVariability> storedHealthVariability(const std::string& id);
+    [[nodiscard]] static std::vector<HealthVariability>
+    storedHealthVariabilities(const std::vector<std::string>& ids);
+    // `item` with the stored interval lists of its id where it holds neither list (a summary from
+    // this service); else, or when none is stored under its id, as it is.
+    [[nodiscard]] static HealthVariability withIntervals(HealthVariability item);
+
+    // Copies of the in-memory fields (the lists in stored order): summaries, both interval lists
+    // empty (the rate extremes and mean are the record's); storedHealthVariability reads one whole.
     [[nodiscard]] std::vector<HealthVariability> healthVariabilityItems() const;
     [[nodiscard]] std::vector<BloodPressureMeasurement> bloodPressureItems() const;
     [[nodiscard]] std::optional<HealthVariability> lastHealthVariabilityItem() const;
@@ -128,6 +141,9 @@ public:
     [[nodiscard]] std::vector<HealthVariability> newestHealthVariabilityItems(std::size_t count) const;
     // How many measurements the in-memory list holds, without copying it.
     [[nodiscard]] std::size_t healthVariabilityCount() const;
+    // A number that changes with every rebuild of the in-memory list (a sync mark leaves it): a
+    // figure made from the measurements and this number can be kept until the number changes.
+    [[nodiscard]] std::uint64_t healthVariabilityGeneration() const;
     // Hands each in-memory measurement to `each`, newest first (equal dates in stored order),
     // without copying the list: under the service's lock, so `each` must not call the service.
     void forEachHealthVariabilityNewestFirst(
@@ -138,7 +154,7 @@ public:
     [[nodiscard]] static bool isDateInRange(Foundation::Date date, Foundation::Date start,
                                             Foundation::Date end);
 
-    // Turns stored objects into history entries, in the same order.
+    // Turns stored objects into history entries, in the same order, as summaries (summaryRecord).
     [[nodiscard]] static std::vector<HealthResponse>
     healthResponses(const std::vector<HealthVariabilityDB>& objects);
     [[nodiscard]] static std::vector<HealthResponse>
@@ -176,8 +192,9 @@ private:
     // Forgets the marks of these ids: a later save or a deletion decides their state.
     void forgetSyncMarks(const std::vector<std::string>& ids);
 
-    mutable std::mutex mutex_; // guards the seven fields and the marks below
+    mutable std::mutex mutex_; // guards the eight fields and the marks below
     std::vector<HealthVariability> healthVariabilityItems_;
+    std::uint64_t healthVariabilityGeneration_ = 0;
     // The places in `healthVariabilityItems_`, newest first (equal dates in stored order): the
     // order the rebuild's one sort gave the history, which every newest-first query walks.
     std::vector<std::size_t> newestFirstPlaces_;

@@ -102,8 +102,24 @@ const ObjectStore::ObjectType<HealthVariabilityDB>& HealthVariabilityDB::objectT
             .property("intervalsCollected", &T::intervalsCollected)
             .property("intervalsLeftOut", &T::intervalsLeftOut)
             .primaryKey("id")
+            .blank([] { return T(T::Blank{}); })
             .build();
     return type;
+}
+
+ObjectStore::Query summaryQuery() {
+    return HealthVariabilityDB::objectType()
+        .query()
+        .leavingOut("bpmRRIntervals")
+        .leavingOut("bpmRRBpmIntervals");
+}
+
+HealthVariability summaryRecord(const HealthVariabilityDB& db) {
+    HealthVariability record(db);
+    record.bpm.min = db.bpmMin;
+    record.bpm.max = db.bpmMax;
+    record.bpm.mean = db.bpmMean;
+    return record;
 }
 
 namespace {

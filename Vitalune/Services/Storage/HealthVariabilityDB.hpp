@@ -56,12 +56,22 @@ struct HealthVariabilityDB : StorageObject {
     std::optional<std::int64_t> intervalsLeftOut;
 
     HealthVariabilityDB() = default;
+    // The blank that reading a stored object starts from (StorageObject::Blank).
+    explicit HealthVariabilityDB(Blank blank) : StorageObject(blank) {}
     // A new, not yet stored object holding the record's values, under the record's id and date.
     explicit HealthVariabilityDB(const HealthVariability& healthVariability);
 
     // The type as the store declares it (class "HealthVariabilityDB").
     [[nodiscard]] static const ObjectStore::ObjectType<HealthVariabilityDB>& objectType();
 };
+
+// The query of the stored measurements that leaves both interval lists unread: what a list of
+// every measurement reads, the lists being by far the longest part of an object.
+[[nodiscard]] ObjectStore::Query summaryQuery();
+// The record of an object read without its interval lists (summaryQuery): as
+// HealthVariability(db) reads it, with both lists empty and the rate extremes and mean the stored
+// ones (those the lists gave when the record was stored).
+[[nodiscard]] HealthVariability summaryRecord(const HealthVariabilityDB& db);
 
 // The same stored values, NaN counting as equal to NaN: what tells a changed object from an
 // unchanged one.

@@ -12,6 +12,10 @@ struct StorageObject {
     Foundation::Date date;
 
     StorageObject();
+    // An object to be filled in from a stored one: no id and the reference date, without the
+    // fresh UUID and clock reading a new object takes (what reading would only overwrite).
+    struct Blank {};
+    explicit StorageObject(Blank) {}
 
     // The store's answers about the type: the primary key and the indexed properties.
     [[nodiscard]] static const char* primaryKey() { return "id"; }

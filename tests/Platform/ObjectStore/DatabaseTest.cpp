@@ -264,6 +264,49 @@ TEST_F(DatabaseTest, AReadRowByRowGivesTheQuerysObjectsInOrderAndEndsWhereItsRea
     EXPECT_EQ(rowIds(Query(sample).sorted("count")), (V{"f", "b", "d", "a", "c", "e"}));
 }
 
+// A query that leaves texts, data and lists unread gives them empty and every other value as
+// stored, in every way of reading; other kinds of property cannot be left out.
+TEST_F(DatabaseTest, PropertiesLeftUnreadReadEmptyAndTheRestAsStored) {
+    auto db = open();
+    db->write([&](Transaction& transaction) {
+        for (const auto& [id, count] : {std::pair{"a", 3}, {"b", 1}}) {
+            auto record = sampleRecord(id, count);
+            record.set("name", std::string("name of ") + id)
+                .set("bytes", Data{1, 2, 3})
+                .set("intervals", NumberList{812, 790.5})
+                .set("tags", TextList{"x", "y"})
+                .set("maybeName", "kept");
+            transaction.add(record);
+        }
+    });
+    const auto query = Query(sample)
+                           .leavingOut("name")
+                           .leavingOut("bytes")
+                           .leavingOut("intervals")
+                           .leavingOut("tags")
+                           .sorted("count");
+    std::vector<Record> rows;
+    db->forEach(query, [&](Record&& record) { rows.push_back(std::move(record)); });
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows, db->objects(query));
+    EXPECT_EQ(db->first(query).value(), rows[0]);
+    for (const auto& row : rows) {
+        EXPECT_EQ(row["name"], Value(""));
+        EXPECT_EQ(row["bytes"], Value(Data{}));
+        EXPECT_EQ(row["intervals"], Value(NumberList{}));
+        EXPECT_EQ(row["tags"], Value(TextList{}));
+        EXPECT_EQ(row["maybeName"], Value("kept"));
+    }
+    EXPECT_EQ(rows[0]["id"], Value("b"));
+    EXPECT_EQ(rows[1]["count"], Value(3));
+    // The same objects read whole hold what was stored.
+    EXPECT_EQ(db->object(sample, "a").value()["intervals"], Value(NumberList{812, 790.5}));
+
+    for (const auto* property : {"count", "number", "date", "flag", "maybeNumber"})
+        EXPECT_THROW((void)Query(sample).leavingOut(property), std::invalid_argument) << property;
+    EXPECT_THROW((void)Query(sample).leavingOut("missing"), UnknownProperty);
+}
+
 TEST_F(DatabaseTest, DeletesAndUpdatesReportWhatTheyChanged) {
     auto db = open();
     db->write([&](Transaction& transaction) {

@@ -231,7 +231,10 @@ TEST(MeasureEndToEnd, AFingertipBecomesAStoredUploadedMeasurementAndTheReadiness
     const auto newest = std::max_element(items.begin(), items.end(), [](const auto& a, const auto& b) {
         return a.date < b.date;
     });
-    EXPECT_EQ(newest->bpm.rrIntervals.size(), 60u) << "the finish at the first progress of 60";
+    // The in-memory items are summaries; the stored record holds the intervals.
+    const auto whole = HealthMonitor::Private::StorageSystemService::storedHealthVariability(newest->id);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->bpm.rrIntervals.size(), 60u) << "the finish at the first progress of 60";
     EXPECT_NEAR(newest->bpm.mean, 72, 3);
 
     // Uploaded in chunks of 19 and 2, the new record first, then all marked synchronised.

@@ -84,6 +84,50 @@ TEST_F(HealthMonitorReadinessTest, HeartScoresNeedThreeMeasurementsAndKeepTheLas
     EXPECT_EQ(service->heartScores(), expected);
 }
 
+// The scores are made again whenever what they are made from changed: the stored measurements
+// (a new one, a deletion) or the person; each time they are what the engine makes of the
+// whole history.
+TEST_F(HealthMonitorReadinessTest, HeartScoresFollowTheStoredMeasurementsAndThePerson) {
+    makeService();
+    const auto fresh = [&] {
+        std::vector<HMHealthVariability> oldestFirst;
+        for (const auto& item : service->measurementsUpTo(std::nullopt))
+            oldestFirst.insert(oldestFirst.begin(), engineRecord(item));
+        return service->hmHealthMonitor()->calculateHeartScores(oldestFirst, 7, 3,
+                                                                service->storedUserProfile());
+    };
+    // An RMSSD of 60 ms scores by the person's gender (the scale turns at 80 ms for a man, at 70
+    // for a woman).
+    const auto record = [](std::string id, Date date, double rmssd, double sdnn) {
+        auto made = storedRecord(std::move(id), date);
+        made.statistical.rmssd = rmssd;
+        made.statistical.sdnn = sdnn;
+        return made;
+    };
+    save({record("m1", at(2024, 6, 1, 9), 60, 55), record("m2", at(2024, 6, 2, 9), 60, 55),
+          record("m3", at(2024, 6, 3, 9), 60, 55)});
+    const auto first = service->updateHeartScores();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, fresh());
+
+    save(record("m4", at(2024, 6, 4, 9), 10, 25));
+    const auto afterNew = service->updateHeartScores();
+    EXPECT_EQ(afterNew, fresh());
+    EXPECT_NE(afterNew, first) << "a new measurement changes the scores";
+
+    VitaluneUser user;
+    user.age = 40;
+    user.gender = Gender::female;
+    ASSERT_TRUE(userService->save(user));
+    const auto older = service->updateHeartScores();
+    EXPECT_EQ(older, fresh());
+    EXPECT_NE(older, afterNew) << "another age changes the scores";
+
+    ASSERT_TRUE(service->storageService()->deleteHealthVariability("m4"));
+    Foundation::RunLoop::main().runUntilIdle();
+    EXPECT_EQ(service->updateHeartScores(), fresh());
+}
+
 TEST_F(HealthMonitorReadinessTest, TimelineKeepsTheNewestOfEachHalfHourInTheWindow) {
     makeService();
     const auto day = at(2024, 6, 10, 18);

@@ -53,6 +53,20 @@ protected:
         return result;
     }
 
+    // A record as the in-memory list holds it: both interval lists left out, the rest as it is.
+    [[nodiscard]] static HealthVariability summary(HealthVariability record) {
+        record.bpm.rrIntervals.clear();
+        record.bpm.rrBpmIntervals.clear();
+        return record;
+    }
+    [[nodiscard]] static std::vector<HealthVariability>
+    summaries(const std::vector<HealthVariability>& records) {
+        std::vector<HealthVariability> result;
+        for (const auto& record : records)
+            result.push_back(summary(record));
+        return result;
+    }
+
     std::shared_ptr<StorageSystemService> service;
     std::vector<std::vector<HealthResponse>> histories;
     Rx::DisposeBag bag;
@@ -159,13 +173,13 @@ TEST_F(StorageSystemServiceTest, TheStoredMeasurementsComeNewestFirstAndTheFirst
     std::vector<HealthVariability> visited;
     service->forEachHealthVariabilityNewestFirst(
         [&](const HealthVariability& item) { visited.push_back(item); });
-    EXPECT_EQ(visited, rows);
+    EXPECT_EQ(visited, summaries(rows));
     const auto held = service->healthVariabilityItems();
     for (const auto& row : rows) {
         const auto found = std::find_if(held.begin(), held.end(),
                                         [&](const HealthVariability& item) { return item.id == row.id; });
         ASSERT_NE(found, held.end()) << row.id;
-        EXPECT_EQ(row, *found) << row.id;
+        EXPECT_EQ(summary(row), *found) << row.id;
     }
     EXPECT_EQ(rows[2].bio.stress, 44.0);
 }
@@ -205,7 +219,44 @@ TEST_F(StorageSystemServiceTest, ARestartReadsTheSameRecordsBack) {
     Foundation::Process::relaunch();
     const auto restarted = StorageSystemService::make();
     ASSERT_EQ(restarted->healthVariabilityItems().size(), 1u);
-    EXPECT_EQ(restarted->healthVariabilityItems()[0], record);
+    EXPECT_EQ(restarted->healthVariabilityItems()[0], summary(record));
+    EXPECT_EQ(StorageSystemService::withIntervals(restarted->healthVariabilityItems()[0]), record);
+}
+
+// The in-memory items are summaries that keep every field but the interval lists, the rates the
+// lists gave among them (60000 / the mean of 800, 750 and 850 ms: 75 bpm; 80 and 70.588 bpm at
+// the ends); a record is read whole by its id, and several in the order of their ids.
+TEST_F(StorageSystemServiceTest, TheItemsAreSummariesAndTheirRecordsAreReadWholeById) {
+    auto record = sampleRecord("A", Date{1000});
+    record.bpm = HMHealthVariability::Bpm(71.5, HMHealthVariability::Bpm::Uniformity(96.25),
+                                          {812, 790.5, 805}, {800, 750, 850});
+    EXPECT_TRUE(service->save(
+        std::vector<HealthVariability>{record, sampleRecord("B", Date{2000}), sampleRecord("C", Date{3000})}));
+    RunLoop::main().runUntilIdle();
+
+    const auto held = service->newestHealthVariabilityItems(3);
+    ASSERT_EQ(ids(held), (std::vector<std::string>{"C", "B", "A"}));
+    const auto& shown = held[2];
+    EXPECT_TRUE(shown.bpm.rrIntervals.empty());
+    EXPECT_TRUE(shown.bpm.rrBpmIntervals.empty());
+    EXPECT_NEAR(shown.bpm.mean, 75, 1e-9);
+    EXPECT_NEAR(shown.bpm.max, 80, 1e-9);
+    EXPECT_NEAR(shown.bpm.min, 60000.0 / 850, 1e-9);
+    EXPECT_EQ(shown, summary(record));
+    EXPECT_EQ(histories.back().back().healthVariability, summary(record));
+
+    EXPECT_EQ(StorageSystemService::storedHealthVariability("A"), record);
+    EXPECT_FALSE(StorageSystemService::storedHealthVariability("not stored"));
+    EXPECT_EQ(StorageSystemService::withIntervals(shown), record);
+    // A record that holds its lists, or is not stored, is handed back as it is.
+    auto fresh = sampleRecord("A", Date{1000});
+    EXPECT_EQ(StorageSystemService::withIntervals(fresh), fresh);
+    EXPECT_EQ(StorageSystemService::withIntervals(summary(sampleRecord("D", Date{4000}))),
+              summary(sampleRecord("D", Date{4000})));
+    EXPECT_EQ(ids(StorageSystemService::storedHealthVariabilities({"C", "not stored", "A"})),
+              (std::vector<std::string>{"C", "A"}));
+    EXPECT_EQ(StorageSystemService::storedHealthVariabilities({"A"}),
+              std::vector<HealthVariability>{record});
 }
 
 TEST_F(StorageSystemServiceTest, ChangedFieldsOfAStoredMeasurementReachTheHistory) {

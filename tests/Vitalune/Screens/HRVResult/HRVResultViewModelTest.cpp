@@ -140,6 +140,29 @@ TEST(HRVResultViewModelTest, SavingAFreshMeasurementWritesAndReportsItOnce) {
     EXPECT_EQ(events("HRV_new_result_saved"), 2);
 }
 
+// The store's list holds its measurements without their interval lists; a stored one opened from
+// it shows its whole record, the intervals read from the store, and a fresh one stays as given.
+TEST(HRVResultViewModelTest, AStoredMeasurementOpensWithItsIntervals) {
+    const ResultModelServices app;
+    auto stored = measurement("stored", 3600);
+    stored.bpm = HMHealthVariability::Bpm(71, HMHealthVariability::Bpm::Uniformity(98),
+                                          {820, 810, 830, 800}, {820, 810, 830, 800});
+    ASSERT_TRUE(app.storage()->save(stored));
+    Launch::runUntilIdle();
+    const auto listed = app.storage()->newestHealthVariabilityItems(1);
+    ASSERT_EQ(listed.size(), 1u);
+    ASSERT_TRUE(listed.front().bpm.rrIntervals.empty());
+
+    const auto shown = model(app, listed.front(), HRVResultSpot::dashboard);
+    EXPECT_EQ(shown->item.bpm.rrIntervals, (std::vector<double>{820, 810, 830, 800}));
+    EXPECT_EQ(shown->item.bpm.rrBpmIntervals, (std::vector<double>{820, 810, 830, 800}));
+    EXPECT_EQ(shown->item.bpm.mean, listed.front().bpm.mean);
+    EXPECT_EQ(shown->item.id, "stored");
+
+    const auto fresh = measurement("fresh");
+    EXPECT_EQ(model(app, fresh)->item, fresh);
+}
+
 TEST(HRVResultViewModelTest, AFailedWriteOrAFailedMeasurementIsNeverReportedAsSaved) {
     const ResultModelServices app;
     auto failed = measurement("failed");

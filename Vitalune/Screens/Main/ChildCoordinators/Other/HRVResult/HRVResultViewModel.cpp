@@ -98,7 +98,9 @@ HRVResultViewModel::make(const std::shared_ptr<Dependencies>& dependencies, Heal
 
 HRVResultViewModel::HRVResultViewModel(Passkey, const std::shared_ptr<Dependencies>& container,
                                        HealthVariability shown, HRVResultSpot openedFrom)
-    : dependencies(container), item(std::move(shown)), spot(openedFrom),
+    : dependencies(container),
+      item(HealthMonitor::Private::StorageSystemService::withIntervals(std::move(shown))),
+      spot(openedFrom),
       interpreter([weak = std::weak_ptr<HealthMonitor::Service>(container->healthMonitorService)](
                       HealthMonitor::InterpretationType type, const HealthVariability& with) {
           const auto service = weak.lock();
