@@ -445,7 +445,13 @@ TEST_F(NetworkServiceTest, RepliesLongerThanTheirEndpointTakesFailAsTooLargeInBo
     const auto before = VitaluneUser(*userService->storedUserObject());
     server.setFault("auth/signup", Fault::flood(300u * 1024 * 1024));
     server.setFault("users/u1/measurement", Fault::flood(0));
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer keeps freed blocks in its quarantine, and in the resident set with
+    // them: a few megabytes held and let go count many times over.
+    const std::size_t bound = 128u * 1024 * 1024;
+#else
     const std::size_t bound = 64u * 1024 * 1024;
+#endif
 
     auto start = PeakMemory::reset();
     const auto signUp = send<AuthProfileResponse>(AuthEndpoint::signUp("a@b.io", "password 1"));
