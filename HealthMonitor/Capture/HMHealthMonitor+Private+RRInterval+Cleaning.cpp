@@ -161,13 +161,12 @@ bool timedFalsePeriods(const IntervalEvidence& evidence, bool lostRhythm) {
 // period of half a beat among ten moves a mean by 5 %, while a mean of every period and one of a
 // period a second differ by under 1 % on a steady pulse.
 bool agreesWithKept(const std::vector<double>& rr, double mean, std::size_t i, const Runs& runs,
-                    const std::vector<bool>& seen, const std::vector<bool>& spoiled,
-                    const std::vector<bool>& far) {
+                    const std::vector<bool>& spoiled, const std::vector<bool>& far) {
     double sum = 0;
     std::size_t count = 0;
     const auto from = std::max(runs.first[i], i + 1 - std::min(i + 1, Properties::meanReach));
     for (auto j = from; j <= i; ++j) {
-        if (seen[j] || spoiled[j] || far[j]) continue;
+        if (spoiled[j] || far[j]) continue;
         sum += rr[j];
         ++count;
     }
@@ -302,8 +301,8 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
         // periods kept around it holds no false one.
         const bool meanSpoiled =
             sinceSeen < Properties::meanReach &&
-            (sinceFalse < Properties::meanReach || seen[i] || spoiled[i] || far[i] ||
-             !agreesWithKept(rrIntervals, rrBpmIntervals[i], i, runs, seen, spoiled, far));
+            (sinceFalse < Properties::meanReach ||
+             !agreesWithKept(rrIntervals, rrBpmIntervals[i], i, runs, spoiled, far));
         if (spoiled[i] || far[i] || meanSpoiled) {
             result.cleaning.leftOut += 1;
             if (i + 1 == n) result.lastKept = false;

@@ -97,7 +97,7 @@ Outcome outcomeOf(const FingertipRecording& recording, std::string name, std::st
     const auto colours = meanColours(recording);
     const double fs = recording.options().framesPerSecond;
     o.peer = Peer::read(colours, fs);
-    if (reading.finished.rrIntervals.size() >= 2) o.storedRmssd = rmssdOf(reading.finished.rrIntervals);
+    o.storedRmssd = rmssdOf(reading.finished.rrIntervals);
     o.peerRmssd = rmssdOf(Peer::intervals(Peer::beats(colours, fs)));
     return o;
 }
