@@ -109,6 +109,32 @@ void markSettling(const std::vector<double>& rr, const Runs& runs, std::vector<b
     }
 }
 
+// The entries of `rr` that jump away from the entry before and back at the next that differs from
+// them, each step beyond spikeFactor times the run's usual step (the median of its successive
+// differences that are not nil: an entry repeats the one before where no beat ended in its
+// second): a beat timed early or late between two in their place. A pulse paced by the breathing
+// or jittered beat to beat moves a step or two of its usual size from one entry to the next, and
+// over the few seconds of the neighbours' spread by many of them.
+std::vector<bool> spikesOf(const std::vector<double>& rr, const Runs& runs, std::size_t n) {
+    std::vector<bool> spike(n, false);
+    std::vector<double> steps;
+    for (std::size_t start = 0; start < n; start = runs.end[start]) {
+        const auto end = runs.end[start];
+        steps.clear();
+        for (auto i = start + 1; i < end; ++i)
+            if (rr[i] != rr[i - 1]) steps.push_back(std::abs(rr[i] - rr[i - 1]));
+        if (steps.size() < Properties::meanReach) continue;
+        const double jump = Properties::spikeFactor * median(steps);
+        for (auto i = start + 1; i + 1 < end; ++i) {
+            auto next = i + 1;
+            while (next + 1 < end && rr[next] == rr[i]) ++next;
+            const double in = rr[i] - rr[i - 1], out = rr[next] - rr[i];
+            spike[i] = std::abs(in) > jump && std::abs(out) > jump && in * out < 0;
+        }
+    }
+    return spike;
+}
+
 // The share of a beat's power the average beat leaves, from their correlation (0: none tried).
 double misfit(const IntervalEvidence& evidence) {
     const double match = std::clamp(evidence.match, 0.0, 1.0);
@@ -146,6 +172,22 @@ std::vector<bool> lostRhythm(const std::vector<double>& rr, std::size_t n) {
     }
     if (!(static_cast<double>(count) > Properties::lostShare * static_cast<double>(n)))
         std::fill(lost.begin(), lost.end(), false);
+    return lost;
+}
+
+// The entries whose mean of recent periods lies below lostShort or above lostLong times the
+// measurement's median mean: no pulse's rate over ten seconds halves or doubles against the rest
+// of a minute or two, while a detector that lost the beats for most of them counts periods of two
+// or three beats into them (a few such entries are too few for lostRhythm, and together they are
+// each other's neighbours).
+std::vector<bool> lostMeans(const std::vector<double>& means, std::size_t n) {
+    std::vector<bool> lost(n, false);
+    if (n == 0) return lost;
+    const double typical =
+        median(std::vector<double>(means.begin(), means.begin() + static_cast<std::ptrdiff_t>(n)));
+    for (std::size_t i = 0; i < n; ++i)
+        lost[i] = means[i] < Properties::lostShort * typical ||
+                  means[i] > Properties::lostLong * typical;
     return lost;
 }
 
@@ -253,7 +295,7 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // The capture's evidence, before widening: frames taken while the phone moved fast, a
     // colour swing beyond any a still fingertip shows, or a detector that had lost the rhythm.
     std::vector<bool> seen(n, false);
-    const auto lost = lostRhythm(rrIntervals, n);
+    auto lost = lostRhythm(rrIntervals, n);
     for (std::size_t i = 0; i < n; ++i)
         seen[i] = at(i).unseen > 0 || at(i).swing > Properties::shiftSwing || lost[i];
     // Weaker signs of a shift, each made of two that a clean measurement shows now and then
@@ -261,16 +303,29 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // too weak for the colour alone to tell, and a beat lost as soon as the detectors have
     // started again (after a shift or a lifted finger) shows that the finger had not settled.
     // Two poor fits side by side while the colour swings more than usual: the shift bent the
-    // beats the detector timed.
+    // beats the detector timed. A beat out of place between two in theirs (a spike) while the
+    // colour swings more than usual is one too, where no phone's wander raises the swing: in a
+    // wander the spans that swing most are the wander's own.
     const auto farBefore = farFromNeighbours(rrIntervals, widened(seen), runs);
     const auto poor = poorFitsOf(evidence, n);
+    const auto spikes = spikesOf(rrIntervals, runs, n);
     const double raisedSwing = raisedSwingOf(evidence, n);
+    const bool wandering = raisedSwing != Properties::raisedSwing;
     const auto poorFits = poorFitsTogether(evidence, poor, runs, raisedSwing);
     for (std::size_t i = 0; i < n; ++i) {
         const auto e = at(i);
         const bool raised = e.swing > raisedSwing;
-        seen[i] = seen[i] || ((farBefore[i] || e.dropped > 0) && raised) ||
+        const bool spike = spikes[i] && !wandering;
+        seen[i] = seen[i] || ((farBefore[i] || spike || e.dropped > 0) && raised) ||
                   (e.dropped > 0 && e.restarted) || poorFits[i];
+    }
+    // Means that hold a lost stretch of beats: the detector timed false periods. Marked after
+    // the far test above, as the entries beside such a stretch are judged against their own
+    // neighbours.
+    const auto lostMean = lostMeans(rrBpmIntervals, n);
+    for (std::size_t i = 0; i < n; ++i) {
+        lost[i] = lost[i] || lostMean[i];
+        seen[i] = seen[i] || lostMean[i];
     }
     // A swing is judged against the rhythm of the whole measurement: a run of the detectors that
     // lies wholly inside a shift has no steady neighbours of its own.

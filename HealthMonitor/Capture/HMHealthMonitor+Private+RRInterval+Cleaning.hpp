@@ -12,7 +12,9 @@
 // - an entry of `rrIntervals` is spoiled when, in the seconds its latest period was timed, the
 //   phone moved fast or the colour swung beyond any a still fingertip shows (shiftSwing)
 //   (clean), when it lies at half a period or one and a half of it from the measurement's median
-//   while many entries do (the detector lost the rhythm: lostRhythm), when the detector dropped or bridged a beat since the entry before (widenedInRuns),
+//   while many entries do, or when its mean of recent periods lies so (the detector lost the
+//   rhythm: lostRhythm, lostMeans), when the detector dropped or bridged a beat since the entry
+//   before (widenedInRuns),
 //   or when it lies further from the median of its unspoiled neighbours than their own spread
 //   allows (a steady pulse's entries lie within a few ms of each other, a
 //   breathing rhythm's within tens), judged last with the shifts found left out of the medians
@@ -26,7 +28,10 @@
 //   (markShiftingSwings);
 // - an entry far from its neighbours or with a lost beat while the colour swings more than usual
 //   (raisedSwing, or the measurement's own raised swing where a phone's wander moves it more:
-//   raisedSwingOf), one with a lost beat right after the detectors started again, or two entries
+//   raisedSwingOf), or one that jumps away from the entries either side and back by several
+//   times its run's usual step while the colour swings more than usual with no phone's wander
+//   (a beat out of place that a varied pulse's spread hides from the far test: spikesOf),
+//   one with a lost beat right after the detectors started again, or two entries
 //   side by side whose beats fit poorly while the colour swings more than usual at either, count
 //   as ones the capture spoiled too: a weak shift shows itself so (clean, poorFitsTogether);
 // - a shift spoils the shiftEdges entries either side of it in its run (its edges reach the
@@ -91,6 +96,9 @@ struct IntervalPass {
         static constexpr double lostShort = 0.65;
         static constexpr double lostLong = 1.45;
         static constexpr double lostShare = 0.15;
+        // An entry that steps away from the one before and back at the next by more than this
+        // times the usual step of its run is a beat out of place (spikesOf).
+        static constexpr double spikeFactor = 4;
         // A colour swing above this times the usual movement is raised (about one entry in five
         // of a clean fingertip's lies above it): an entry far from its neighbours there, or with
         // a lost beat there, is taken for a shift, as one the colour watch saw is.

@@ -58,5 +58,10 @@ case_ shift-on-a-real-series "--rr $series" "--motion-burst 30:40 --motion-size 
 # beats they bend and the beats lost after them do.
 case_ weak-shifts-on-a-real-series "--rr $series" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 4"
 case_ weak-short-shifts-on-a-variable-series "--rr $variable" "--motion-burst 25:30 --motion-burst 70:75 --motion-size 4"
+# The same over a pulse paced by the breathing (RMSSD about 11 ms, its entries 80 ms apart from
+# one breath to the next): the shift's beats out of place lie within that spread, not within the
+# step from one beat to the next.
+case_ weak-shift-on-a-breathing-pulse "--bpm 60 --variability 40 --seed 1" "--motion-burst 30:40 --motion-size 4"
+case_ weak-short-shifts-on-a-breathing-pulse "--bpm 60 --variability 40 --seed 1" "--motion-burst 25:30 --motion-burst 70:75 --motion-size 4"
 
 test "$failures" -eq 0 || { echo "$failures failed"; exit 1; }

@@ -99,6 +99,25 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
     auto twoOutOfPlace = steady(60);
     twoOutOfPlace[20] = 400;
     twoOutOfPlace[40] = 1200;
+    // A pulse jittered beat to beat (800, 850, 760 ms in turn: steps of 40 to 90, usually 50), with
+    // a beat out of place at entry 21: 540 ms, 220 ms below the entry before and 310 below the one
+    // after, over four times the usual step, though within the spread of its neighbours (their
+    // median 800, its distance 260 against five times 1.4826 times their median deviation of 40).
+    // Its means of ten seconds hardly move (803 ms throughout).
+    std::vector<double> jittered;
+    for (std::size_t i = 0; i < 60; ++i) jittered.push_back(i % 3 == 0 ? 800 : i % 3 == 1 ? 850 : 760);
+    jittered[21] = 540;
+    std::map<std::size_t, double> jitteredMeans;
+    for (std::size_t i = 0; i < jittered.size(); ++i) jitteredMeans[i] = 803;
+    // A detector that lost the beats for seven seconds: its entries time three beats as one and
+    // its means hold them (1900 ms against about 800); too few for a lost rhythm, and each
+    // other's neighbours.
+    auto lostStretch = steady(100);
+    std::map<std::size_t, double> lostStretchMeans;
+    for (std::size_t i = 40; i <= 46; ++i) {
+        lostStretch[i] = 2400;
+        lostStretchMeans[i] = 1900;
+    }
     std::vector<double> breathing;
     for (int i = 0; i < 60; ++i) breathing.push_back(800 + 60 * std::sin(2 * std::numbers::pi * i / 5.0));
     const CleaningCase cases[] = {
@@ -189,7 +208,19 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         // Timed while the detector had lost the rhythm: those entries, two either side, and the
         // means of the ten seconds after the last (23 of 60, so still a measurement).
         {"a detector that lost the rhythm", lostForAWhile, {}, range(28, 50)},
-        {"two beats out of place", twoOutOfPlace, {}, {20, 40}},
+        // Their means move by a twelfth of their step or so.
+        {"two beats out of place", twoOutOfPlace, {}, {20, 40}, 1, {1.0}, {{20, 770}, {40, 833}}},
+        // A beat out of place on a jittered pulse while the colour swings more than usual is a
+        // shift: it and its edges go; the means after it agree with the entries kept.
+        {"a beat out of place in a raised swing", jittered, {{21, raised()}}, range(19, 23), 1,
+         {1.0}, jitteredMeans},
+        {"a beat out of place in the usual swing", jittered, {}, {}, 1, {1.0}, jitteredMeans},
+        // In a phone's wander (one entry in two swinging 1.45 times the usual movement) the
+        // spans that swing most are the wander's.
+        {"a beat out of place in a phone's wander", jittered, {{21, fitted(1.48, 1)}}, {}, 1,
+         {1.0, 1.45}, jitteredMeans},
+        // The stretch and two entries either side, and the means of the ten seconds after it.
+        {"a stretch of lost beats", lostStretch, {}, range(38, 55), 1, {1.0}, lostStretchMeans},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
