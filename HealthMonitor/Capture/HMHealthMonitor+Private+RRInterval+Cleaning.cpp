@@ -337,6 +337,13 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // Judged again against their neighbours, with the shifts found now left out of the medians.
     const auto far = farFromNeighbours(rrIntervals, spoiled, runs);
 
+    // A detector that loses beats often: each lost beat's false period is in the means after it.
+    const auto lostBeats = static_cast<std::size_t>(
+        std::count_if(evidence.begin(), evidence.begin() + static_cast<std::ptrdiff_t>(std::min(n, evidence.size())),
+                      [](const IntervalEvidence& e) { return e.dropped > 0; }));
+    const bool losesOften =
+        static_cast<double>(lostBeats) > Properties::lostOften * static_cast<double>(n);
+
     CleanedIntervals result;
     result.cleaning.collected = n;
     std::size_t sinceSeen = Properties::meanReach; // entries since the last one the capture spoiled
@@ -346,9 +353,11 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
             sinceSeen = Properties::meanReach;
             sinceFalse = Properties::meanReach;
         }
-        // A beat lost while the means still hold a shift's periods: the detector had not found
-        // the rhythm again, and the means after it hold the false periods of that loss as well.
-        const bool stillLost = at(i).dropped > 0 && sinceSeen + 1 < Properties::meanReach;
+        // A beat lost while the means still hold a shift's periods, or by a detector that loses
+        // beats often: the detector had not found the rhythm again, or never held it, and the
+        // means after it hold the false periods of that loss as well.
+        const bool stillLost =
+            at(i).dropped > 0 && (losesOften || sinceSeen + 1 < Properties::meanReach);
         sinceSeen = seen[i] || stillLost ? 0 : sinceSeen + 1;
         sinceFalse = (seen[i] && timedFalsePeriods(at(i), lost[i])) || stillLost ? 0 : sinceFalse + 1;
         // After a shift whose only signs were its beats' fit or place (no swing beyond any a

@@ -44,7 +44,8 @@
 //   (markSettling);
 // - the entry of `rrBpmIntervals` beside it, the mean of the periods of the last 10 s, is spoiled
 //   while such an entry lies less than meanReach entries before it, or an entry with a lost beat
-//   that lay so (a detector still lost after a shift counts false periods into its means), unless
+//   that lay so (a detector still lost after a shift counts false periods into its means) or
+//   lay anywhere in a measurement with lost beats in more than lostOften of its entries, unless
 //   the detectors were started again after it (their mean then holds nothing from before; a
 //   lifted finger starts them again too, so the entries after it are judged on their own), or
 //   unless every such entry showed its shift by its beats' fit or place alone (no swing beyond
@@ -96,6 +97,10 @@ struct IntervalPass {
         static constexpr double lostShort = 0.65;
         static constexpr double lostLong = 1.45;
         static constexpr double lostShare = 0.15;
+        // Where more than this share of the entries has a lost beat, each lost beat spoils the
+        // means after it (one beat lost in thirty moves a mean by 3 %: 5 bpm at 180), not only
+        // one lost while the means still hold a shift.
+        static constexpr double lostOften = 0.1;
         // An entry that steps away from the one before and back at the next by more than this
         // times the usual step of its run is a beat out of place (spikesOf).
         static constexpr double spikeFactor = 4;

@@ -131,6 +131,9 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         // Detectors started again after the shift: their means hold nothing from it.
         {"a shift, then a restart", steady(40), {{10, shift()}, {14, restart()}}, range(8, 13)},
         {"a dropped beat", steady(40), {{7, dropped()}}, {7}},
+        // Three lost beats in a minute (one entry in twenty): each goes alone, its means stay.
+        {"beats lost now and then", steady(60), {{10, dropped()}, {30, dropped()}, {50, dropped()}},
+         {10, 30, 50}},
         {"a shift at the end", steady(30), {{29, shift()}}, range(27, 29)},
         // A weak shift: a false period while the colour swings more than usual counts as a shift
         // (its edges go too); either sign alone leaves out only itself. Shown by its place
@@ -253,6 +256,7 @@ TEST(IntervalCleaningTest, RefusesAMeasurementLeftWithTooLittle) {
         std::size_t length;
         std::vector<std::size_t> shifts;
         bool refused;
+        std::vector<std::size_t> lostBeats = {};
     };
     const Refusal cases[] = {
         // 12 of 40 left out: a measurement.
@@ -263,11 +267,15 @@ TEST(IntervalCleaningTest, RefusesAMeasurementLeftWithTooLittle) {
         {"too few left", 30, {10}, true},
         // A short measurement with nothing spoiled stays a measurement however short.
         {"short and clean", 8, {}, false},
+        // A beat lost every eight seconds (seven entries of 60, more than one in ten): each lost
+        // beat's false period is in the means of the ten seconds after it, 55 entries in all.
+        {"a detector that loses beats often", 60, {}, true, {5, 13, 21, 29, 37, 45, 53}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<IntervalEvidence> evidence(c.length, IntervalEvidence{1.0, 0, 0, false});
         for (const auto i : c.shifts) evidence[i] = shift();
+        for (const auto i : c.lostBeats) evidence[i] = dropped();
         const auto rr = steady(c.length);
         const auto cleaned = IntervalPass::clean(rr, rr, evidence);
         EXPECT_EQ(!cleaned.cleaning.refusal.empty(), c.refused) << cleaned.cleaning.refusal;

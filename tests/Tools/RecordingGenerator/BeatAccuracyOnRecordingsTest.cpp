@@ -453,6 +453,17 @@ TEST(BeatAccuracyOnRecordingsTest, ADiastolicWaveHalfABeatOnIsNotStoredAsABeat) 
             if (reading.stored()) EXPECT_NEAR(reading.storedBpm, *recording.trueMeanBpm(), 5);
         }
     }
+    // The same with a wave of 0.8 over a pulse that varies as a person's does: the detector loses
+    // a beat in one entry of ten or more, each of them bridged into the means of the ten seconds
+    // after it, and its rate comes out a beat in thirty slow (174 to 177 bpm were stored).
+    for (std::uint64_t varied = 1; varied <= 8; ++varied) {
+        SCOPED_TRACE(::testing::Message() << "180 bpm, 0.8 at 0.5, varied, seed " << varied);
+        auto options = PulseEvaluation::generatedMinute(180, 1.0 / 12, std::nullopt, varied, 0.8);
+        options.diastolicDelay = 0.5;
+        const FingertipRecording recording(options);
+        const auto reading = readingOf(recording);
+        if (reading.stored()) EXPECT_NEAR(reading.storedBpm, *recording.trueMeanBpm(), 5);
+    }
     for (const auto& [bpm, alternation] :
          {std::pair{60.0, 0.3}, std::pair{100.0, 0.3}, std::pair{75.0, 0.2}}) {
         auto options = PulseEvaluation::generatedMinute(bpm, 1.0 / 12, std::nullopt, ++seed);
