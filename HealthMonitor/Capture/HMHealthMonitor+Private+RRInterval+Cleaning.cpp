@@ -304,8 +304,9 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // started again (after a shift or a lifted finger) shows that the finger had not settled.
     // Two poor fits side by side while the colour swings more than usual: the shift bent the
     // beats the detector timed. A beat out of place between two in theirs (a spike) while the
-    // colour swings more than usual is one too, where no phone's wander raises the swing: in a
-    // wander the spans that swing most are the wander's own.
+    // colour swings more than usual, or that the average beat fits poorly, is one too, where no
+    // phone's wander raises the swing: in a wander the spans that swing most are the wander's
+    // own, and its beats are bent more often.
     const auto farBefore = farFromNeighbours(rrIntervals, widened(seen), runs);
     const auto poor = poorFitsOf(evidence, n);
     const auto spikes = spikesOf(rrIntervals, runs, n);
@@ -317,7 +318,7 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
         const bool raised = e.swing > raisedSwing;
         const bool spike = spikes[i] && !wandering;
         seen[i] = seen[i] || ((farBefore[i] || spike || e.dropped > 0) && raised) ||
-                  (e.dropped > 0 && e.restarted) || poorFits[i];
+                  (spike && poor[i]) || (e.dropped > 0 && e.restarted) || poorFits[i];
     }
     // Means that hold a lost stretch of beats: the detector timed false periods. Marked after
     // the far test above, as the entries beside such a stretch are judged against their own

@@ -29,8 +29,9 @@
 // - an entry far from its neighbours or with a lost beat while the colour swings more than usual
 //   (raisedSwing, or the measurement's own raised swing where a phone's wander moves it more:
 //   raisedSwingOf), or one that jumps away from the entries either side and back by several
-//   times its run's usual step while the colour swings more than usual with no phone's wander
-//   (a beat out of place that a varied pulse's spread hides from the far test: spikesOf),
+//   times its run's usual step while the colour swings more than usual or its beats fit poorly,
+//   with no phone's wander (a beat out of place that a varied pulse's spread hides from the far
+//   test: spikesOf),
 //   one with a lost beat right after the detectors started again, or two entries
 //   side by side whose beats fit poorly while the colour swings more than usual at either, count
 //   as ones the capture spoiled too: a weak shift shows itself so (clean, poorFitsTogether);

@@ -218,6 +218,11 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {"a beat out of place in a raised swing", jittered, {{21, raised()}}, range(19, 23), 1,
          {1.0}, jitteredMeans},
         {"a beat out of place in the usual swing", jittered, {}, {}, 1, {1.0}, jitteredMeans},
+        // Fitting poorly (a tenth of its power left against the usual fiftieth), it is one too.
+        {"a beat out of place that fits poorly", jittered, {{21, fitted(1.0, 0.9)}}, range(19, 23),
+         0.99, {1.0}, jitteredMeans},
+        {"a beat in its place that fits poorly", jittered, {{20, fitted(1.0, 0.9)}}, {}, 0.99, {1.0},
+         jitteredMeans},
         // In a phone's wander (one entry in two swinging 1.45 times the usual movement) the
         // spans that swing most are the wander's.
         {"a beat out of place in a phone's wander", jittered, {{21, fitted(1.48, 1)}}, {}, 1,
