@@ -199,9 +199,11 @@ bool timedFalsePeriods(const IntervalEvidence& evidence, bool lostRhythm) {
 }
 
 // Whether the mean of recent periods `mean` of entry `i` lies within meanAgreement of the mean
-// of the entries kept of the meanReach up to it in its run (half of them at least): one false
-// period of half a beat among ten moves a mean by 5 %, while a mean of every period and one of a
-// period a second differ by under 1 % on a steady pulse.
+// of the entries kept of the meanReach up to it in its run (half of them at least), or within
+// meanErrors standard errors of that mean: one false period of half a beat among ten moves a mean
+// by 5 %, while a mean of every period and one of a period a second differ by under 1 % on a
+// steady pulse; the five to ten entries of a slow pulse that varies by a tenth of its period
+// tell their own mean no closer than 3 to 4 %.
 bool agreesWithKept(const std::vector<double>& rr, double mean, std::size_t i, const Runs& runs,
                     const std::vector<bool>& spoiled, const std::vector<bool>& far) {
     double sum = 0;
@@ -212,8 +214,16 @@ bool agreesWithKept(const std::vector<double>& rr, double mean, std::size_t i, c
         sum += rr[j];
         ++count;
     }
-    return 2 * count >= Properties::meanReach &&
-           std::abs(mean - sum / static_cast<double>(count)) <= Properties::meanAgreement * mean;
+    if (!(2 * count >= Properties::meanReach)) return false;
+    const double kept = sum / static_cast<double>(count);
+    double squares = 0;
+    for (auto j = from; j <= i; ++j) {
+        if (!spoiled[j] && !far[j]) squares += (rr[j] - kept) * (rr[j] - kept);
+    }
+    const double standardError =
+        std::sqrt(squares / static_cast<double>(count - 1) / static_cast<double>(count));
+    return std::abs(mean - kept) <=
+           std::max(Properties::meanAgreement * mean, Properties::meanErrors * standardError);
 }
 
 // The swing above which an entry's colour swings more than usual: raisedSwing, or, where the

@@ -51,7 +51,8 @@
 //   lifted finger starts them again too, so the entries after it are judged on their own), or
 //   unless every such entry showed its shift by its beats' fit or place alone (no swing beyond
 //   shiftSwing, no lost beat or rhythm, no moving phone) and the mean agrees with the intervals
-//   kept over its reach (timedFalsePeriods, agreesWithKept) (clean);
+//   kept over its reach, within a share of it or within their own standard error where they vary
+//   much (timedFalsePeriods, agreesWithKept) (clean);
 // - a measurement with more than mostLeftOut of its entries left out, or fewer than leastKept
 //   kept, is refused (clean).
 //
@@ -79,6 +80,8 @@ struct IntervalPass {
         // After a shift whose only signs were its beats' fit or place, a mean entry within this
         // share of the mean of the intervals kept over its reach holds none of its periods.
         static constexpr double meanAgreement = 0.02;
+        // Or within this many standard errors of that mean, where its entries vary more.
+        static constexpr double meanErrors = 2;
         // Entries either side of one the capture spoiled that are left out with it (a shift
         // swells and fades: its edges move the periods less than the colour watch can tell).
         static constexpr std::size_t shiftEdges = 2;

@@ -118,6 +118,12 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         lostStretch[i] = 2400;
         lostStretchMeans[i] = 1900;
     }
+    std::vector<double> slowVaried;
+    std::map<std::size_t, double> slowVariedMeans;
+    for (std::size_t i = 0; i < 40; ++i) {
+        slowVaried.push_back(i % 3 == 0 ? 1250 : i % 3 == 1 ? 1400 : 1100);
+        slowVariedMeans[i] = 1250;
+    }
     std::vector<double> breathing;
     for (int i = 0; i < 60; ++i) breathing.push_back(800 + 60 * std::sin(2 * std::numbers::pi * i / 5.0));
     const CleaningCase cases[] = {
@@ -160,6 +166,11 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
              for (std::size_t i = 20; i <= 29; ++i) means[i] = 841;
              return means;
          }()},
+        // On a slow pulse that varies by a tenth of its period (1250, 1400, 1100 ms in turn, its
+        // means 1250): the five entries kept up to entry 28 lie 2.4 % off on average, within
+        // twice their standard error (56 ms), so its mean agrees.
+        {"two poor fits in a raised swing on a slow, varied pulse", slowVaried,
+         {{20, fitted(1.3, 0.9)}, {21, fitted(1.0, 0.9)}}, range(18, 27), 0.99, {1.0}, slowVariedMeans},
         {"usual fits", steady(40), {}, {}, 0.99},
         {"one poor fit in a raised swing, as a real long beat's", steady(40),
          {{20, fitted(1.3, 0.9)}}, {}, 0.99},
