@@ -409,6 +409,13 @@ double wrongEdge(const std::vector<const Outcome*>& fit) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const char* const usage =
+        "usage: pulse-evaluation TRACE_FOLDER [--seconds S] [--quick] [--list]\n"
+        "       pulse-evaluation --diastolic [--quick]\n"
+        "  --seconds S  windows of S seconds of each trace (20 to 600; 60 unless told)\n"
+        "  --quick      one seed of the generated tables (the fit then is not the shipped one)\n"
+        "  --list       every recording's figures as well\n"
+        "  --diastolic  the tall-diastolic-wave and alternating-pulse tables alone\n";
     std::string folder;
     bool quick = false;
     bool list = false;
@@ -427,13 +434,13 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--list") == 0)
             list = true;
         else if (std::strcmp(argv[i], "--help") == 0) {
-            std::cout << "usage: pulse-evaluation TRACE_FOLDER [--quick] [--list]\n";
+            std::cout << usage;
             return 0;
         } else folder = argv[i];
     }
     if (diastolic) return printDiastolicTable(quick) > 0 ? 1 : 0;
     if (folder.empty()) {
-        std::cerr << "usage: pulse-evaluation TRACE_FOLDER [--quick] [--list]\n";
+        std::cerr << usage;
         return 2;
     }
     std::vector<Trace> recorded;
