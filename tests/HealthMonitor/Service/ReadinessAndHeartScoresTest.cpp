@@ -148,14 +148,16 @@ TEST_F(ReadinessAndHeartScoresTest, AWindowOfNoDaysGivesNoScores) {
     EXPECT_FALSE(Private::calculateHeartScores(items, 1, profile).empty());
 }
 
+// A history and the heart scores it gives.
+struct HeartScoreCase {
+    const char* name;
+    std::vector<HMHealthVariability> items;
+    std::vector<HeartScore> expected;
+};
+
 TEST_F(ReadinessAndHeartScoresTest, HeartScoresPublishRollingMeansOnChange) {
     const HMHealthVariability::Profile profile{40, HMHealthVariability::Profile::Gender::male};
-    struct Case {
-        const char* name;
-        std::vector<HMHealthVariability> items;
-        std::vector<HeartScore> expected;
-    };
-    const Case cases[] = {
+    const HeartScoreCase cases[] = {
         {"empty", {}, {}},
         {"one measurement", {scored(at(0, 9), 72.4)}, {{at(0), 72}}},
         {"three rising days",
@@ -200,12 +202,7 @@ TEST_F(ReadinessAndHeartScoresTest, HeartScoresGroupMeasurementsByLocalDayAcross
     ASSERT_TRUE(berlin);
     Foundation::TimeZone::setCurrent(*berlin);
     const HMHealthVariability::Profile profile{40, HMHealthVariability::Profile::Gender::male};
-    struct Case {
-        const char* name;
-        std::vector<HMHealthVariability> items;
-        std::vector<HeartScore> expected;
-    };
-    const Case cases[] = {
+    const HeartScoreCase cases[] = {
         // 29 March 23:30 CET; 30 March (23 hours) at 00:10 CET and 21:30 CEST, 20.5 hours after
         // its start; 31 March at 00:05 CEST, 23 hours and 5 minutes after the 30th began.
         {"spring forward",
