@@ -57,12 +57,9 @@ std::vector<Service::HeartScore> Service::updateHeartScores() {
         std::lock_guard lock(mutex_);
         if (heartScoreInput_ == input) return heartScores_;
     }
-    // The engine's records, oldest first: the newest-first list reversed, made straight from the
-    // store's list without a copy of it.
-    std::vector<HMHealthVariability> records;
-    records.reserve(storageService_->healthVariabilityCount());
-    storageService_->forEachHealthVariabilityNewestFirst(
-        [&](const HealthVariability& item) { records.push_back(engineRecord(item)); });
+    // The engine's records, oldest first: the newest-first figures reversed, read from the store's
+    // index of the four the scores are made of.
+    auto records = Private::StorageSystemService::storedScoreFigures();
     if (static_cast<std::int64_t>(records.size()) < needed) return {};
     std::reverse(records.begin(), records.end());
     auto result = hmHealthMonitor_->calculateHeartScores(records, daysToCalculateHeartScore,

@@ -98,10 +98,13 @@ const ObjectStore::ObjectType<HealthVariabilityDB>& HealthVariabilityDB::objectT
             .property("statisticalHrvScoreElite", &T::statisticalHrvScoreElite)
             .property("statisticalHrvScoreIthlete", &T::statisticalHrvScoreIthlete)
             .property("sourceMonitorIndex", &T::sourceMonitorIndex)
+            .indexed()
             .property("sourceVersion", &T::sourceVersion)
             .property("intervalsCollected", &T::intervalsCollected)
             .property("intervalsLeftOut", &T::intervalsLeftOut)
             .primaryKey("id")
+            // What the heart scores of every measurement are made of, read from the index alone.
+            .index({"date", "bpmMean", "statisticalRmssd", "statisticalSdnn"})
             .blank([] { return T(T::Blank{}); })
             .build();
     return type;
