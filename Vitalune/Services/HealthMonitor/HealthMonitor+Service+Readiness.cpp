@@ -58,8 +58,18 @@ std::vector<Service::HeartScore> Service::updateHeartScores() {
         if (heartScoreInput_ == input) return heartScores_;
     }
     // The engine's records, oldest first: the newest-first figures reversed, read from the store's
-    // index of the four the scores are made of.
-    auto records = Private::StorageSystemService::storedScoreFigures();
+    // index of the four the scores are made of. A store that cannot be read leaves the scores as
+    // they were, to be made again at the next call.
+    std::vector<HMHealthVariability> records;
+    try {
+        records = Private::StorageSystemService::storedScoreFigures();
+    } catch (const std::exception& error) {
+        Foundation::print(std::string("[HealthMonitor] the heart scores were not made: reading "
+                                      "the measurements failed: ") +
+                          error.what());
+        std::lock_guard lock(mutex_);
+        return heartScores_;
+    }
     if (static_cast<std::int64_t>(records.size()) < needed) return {};
     std::reverse(records.begin(), records.end());
     auto result = hmHealthMonitor_->calculateHeartScores(records, daysToCalculateHeartScore,

@@ -470,6 +470,19 @@ bool StorageSystemService::hasStoredImportedMeasurement() {
                           .limit(1)) > 0;
 }
 
+std::vector<std::string> StorageSystemService::storedUnsyncedIds() {
+    const StorageService reader;
+    const auto& type = HealthVariabilityDB::objectType();
+    std::vector<std::string> ids;
+    type.forEach(*reader.open(StorageService::Kind::hrvHealthVariability),
+                 type.query()
+                     .reading({"id", "date"})
+                     .where("isSyncedWithBack", ObjectStore::Comparison::equal, false)
+                     .sorted("date", false),
+                 [&](HealthVariabilityDB&& object) { ids.push_back(std::move(object.id)); });
+    return ids;
+}
+
 HealthVariability StorageSystemService::withIntervals(HealthVariability item) {
     if (!item.bpm.rrIntervals.empty() || !item.bpm.rrBpmIntervals.empty()) return item;
     auto stored = storedHealthVariability(item.id);

@@ -117,6 +117,9 @@ public:
     [[nodiscard]] static std::vector<HMHealthVariability> storedScoreFigures();
     // Whether a stored measurement was imported from health data, read from the store now.
     [[nodiscard]] static bool hasStoredImportedMeasurement();
+    // The ids of the stored measurements the server does not hold yet, newest first (equal dates
+    // in stored order), read from the store now.
+    [[nodiscard]] static std::vector<std::string> storedUnsyncedIds();
 
     // Copies of the in-memory fields (the lists in stored order): summaries, both interval lists
     // empty (the rate extremes and mean are the record's); storedHealthVariability reads one whole.

@@ -80,6 +80,7 @@ const ObjectStore::ObjectType<HealthVariabilityDB>& HealthVariabilityDB::objectT
             .property("bpmRRBpmIntervals", &T::bpmRRBpmIntervals)
             .property("geometricStressIndex", &T::geometricStressIndex)
             .property("isSyncedWithBack", &T::isSyncedWithBack)
+            .indexed()
             .property("spectralPars", &T::spectralPars)
             .property("spectralFrequencyAbsoluteTotal", &T::spectralFrequencyAbsoluteTotal)
             .property("spectralFrequencyAbsoluteHf", &T::spectralFrequencyAbsoluteHf)

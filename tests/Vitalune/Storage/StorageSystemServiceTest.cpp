@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace storage_system_service_test {
@@ -283,6 +284,24 @@ TEST_F(StorageSystemServiceTest, TheScoreFiguresAreEveryMeasurementsFourFiguresN
     EXPECT_FALSE(StorageSystemService::hasStoredImportedMeasurement());
     EXPECT_TRUE(service->save(sampleRecord("d", Date{1000}))) << "imported from health data";
     EXPECT_TRUE(StorageSystemService::hasStoredImportedMeasurement());
+}
+
+// The measurements an upload sends: those the server does not hold, newest first, equal dates in
+// stored order; a mark takes one out at once.
+TEST_F(StorageSystemServiceTest, TheUnsyncedIdsAreThoseWithoutTheServersMarkNewestFirst) {
+    std::vector<HealthVariability> records;
+    for (const auto& [id, date, synced] : {std::tuple{"a", 2000.0, false}, {"b", 3000.0, true},
+                                           {"c", 2000.0, false}, {"d", 1000.0, false},
+                                           {"e", 4000.0, false}}) {
+        auto record = sampleRecord(id, Date{date});
+        record.isSyncedWithBack = synced;
+        records.push_back(record);
+    }
+    EXPECT_TRUE(service->save(records));
+    EXPECT_EQ(StorageSystemService::storedUnsyncedIds(),
+              (std::vector<std::string>{"e", "a", "c", "d"}));
+    EXPECT_TRUE(service->markSynced({"a", "e"}));
+    EXPECT_EQ(StorageSystemService::storedUnsyncedIds(), (std::vector<std::string>{"c", "d"}));
 }
 
 // A listing's read leaves the beat-to-beat intervals out and nothing else: the rate it derives
