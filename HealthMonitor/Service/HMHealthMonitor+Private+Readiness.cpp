@@ -87,6 +87,24 @@ struct DayEntry {
 
 Date startOfDayOrNow(const Date& date) { return Calendar::startOfDay(date).value_or(Date::now()); }
 
+// The start of each date's day as startOfDayOrNow gives it, the calendar asked only where the day
+// may have changed: a calendar day lasts at least 22 hours (one that loses an hour to daylight
+// saving lasts 23), so a date from the start of the day last asked to less than 22 hours after it
+// lies in that day. A history read oldest first asks about once a day.
+class DayStarts {
+public:
+    Date of(const Date& date) {
+        if (known_ && !(date < *known_) && date < known_->addingTimeInterval(shortestDay))
+            return *known_;
+        known_ = Calendar::startOfDay(date);
+        return known_.value_or(Date::now());
+    }
+
+private:
+    static constexpr double shortestDay = 22 * 3600;
+    std::optional<Date> known_;
+};
+
 // Scored days of the history, by the start of their day.
 std::map<Date, std::optional<double>> dayScores(const std::vector<HMHealthVariability>& items,
                                                 const HMHealthVariability::Profile& profile) {
@@ -95,8 +113,9 @@ std::map<Date, std::optional<double>> dayScores(const std::vector<HMHealthVariab
         int count = 0;
     };
     std::map<Date, Sums> sums;
+    DayStarts dayStarts;
     for (const auto& item : items) {
-        auto& s = sums[startOfDayOrNow(item.date)];
+        auto& s = sums[dayStarts.of(item.date)];
         s.hr += item.bpm.mean;
         s.rmssd += item.statistical.rmssd;
         s.sdnn += item.statistical.sdnn;

@@ -210,6 +210,19 @@ SchemaPlan planSchema(Connection& connection, const Configuration& configuration
             plan.statements.push_back("CREATE INDEX " + quoted(index) + " ON " + table + " (" +
                                       quoted(property.name) + ")");
         }
+        // An index a file lacks (one made before the index was declared) is made as it opens;
+        // the rows stay as they are.
+        for (const auto& properties : type->indexes()) {
+            std::string index = type->className();
+            std::string list;
+            for (const auto& name : properties) {
+                index += "_" + name;
+                list += (list.empty() ? "" : ", ") + Detail::quoted(name);
+            }
+            if (!columns.empty() && indexExists(connection, index)) continue;
+            plan.statements.push_back("CREATE INDEX " + Detail::quoted(index) + " ON " + table + " (" +
+                                      list + ")");
+        }
     }
     return plan;
 }
@@ -305,19 +318,35 @@ void Database::Impl::select(const Query& query, bool firstOnly,
     const auto clause = Detail::clauseFor(query);
     Statement statement(*connection, "SELECT " + Detail::columnList(query) + " FROM " +
                                          sourceOf(query.schema()) + clause.where + clause.order +
-                                         (firstOnly ? " LIMIT 1" : ""));
+                                         (firstOnly ? " LIMIT 1" : clause.limit));
     for (std::size_t i = 0; i < clause.parameters.size(); ++i) {
         statement.bind(static_cast<int>(i + 1), clause.parameters[i].first,
                        clause.parameters[i].second);
     }
+    const auto leftOut = Detail::leftOutValues(query);
     while (statement.step())
-        row(Detail::readRecord(statement, query.schemaPtr()));
+        row(Detail::readRecord(statement, query, leftOut));
 }
 
 std::vector<Record> Database::Impl::select(const Query& query, bool firstOnly) const {
     std::vector<Record> records;
     select(query, firstOnly, [&](Record&& record) { records.push_back(std::move(record)); });
     return records;
+}
+
+std::size_t Database::Impl::count(const Query& query) const {
+    checkThread();
+    declared(query.schema());
+    const auto clause = Detail::clauseFor(query);
+    std::string source = sourceOf(query.schema()) + clause.where;
+    if (!clause.limit.empty()) source = "(SELECT 1 FROM " + source + clause.limit + ")";
+    Statement statement(*connection, "SELECT count(*) FROM " + source);
+    for (std::size_t i = 0; i < clause.parameters.size(); ++i) {
+        statement.bind(static_cast<int>(i + 1), clause.parameters[i].first,
+                       clause.parameters[i].second);
+    }
+    statement.step();
+    return static_cast<std::size_t>(statement.columnInteger(0));
 }
 
 std::shared_ptr<Database> Database::open(const Configuration& configuration) {
@@ -451,6 +480,10 @@ std::vector<Record> Database::objects(const Query& query) const {
 
 void Database::forEach(const Query& query, const std::function<void(Record&&)>& row) const {
     impl_->select(query, false, row);
+}
+
+std::size_t Database::count(const Query& query) const {
+    return impl_->count(query);
 }
 
 std::optional<Record> Database::first(const Query& query) const {

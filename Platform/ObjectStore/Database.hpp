@@ -73,6 +73,8 @@ public:
     // record at a time: a long result is never a list in memory. `row` reads and must not write
     // through this handle; an exception from it ends the read and goes on to the caller.
     void forEach(const Query& query, const std::function<void(Record&&)>& row) const;
+    // How many objects the query gives (its sort aside), read without reading them.
+    [[nodiscard]] std::size_t count(const Query& query) const;
     // The first object the query gives, or nothing.
     [[nodiscard]] std::optional<Record> first(const Query& query) const;
     // The object with this primary key, or nothing.

@@ -173,10 +173,16 @@ public:
             primaryKey_ = std::move(name);
             return *this;
         }
+        // Adds an index over these properties, in this order (ObjectSchema's `indexes`).
+        Builder& index(std::vector<std::string> properties) {
+            indexes_.push_back(std::move(properties));
+            return *this;
+        }
         // Throws std::invalid_argument as ObjectSchema's constructor does.
         [[nodiscard]] ObjectType build() {
             return ObjectType(Foundation::makeShared<const ObjectSchema>(
-                                  className_, std::move(properties_), std::move(primaryKey_)),
+                                  className_, std::move(properties_), std::move(primaryKey_),
+                                  std::move(indexes_)),
                               std::move(accessors_), std::move(blank_));
         }
 
@@ -185,6 +191,7 @@ public:
         std::vector<Property> properties_;
         std::vector<Accessor> accessors_;
         std::string primaryKey_;
+        std::vector<std::vector<std::string>> indexes_;
         std::function<T()> blank_;
     };
 
@@ -227,6 +234,10 @@ public:
     void forEach(const Database& database, const Query& query,
                  const std::function<void(T&&)>& each) const {
         database.forEach(query, [&](Record&& record) { each(fromRecord(record)); });
+    }
+    // How many objects the query gives (Database::count).
+    [[nodiscard]] std::size_t count(const Database& database, const Query& query) const {
+        return database.count(query);
     }
     [[nodiscard]] std::optional<T> object(const Database& database, const Value& key) const {
         const auto record = database.object(schema_, key);

@@ -89,13 +89,22 @@ Query& Query::sorted(std::string_view name, bool ascending) {
 
 Query& Query::leavingOut(std::string_view name) {
     const auto index = propertyIndex(*schema_, name);
-    const auto type = schema_->properties()[index].type;
-    if (type != PropertyType::text && type != PropertyType::data &&
-        type != PropertyType::numberList && type != PropertyType::textList) {
-        throw std::invalid_argument(schema_->className() + "." + std::string(name) +
-                                    ": only texts, data and lists can be left unread");
-    }
     if (!leavesOut(index)) leftOut_.push_back(index);
+    return *this;
+}
+
+Query& Query::reading(const std::vector<std::string_view>& names) {
+    std::vector<std::size_t> read;
+    for (const auto name : names)
+        read.push_back(propertyIndex(*schema_, name));
+    for (std::size_t i = 0; i < schema_->properties().size(); ++i)
+        if (std::find(read.begin(), read.end(), i) == read.end() && !leavesOut(i))
+            leftOut_.push_back(i);
+    return *this;
+}
+
+Query& Query::limit(std::size_t count) {
+    limit_ = count;
     return *this;
 }
 

@@ -39,17 +39,24 @@ public:
     Query& whereIn(std::string_view property, std::vector<Value> values);
     // Sorts by `property` (stable: equal values keep store order). Throws as where() does.
     Query& sorted(std::string_view property, bool ascending = true);
-    // Leaves `property` unread: the objects hold it empty (the empty text, list or data), and the
-    // store never copies its stored value out. For reading many objects whose long texts or lists
-    // are not wanted. Throws UnknownProperty as where() does, and std::invalid_argument for a
-    // property of another type than text, data, number list or text list.
+    // Leaves `property` unread: the objects hold it empty (the empty text, list or data, 0, false,
+    // the reference date; absent for an optional property), and the store never copies its
+    // stored value out. For reading many objects whose long texts or lists are not wanted, or
+    // a few properties of every object: a query that reads only the properties of one of the
+    // type's indexes is answered from the index. Throws UnknownProperty as where() does.
     Query& leavingOut(std::string_view property);
+    // Every property but these is left unread (leavingOut). Throws UnknownProperty as where()
+    // does.
+    Query& reading(const std::vector<std::string_view>& properties);
+    // At most `count` objects, the first the query's order gives.
+    Query& limit(std::size_t count);
 
     [[nodiscard]] const ObjectSchema& schema() const { return *schema_; }
     [[nodiscard]] const SchemaPtr& schemaPtr() const { return schema_; }
     [[nodiscard]] const std::vector<Predicate>& predicates() const { return predicates_; }
     [[nodiscard]] const std::optional<std::size_t>& sortProperty() const { return sortProperty_; }
     [[nodiscard]] bool ascending() const { return ascending_; }
+    [[nodiscard]] const std::optional<std::size_t>& limitCount() const { return limit_; }
     // Whether the property at `index` is left unread.
     [[nodiscard]] bool leavesOut(std::size_t index) const;
 
@@ -58,6 +65,7 @@ private:
     std::vector<Predicate> predicates_;
     std::optional<std::size_t> sortProperty_;
     bool ascending_ = true;
+    std::optional<std::size_t> limit_;
     std::vector<std::size_t> leftOut_;
 };
 

@@ -5,9 +5,9 @@
 namespace ObjectStore {
 
 ObjectSchema::ObjectSchema(std::string className, std::vector<Property> properties,
-                           std::string primaryKey)
+                           std::string primaryKey, std::vector<std::vector<std::string>> indexes)
     : className_(std::move(className)), properties_(std::move(properties)),
-      primaryKey_(std::move(primaryKey)) {
+      primaryKey_(std::move(primaryKey)), indexes_(std::move(indexes)) {
     if (className_.empty()) throw std::invalid_argument("an object type needs a class name");
     for (std::size_t i = 0; i < properties_.size(); ++i) {
         const auto& name = properties_[i].name;
@@ -17,6 +17,13 @@ ObjectSchema::ObjectSchema(std::string className, std::vector<Property> properti
                 throw std::invalid_argument(className_ + ": property " + name + " declared twice");
             }
         }
+    }
+    for (const auto& index : indexes_) {
+        if (index.size() < 2)
+            throw std::invalid_argument(className_ + ": an index over several properties needs two");
+        for (const auto& name : index)
+            if (!indexOf(name))
+                throw std::invalid_argument(className_ + ": the index names no property " + name);
     }
     if (primaryKey_.empty()) return;
     const auto index = indexOf(primaryKey_);

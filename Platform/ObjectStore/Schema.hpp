@@ -50,13 +50,20 @@ public:
     // (its objects are only ever appended). Throws std::invalid_argument for an empty or repeated
     // name, an unknown primary key or a primary key of another kind; these are programming errors
     // in the declaration, caught the first time the schema is built.
+    //
+    // `indexes` names the indexes over several properties, each by its properties in order (at
+    // least two, each declared): an index holding every property a query reads lets the store
+    // answer it from the index alone. Throws std::invalid_argument for an index of fewer than two
+    // properties or of an undeclared one.
     ObjectSchema(std::string className, std::vector<Property> properties,
-                 std::string primaryKey = {});
+                 std::string primaryKey = {}, std::vector<std::vector<std::string>> indexes = {});
 
     [[nodiscard]] const std::string& className() const { return className_; }
     [[nodiscard]] const std::vector<Property>& properties() const { return properties_; }
     [[nodiscard]] const std::string& primaryKey() const { return primaryKey_; }
     [[nodiscard]] bool hasPrimaryKey() const { return !primaryKey_.empty(); }
+    // The indexes over several properties, each by its properties' names in order.
+    [[nodiscard]] const std::vector<std::vector<std::string>>& indexes() const { return indexes_; }
     // Position of the primary key among the properties; only with hasPrimaryKey().
     [[nodiscard]] std::size_t primaryKeyIndex() const { return primaryKeyIndex_; }
     // Position of the property named `name`, or nothing.
@@ -69,6 +76,7 @@ private:
     std::string className_;
     std::vector<Property> properties_;
     std::string primaryKey_;
+    std::vector<std::vector<std::string>> indexes_;
     std::size_t primaryKeyIndex_ = 0;
 };
 

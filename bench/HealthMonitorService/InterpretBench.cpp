@@ -7,6 +7,7 @@
 
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/TimeZone.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -74,5 +75,24 @@ void HeartScoresOfNinetyDays(benchmark::State& state) {
     Foundation::Process::terminate();
 }
 BENCHMARK(HeartScoresOfNinetyDays);
+
+// A long history: 20,000 measurements, three a day, eight hours apart, in a time zone with
+// daylight saving.
+void HeartScoresOfTwentyThousand(benchmark::State& state) {
+    Foundation::Process::launch();
+    if (const auto zone = Foundation::TimeZone::make("Europe/Berlin"))
+        Foundation::TimeZone::setCurrent(*zone);
+    std::mt19937 random(11);
+    std::vector<HMHealthVariability> history;
+    for (int i = 0; i < 20'000; ++i)
+        history.push_back(sampleRecord(random, Foundation::Date{600000000.0 + i * 8 * 3600.0}));
+    const HMHealthMonitor::Profile profile{42, HMHealthMonitor::Profile::Gender::male};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HMHealthMonitor::Private::calculateHeartScores(history, 7, profile));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(history.size()));
+    Foundation::Process::terminate();
+}
+BENCHMARK(HeartScoresOfTwentyThousand)->Unit(benchmark::kMillisecond);
 
 } // namespace interpret_bench

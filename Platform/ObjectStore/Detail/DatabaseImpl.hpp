@@ -37,6 +37,7 @@ struct Database::Impl {
     // Hands each record the query gives to `row`, at most one when `firstOnly`.
     void select(const Query& query, bool firstOnly, const std::function<void(Record&&)>& row) const;
     [[nodiscard]] std::vector<Record> select(const Query& query, bool firstOnly) const;
+    [[nodiscard]] std::size_t count(const Query& query) const;
     Detail::Statement& upsertFor(const ObjectSchema& schema);
 };
 

@@ -441,6 +441,7 @@ Clause clauseFor(const Query& query) {
         clause.order += quoted(properties[*sort].name) + (query.ascending() ? " ASC, " : " DESC, ");
     }
     clause.order += "rowid";
+    if (const auto& count = query.limitCount()) clause.limit = " LIMIT " + std::to_string(*count);
     return clause;
 }
 
@@ -453,25 +454,63 @@ std::string columnList(const ObjectSchema& schema) {
     return list;
 }
 
+namespace {
+// SQL text for the value a left-out property reads as.
+std::string emptyValue(const Property& property) {
+    if (property.optional) return "NULL";
+    switch (property.type) {
+    case PropertyType::boolean:
+    case PropertyType::integer:
+        return "0";
+    case PropertyType::real:
+    case PropertyType::float32:
+    case PropertyType::date:
+        return "0.0";
+    case PropertyType::data:
+        return "X''";
+    case PropertyType::text:
+    case PropertyType::numberList:
+    case PropertyType::textList:
+        return "''";
+    }
+    return "NULL";
+}
+
+} // namespace
+
 std::string columnList(const Query& query) {
     std::string list;
     const auto& properties = query.schema().properties();
     for (std::size_t i = 0; i < properties.size(); ++i) {
         if (!list.empty()) list += ", ";
         if (!query.leavesOut(i)) list += quoted(properties[i].name);
-        else list += properties[i].type == PropertyType::data ? "X''" : "''";
+        else list += emptyValue(properties[i]);
     }
     return list;
 }
 
-Record readRecord(const Statement& statement, const SchemaPtr& schema) {
+std::vector<std::optional<Value>> leftOutValues(const Query& query) {
+    const auto& properties = query.schema().properties();
+    std::vector<std::optional<Value>> values(properties.size());
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        if (!query.leavesOut(i)) continue;
+        // The zero of the property's type, whatever default it declares: what emptyValue selects.
+        values[i] = ObjectSchema::zeroValue(
+            Property(properties[i].name, properties[i].type, properties[i].optional));
+    }
+    return values;
+}
+
+Record readRecord(const Statement& statement, const Query& query,
+                  const std::vector<std::optional<Value>>& leftOut) {
     std::vector<Value> values;
-    const auto& properties = schema->properties();
+    const auto& properties = query.schema().properties();
     values.reserve(properties.size());
     for (std::size_t i = 0; i < properties.size(); ++i) {
-        values.push_back(statement.column(static_cast<int>(i), properties[i]));
+        if (leftOut[i]) values.push_back(*leftOut[i]);
+        else values.push_back(statement.column(static_cast<int>(i), properties[i]));
     }
-    return Record(schema, std::move(values));
+    return Record(query.schemaPtr(), std::move(values));
 }
 
 } // namespace ObjectStore::Detail

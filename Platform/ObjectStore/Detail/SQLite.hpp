@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,18 +103,26 @@ private:
 // The affinity a property's column must have.
 [[nodiscard]] std::string affinityOf(const Property& property);
 
-// " WHERE ..." (or nothing) and " ORDER BY ...", with the values to bind in order.
+// " WHERE ..." (or nothing), " ORDER BY ..." and " LIMIT n" (or nothing), with the values to bind
+// in order.
 struct Clause {
     std::string where;
     std::string order;
+    std::string limit;
     std::vector<std::pair<Value, PropertyType>> parameters;
 };
 [[nodiscard]] Clause clauseFor(const Query& query);
 // The selected column list of a type, in property order.
 [[nodiscard]] std::string columnList(const ObjectSchema& schema);
-// The same for a query's objects: a property the query leaves out is selected as its empty value.
+// The same for a query's objects: a property the query leaves out is selected as its empty value
+// (Query::leavingOut).
 [[nodiscard]] std::string columnList(const Query& query);
-// Reads one row of columnList() into a record.
-[[nodiscard]] Record readRecord(const Statement& statement, const SchemaPtr& schema);
+// The value each property the query leaves out reads as (the one columnList selects), by
+// property; nothing for the others.
+[[nodiscard]] std::vector<std::optional<Value>> leftOutValues(const Query& query);
+// Reads one row of columnList(query) into a record; a property the query leaves out takes its
+// value from `leftOut` (leftOutValues) without being read.
+[[nodiscard]] Record readRecord(const Statement& statement, const Query& query,
+                                const std::vector<std::optional<Value>>& leftOut);
 
 } // namespace ObjectStore::Detail

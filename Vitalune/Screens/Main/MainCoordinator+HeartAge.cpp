@@ -70,11 +70,6 @@ void MainCoordinator::heartAgeTick() {
 
 namespace {
 
-std::int64_t measurementCount(const std::vector<HealthResponse>& history) {
-    return std::count_if(history.begin(), history.end(),
-                         [](const HealthResponse& entry) { return entry.healthVariability; });
-}
-
 // With the notification centre's current settings, on the main queue.
 void withNotificationSettings(std::function<void(const UNNotificationSettings&)> plan) {
     const auto service = LocalNotificationService::shared();
@@ -103,12 +98,14 @@ void MainCoordinator::subscribeHeartScoreNotifications() {
                 settings, static_cast<int>(remaining), static_cast<int>(count));
         });
     };
-    // The measurements each stored list holds, counted where the list arrives: only the count
-    // crosses to the main queue, not a copy of the list.
-    const auto counts = service->storageService()
-                            ->observeHealth()
-                            .map([](const std::vector<HealthResponse>& list) {
-                                return measurementCount(list);
+    // The number of stored measurements after each change of the store, taken where the change
+    // arrives: only the count crosses to the main queue.
+    const auto storage = service->storageService();
+    const auto counts = storage->observeChanges()
+                            .map([weakStorage = std::weak_ptr(storage)](std::uint64_t) {
+                                const auto storage = weakStorage.lock();
+                                return static_cast<std::int64_t>(
+                                    storage ? storage->healthVariabilityCount() : 0);
                             })
                             .observeOn(main);
     // The heart-score-left notification: on every stored list (the replayed one too) and on

@@ -57,12 +57,19 @@ std::vector<Service::HeartScore> Service::updateHeartScores() {
         std::lock_guard lock(mutex_);
         if (heartScoreInput_ == input) return heartScores_;
     }
-    // The engine's records, oldest first: the newest-first list reversed, made straight from the
-    // store's list without a copy of it.
+    // The engine's records, oldest first: the newest-first figures reversed, read from the store's
+    // index of the four the scores are made of. A store that cannot be read leaves the scores as
+    // they were, to be made again at the next call.
     std::vector<HMHealthVariability> records;
-    records.reserve(storageService_->healthVariabilityCount());
-    storageService_->forEachHealthVariabilityNewestFirst(
-        [&](const HealthVariability& item) { records.push_back(engineRecord(item)); });
+    try {
+        records = Private::StorageSystemService::storedScoreFigures();
+    } catch (const std::exception& error) {
+        Foundation::print(std::string("[HealthMonitor] the heart scores were not made: reading "
+                                      "the measurements failed: ") +
+                          error.what());
+        std::lock_guard lock(mutex_);
+        return heartScores_;
+    }
     if (static_cast<std::int64_t>(records.size()) < needed) return {};
     std::reverse(records.begin(), records.end());
     auto result = hmHealthMonitor_->calculateHeartScores(records, daysToCalculateHeartScore,

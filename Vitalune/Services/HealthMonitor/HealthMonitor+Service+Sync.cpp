@@ -54,14 +54,14 @@ void Service::uploadUnsyncedMeasurements() {
     if (!userId || !networkService_) return;
     sendPendingDeletions(*userId);
 
-    // The in-memory items are summaries: the unsynced ones are read whole, intervals and all.
+    // The unsynced ones are found in the store (by its index of the mark, not by walking every
+    // measurement) and read whole, intervals and all.
     std::vector<std::string> unsyncedIds;
     {
-        const auto items = itemsNewestFirst();
+        const auto ids = Private::StorageSystemService::storedUnsyncedIds();
         std::lock_guard lock(mutex_);
-        for (const auto& item : items)
-            if (!item.isSyncedWithBack && !uploadsInFlight_.count(item.id))
-                unsyncedIds.push_back(item.id);
+        for (const auto& id : ids)
+            if (!uploadsInFlight_.count(id)) unsyncedIds.push_back(id);
     }
     const auto unsynced = Private::StorageSystemService::storedHealthVariabilities(unsyncedIds);
     for (std::size_t start = 0; start < unsynced.size(); start += uploadChunkSize) {
@@ -165,9 +165,8 @@ void Service::dropConfirmedUploads(std::vector<HealthVariability>& items,
                                    std::vector<AddMeasurementRequestData>& records) const {
     // A reply marks its records in the store before it releases them (under mutex_, held by the
     // caller), so a record that is no longer in flight shows here whether it went through.
-    std::unordered_set<std::string> unsyncedIds;
-    for (const auto& stored : storageService_->healthVariabilityItems())
-        if (!stored.isSyncedWithBack) unsyncedIds.insert(stored.id);
+    const auto stored = Private::StorageSystemService::storedUnsyncedIds();
+    const std::unordered_set<std::string> unsyncedIds(stored.begin(), stored.end());
     std::size_t kept = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!unsyncedIds.count(items[i].id)) continue;

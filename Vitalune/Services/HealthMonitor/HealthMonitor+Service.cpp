@@ -52,16 +52,16 @@ Service::Service(Passkey, std::shared_ptr<UserService> userService,
 Service::~Service() = default;
 
 void Service::observeStorage() {
-    storageService_->observeHealth()
-        .subscribe([weak = weak_from_this()](const std::vector<HealthResponse>& history) {
+    storageService_->observeChanges()
+        .subscribe([weak = weak_from_this()](std::uint64_t) {
             const auto self = weak.lock();
             if (!self) return;
-            self->handleStoredHealthChange(history);
+            self->handleStoredHealthChange();
         })
         .disposed(disposeBag);
 }
 
-void Service::handleStoredHealthChange(const std::vector<HealthResponse>&) {
+void Service::handleStoredHealthChange() {
     const auto mode = mediaSource()._readinessFeature;
     if (mode == ReadinessType::card || mode == ReadinessType::full) {
         updateReadinesses(readinessesSelectedDate());

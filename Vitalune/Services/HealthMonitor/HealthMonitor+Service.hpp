@@ -167,7 +167,7 @@ public:
 
 private:
     void observeStorage();
-    void handleStoredHealthChange(const std::vector<HealthResponse>& history);
+    void handleStoredHealthChange();
     [[nodiscard]] MediaSourceSettings mediaSource() const;
     [[nodiscard]] std::optional<std::string> storedUserId() const;
     [[nodiscard]] std::vector<HealthVariability> itemsNewestFirst() const;

@@ -31,48 +31,6 @@ template <class T> using List = std::vector<T>;
 // stages keep and pass on the one list instead of copies of it.
 template <class T> using SharedList = std::shared_ptr<const List<T>>;
 
-// The whole contents of the type's store at subscription, then again after every committed change,
-// on the subscribing thread, as `query` reads it. The handle and its observation live as long as
-// the subscription.
-// `onToken` receives the observation's id.
-template <class T>
-Rx::Observable<SharedList<T>> liveObjects(std::shared_ptr<ObjectStore::Database> database,
-                                          std::function<void(std::uint64_t)> onToken,
-                                          ObjectStore::Query query) {
-    return Rx::Observable<SharedList<T>>::create(
-        [database = std::move(database), onToken = std::move(onToken),
-         query = std::move(query)](const Rx::AnyObserver<SharedList<T>>& observer) {
-            const auto& type = T::objectType();
-            const auto read = [&type, query](const ObjectStore::Database& database) {
-                return SharedList<T>(
-                    Foundation::makeShared<const List<T>>(type.objects(database, query)));
-            };
-            try {
-                observer.onNext(read(*database));
-            } catch (const std::exception& error) {
-                Foundation::print("[StorageSystemService] reading " + database->name() +
-                                  " failed: " + error.what());
-                observer.onError(std::current_exception());
-                return Rx::Disposable();
-            }
-            auto token = Foundation::makeShared<ObjectStore::ObservationToken>(database->observe(
-                type.schema(), [weakDatabase = std::weak_ptr(database), observer, read] {
-                    const auto database = weakDatabase.lock();
-                    if (!database) return;
-                    try {
-                        observer.onNext(read(*database));
-                    } catch (const std::exception& error) {
-                        // The observation ends quietly; the history stays as it was.
-                        Foundation::print("[StorageSystemService] reading " + database->name() +
-                                          " failed: " + error.what());
-                        observer.onError(std::current_exception());
-                    }
-                }));
-            if (onToken) onToken(token->id());
-            return Rx::Disposable([token, database] { token->invalidate(); });
-        });
-}
-
 bool sameObjects(const SharedList<HealthVariabilityDB>& a, const SharedList<HealthVariabilityDB>& b) {
     if (a->size() != b->size()) return false;
     for (std::size_t i = 0; i < a->size(); ++i)
@@ -80,8 +38,27 @@ bool sameObjects(const SharedList<HealthVariabilityDB>& a, const SharedList<Heal
     return true;
 }
 
-bool sameObjects(const SharedList<BloodPressureDB>& a, const SharedList<BloodPressureDB>& b) {
-    return *a == *b;
+bool sameObject(const std::optional<HealthVariabilityDB>& a, const std::optional<HealthVariabilityDB>& b) {
+    if (!a || !b) return !a && !b;
+    return a->id == b->id && hasSameStoredValues(*a, *b);
+}
+
+bool sameRead(const StorageSystemService::BoundedRead& a, const StorageSystemService::BoundedRead& b) {
+    if (a.count != b.count || a.newest.size() != b.newest.size()) return false;
+    for (std::size_t i = 0; i < a.newest.size(); ++i)
+        if (a.newest[i].id != b.newest[i].id || !hasSameStoredValues(a.newest[i], b.newest[i]))
+            return false;
+    return sameObject(a.first, b.first) && sameObject(a.last, b.last);
+}
+
+// The places of the items, newest first (equal dates in their order).
+template <class DateOf>
+std::vector<std::size_t> newestFirstOrder(std::size_t count, DateOf dateOf) {
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return dateOf(b) < dateOf(a); });
+    return order;
 }
 
 // The places of the oldest and the newest item, as a sort by date that keeps equal dates in their
@@ -153,38 +130,143 @@ std::shared_ptr<StorageSystemService> StorageSystemService::make() {
 
 void StorageSystemService::observeStores() {
     const auto weak = weak_from_this();
-    const auto healthStore = readerStorageService.open(StorageService::Kind::hrvHealthVariability);
-    const auto bloodPressureStore =
-        readerStorageService.open(StorageService::Kind::bloodPressureMeasurement);
-
-    // Lists are compared by value: a change of fields alone (a re-saved measurement) goes on.
-    // The measurements are read without their interval lists: the in-memory items are summaries.
-    const auto health = liveObjects<HealthVariabilityDB>(
-                            healthStore,
-                            [weak](std::uint64_t id) {
-                                if (const auto self = weak.lock())
-                                    self->healthObservationIds_.push_back(id);
-                            },
-                            summaryQuery())
-                            .distinctUntilChanged([](const auto& a, const auto& b) {
-                                return sameObjects(a, b);
-                            });
-    const auto bloodPressure = liveObjects<BloodPressureDB>(bloodPressureStore, {},
-                                                            BloodPressureDB::objectType().query())
-                                   .distinctUntilChanged([](const auto& a, const auto& b) {
-                                       return sameObjects(a, b);
-                                   });
-
-    Rx::combineLatest(health, bloodPressure)
-        .subscribe(
-            [weak](const std::tuple<SharedList<HealthVariabilityDB>, SharedList<BloodPressureDB>>&
-                       pair) {
-                const auto self = weak.lock();
-                if (!self) return;
-                self->rebuildItems(*std::get<0>(pair), *std::get<1>(pair));
-            })
-        .disposed(disposeBag);
+    healthStore_ = readerStorageService.open(StorageService::Kind::hrvHealthVariability);
+    bloodPressureStore_ = readerStorageService.open(StorageService::Kind::bloodPressureMeasurement);
+    refresh();
+    const auto observer = [weak] {
+        if (const auto self = weak.lock()) self->refresh();
+    };
+    auto health = Foundation::makeShared<ObjectStore::ObservationToken>(
+        healthStore_->observe(HealthVariabilityDB::objectType().schema(), observer));
+    healthObservationIds_.push_back(health->id());
+    tokens_.push_back(std::move(health));
+    tokens_.push_back(Foundation::makeShared<ObjectStore::ObservationToken>(
+        bloodPressureStore_->observe(BloodPressureDB::objectType().schema(), observer)));
 }
+
+StorageSystemService::BoundedRead StorageSystemService::readBounded(const ObjectStore::Database& store) {
+    const auto& type = HealthVariabilityDB::objectType();
+    BoundedRead read;
+    read.count = type.count(store, type.query());
+    if (read.count == 0) return read;
+    read.newest = type.objects(store, summaryQuery().sorted("date", false).limit(newestKept));
+    auto oldest = type.objects(store, summaryQuery().sorted("date", true).limit(1));
+    if (!oldest.empty()) read.first = std::move(oldest.front());
+    if (!read.newest.empty()) {
+        // Those of the newest date, in stored order: the last of them.
+        auto newestDay = type.objects(
+            store, summaryQuery().where("date", ObjectStore::Comparison::equal, read.newest.front().date));
+        read.last = newestDay.empty() ? read.newest.front() : std::move(newestDay.back());
+    }
+    return read;
+}
+
+void StorageSystemService::refresh() {
+    const std::lock_guard refreshing(refreshMutex_);
+    try {
+        const auto& bloodPressureType = BloodPressureDB::objectType();
+        auto bloodPressure = bloodPressureType.objects(*bloodPressureStore_);
+        const bool samePressure = lastBloodPressureObjects_ && *lastBloodPressureObjects_ == bloodPressure;
+        if (wholeListKept_) {
+            auto objects = Foundation::makeShared<const std::vector<HealthVariabilityDB>>(
+                HealthVariabilityDB::objectType().objects(*healthStore_, summaryQuery()));
+            if (samePressure && lastHealthObjects_ && sameObjects(objects, lastHealthObjects_)) return;
+            lastHealthObjects_ = objects;
+            lastBloodPressureObjects_ = bloodPressure;
+            rebuildItems(*objects, bloodPressure);
+            return;
+        }
+        auto read = readBounded(*healthStore_);
+        if (samePressure && lastBounded_ && sameRead(read, *lastBounded_)) return;
+        lastBounded_ = read;
+        lastBloodPressureObjects_ = bloodPressure;
+        rebuildBounded(std::move(read), bloodPressure);
+    } catch (const std::exception& error) {
+        // The fields stay as they were.
+        Foundation::print(std::string("[StorageSystemService] reading the stores failed: ") +
+                          error.what());
+    }
+}
+
+void StorageSystemService::keepWholeList() {
+    if (wholeListKept_) return;
+    const std::lock_guard refreshing(refreshMutex_);
+    if (wholeListKept_) return;
+    try {
+        // This thread's own handles: the observation's belong to the thread that made the service.
+        const StorageService reader;
+        auto objects = Foundation::makeShared<const std::vector<HealthVariabilityDB>>(
+            HealthVariabilityDB::objectType().objects(
+                *reader.open(StorageService::Kind::hrvHealthVariability), summaryQuery()));
+        auto bloodPressure = BloodPressureDB::objectType().objects(
+            *reader.open(StorageService::Kind::bloodPressureMeasurement));
+        // Reading the whole list changes nothing by itself: a change is told only where the
+        // stores changed since the last bounded read (a commit whose notice is still on its way).
+        const bool changed = !lastBounded_ || !sameRead(boundedRead(*objects), *lastBounded_) ||
+                             !lastBloodPressureObjects_ || *lastBloodPressureObjects_ != bloodPressure;
+        wholeListKept_ = true;
+        lastHealthObjects_ = objects;
+        lastBloodPressureObjects_ = bloodPressure;
+        rebuildItems(*objects, bloodPressure, changed);
+    } catch (const std::exception& error) {
+        Foundation::print(std::string("[StorageSystemService] reading the stores failed: ") +
+                          error.what());
+    }
+}
+
+Rx::Observable<std::vector<HealthResponse>> StorageSystemService::observeHealth() const {
+    // The service is never made const: keeping the list is a change of its own state only.
+    const_cast<StorageSystemService*>(this)->keepWholeList();
+    return _observeHealth;
+}
+
+void StorageSystemService::keepBloodPressures(std::vector<BloodPressureMeasurement> items) {
+    firstBloodPressureItem_.reset();
+    lastBloodPressureItem_.reset();
+    if (const auto places =
+            oldestAndNewest(items, [](const BloodPressureMeasurement& item) { return item.date; })) {
+        firstBloodPressureItem_ = items[places->first];
+        lastBloodPressureItem_ = items[places->second];
+    }
+    bloodPressureItems_ = std::move(items);
+}
+
+void StorageSystemService::applySyncMark(HealthVariability& item, bool forget) {
+    const auto mark = syncMarks_.find(item.id);
+    if (mark == syncMarks_.end()) return;
+    // A list that shows the mark was read after its commit; one that does not is older.
+    if (forget && item.isSyncedWithBack) syncMarks_.erase(mark);
+    item.isSyncedWithBack = true;
+}
+
+void StorageSystemService::rebuildBounded(BoundedRead read,
+                                          const std::vector<BloodPressureDB>& bloodPressureObjects) {
+    std::vector<HealthVariability> newest;
+    newest.reserve(read.newest.size());
+    for (const auto& object : read.newest)
+        newest.push_back(summaryRecord(object));
+    std::vector<BloodPressureMeasurement> bloodPressures;
+    for (const auto& entry : healthResponses(bloodPressureObjects))
+        bloodPressures.push_back(*entry.bloodPressure);
+    std::uint64_t generation = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        firstHealthVariabilityItem_.reset();
+        lastHealthVariabilityItem_.reset();
+        if (read.first) firstHealthVariabilityItem_ = summaryRecord(*read.first);
+        if (read.last) lastHealthVariabilityItem_ = summaryRecord(*read.last);
+        // The first and last items are taken as read, as the whole list's rebuild takes them; the
+        // marks are forgotten by that rebuild alone (these items are a few).
+        for (auto& item : newest)
+            applySyncMark(item, false);
+        healthVariabilityCount_ = read.count;
+        newestHealthVariabilityItems_ = std::move(newest);
+        keepBloodPressures(std::move(bloodPressures));
+        generation = ++healthVariabilityGeneration_;
+    }
+    thread.async([subject = _observeChanges, generation]() mutable { subject.onNext(generation); });
+}
+
 
 std::vector<HealthResponse>
 StorageSystemService::healthResponses(const std::vector<HealthVariabilityDB>& objects) {
@@ -207,8 +289,25 @@ StorageSystemService::healthResponses(const std::vector<BloodPressureDB>& object
     return responses;
 }
 
+StorageSystemService::BoundedRead
+StorageSystemService::boundedRead(const std::vector<HealthVariabilityDB>& objects) {
+    BoundedRead read;
+    read.count = objects.size();
+    const auto order =
+        newestFirstOrder(objects.size(), [&](std::size_t place) { return objects[place].date; });
+    for (std::size_t i = 0; i < order.size() && i < newestKept; ++i)
+        read.newest.push_back(objects[order[i]]);
+    if (const auto places = oldestAndNewest(
+            objects, [](const HealthVariabilityDB& object) { return object.date; })) {
+        read.first = objects[places->first];
+        read.last = objects[places->second];
+    }
+    return read;
+}
+
 void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& healthObjects,
-                                        const std::vector<BloodPressureDB>& bloodPressureObjects) {
+                                        const std::vector<BloodPressureDB>& bloodPressureObjects,
+                                        bool changed) {
     // The history's entries are made first; the in-memory fields copy their values, and the
     // entries themselves move into the history.
     auto history = healthResponses(healthObjects);
@@ -235,10 +334,8 @@ void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& 
     dates.reserve(history.size());
     for (const auto& entry : history)
         dates.push_back(entry.date());
-    std::vector<std::size_t> order(history.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return dates[b] < dates[a]; });
+    const auto order =
+        newestFirstOrder(history.size(), [&](std::size_t place) { return dates[place]; });
     std::vector<std::size_t> newestFirst;
     newestFirst.reserve(measurementCount);
     std::vector<HealthResponse> ordered;
@@ -251,9 +348,8 @@ void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& 
 
     const auto firstMeasurement =
         oldestAndNewest(measurements, [](const HealthVariability& item) { return item.date; });
-    const auto firstBloodPressure = oldestAndNewest(
-        bloodPressures, [](const BloodPressureMeasurement& item) { return item.date; });
 
+    std::uint64_t generation = 0;
     {
         const std::lock_guard lock(mutex_);
         // The first and last items are taken as read; the marks below reach the list alone.
@@ -263,28 +359,23 @@ void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& 
             firstHealthVariabilityItem_ = measurements[firstMeasurement->first];
             lastHealthVariabilityItem_ = measurements[firstMeasurement->second];
         }
-        for (auto& item : measurements) {
-            const auto mark = syncMarks_.find(item.id);
-            if (mark == syncMarks_.end()) continue;
-            // A list that shows the mark was read after its commit; one that does not is older.
-            if (item.isSyncedWithBack) syncMarks_.erase(mark);
-            item.isSyncedWithBack = true;
-        }
-        firstBloodPressureItem_.reset();
-        lastBloodPressureItem_.reset();
-        if (firstBloodPressure) {
-            firstBloodPressureItem_ = bloodPressures[firstBloodPressure->first];
-            lastBloodPressureItem_ = bloodPressures[firstBloodPressure->second];
-        }
+        for (auto& item : measurements)
+            applySyncMark(item, true);
+        keepBloodPressures(std::move(bloodPressures));
         healthVariabilityItems_ = std::move(measurements);
-        ++healthVariabilityGeneration_;
+        generation = changed ? ++healthVariabilityGeneration_ : healthVariabilityGeneration_;
         newestFirstPlaces_ = std::move(newestFirst);
-        bloodPressureItems_ = std::move(bloodPressures);
+        healthVariabilityCount_ = healthVariabilityItems_.size();
+        newestHealthVariabilityItems_.clear();
+        for (std::size_t i = 0; i < newestFirstPlaces_.size() && i < newestKept; ++i)
+            newestHealthVariabilityItems_.push_back(healthVariabilityItems_[newestFirstPlaces_[i]]);
     }
 
     thread.async([subject = _observeHealth, history = std::move(history)]() mutable {
         subject.onNext(std::move(history));
     });
+    if (changed)
+        thread.async([subject = _observeChanges, generation]() mutable { subject.onNext(generation); });
 }
 
 namespace {
@@ -343,6 +434,55 @@ StorageSystemService::storedHealthVariabilities(const std::vector<std::string>& 
     return records;
 }
 
+std::vector<HMHealthVariability> StorageSystemService::storedScoreFigures() {
+    const StorageService reader;
+    const auto& schema = *HealthVariabilityDB::objectType().schema();
+    const auto place = [&](std::string_view name) { return *schema.indexOf(name); };
+    const auto date = place("date");
+    const auto mean = place("bpmMean");
+    const auto rmssd = place("statisticalRmssd");
+    const auto sdnn = place("statisticalSdnn");
+    std::vector<HMHealthVariability> figures;
+    // The records as read, without the stored object and the app's record made of each.
+    reader.open(StorageService::Kind::hrvHealthVariability)
+        ->forEach(HealthVariabilityDB::objectType()
+                      .query()
+                      .reading({"date", "bpmMean", "statisticalRmssd", "statisticalSdnn"})
+                      .sorted("date", false),
+                  [&](ObjectStore::Record&& record) {
+                      auto& figure = figures.emplace_back();
+                      figure.date = record.at(date).asDate();
+                      figure.bpm.mean = record.at(mean).asDouble();
+                      figure.statistical.rmssd = record.at(rmssd).asDouble();
+                      figure.statistical.sdnn = record.at(sdnn).asDouble();
+                  });
+    return figures;
+}
+
+bool StorageSystemService::hasStoredImportedMeasurement() {
+    const StorageService reader;
+    const auto& type = HealthVariabilityDB::objectType();
+    const auto healthKit =
+        static_cast<std::int64_t>(HMHealthVariability::Source::Monitor::healthKit);
+    return type.count(*reader.open(StorageService::Kind::hrvHealthVariability),
+                      type.query()
+                          .where("sourceMonitorIndex", ObjectStore::Comparison::equal, healthKit)
+                          .limit(1)) > 0;
+}
+
+std::vector<std::string> StorageSystemService::storedUnsyncedIds() {
+    const StorageService reader;
+    const auto& type = HealthVariabilityDB::objectType();
+    std::vector<std::string> ids;
+    type.forEach(*reader.open(StorageService::Kind::hrvHealthVariability),
+                 type.query()
+                     .reading({"id", "date"})
+                     .where("isSyncedWithBack", ObjectStore::Comparison::equal, false)
+                     .sorted("date", false),
+                 [&](HealthVariabilityDB&& object) { ids.push_back(std::move(object.id)); });
+    return ids;
+}
+
 HealthVariability StorageSystemService::withIntervals(HealthVariability item) {
     if (!item.bpm.rrIntervals.empty() || !item.bpm.rrBpmIntervals.empty()) return item;
     auto stored = storedHealthVariability(item.id);
@@ -353,6 +493,7 @@ HealthVariability StorageSystemService::withIntervals(HealthVariability item) {
 }
 
 std::vector<HealthVariability> StorageSystemService::healthVariabilityItems() const {
+    const_cast<StorageSystemService*>(this)->keepWholeList();
     const std::lock_guard lock(mutex_);
     return healthVariabilityItems_;
 }
@@ -425,9 +566,22 @@ bool StorageSystemService::markSynced(const std::vector<std::string>& ids) {
         healthObservationIds_);
     if (failure) return false;
     const std::unordered_set<std::string> marked(ids.begin(), ids.end());
+    {
+        // The last bounded read as it would read now: the mark alone is no change of the store's
+        // to tell when the whole list is read.
+        const std::lock_guard refreshing(refreshMutex_);
+        if (lastBounded_) {
+            for (auto& object : lastBounded_->newest)
+                if (marked.contains(object.id)) object.isSyncedWithBack = true;
+            for (auto* object : {&lastBounded_->first, &lastBounded_->last})
+                if (*object && marked.contains((*object)->id)) (*object)->isSyncedWithBack = true;
+        }
+    }
     const std::lock_guard lock(mutex_);
     syncMarks_.insert(marked.begin(), marked.end());
     for (auto& item : healthVariabilityItems_)
+        if (marked.contains(item.id)) item.isSyncedWithBack = true;
+    for (auto& item : newestHealthVariabilityItems_)
         if (marked.contains(item.id)) item.isSyncedWithBack = true;
     return true;
 }
@@ -509,12 +663,19 @@ StorageSystemService::healthVariabilityItems(Foundation::Date before) const {
 }
 
 std::vector<HealthVariability> StorageSystemService::newestHealthVariabilityItems(std::size_t count) const {
+    {
+        const std::lock_guard lock(mutex_);
+        const auto& newest = newestHealthVariabilityItems_;
+        if (count <= newest.size() || newest.size() == healthVariabilityCount_)
+            return {newest.begin(), newest.begin() + static_cast<std::ptrdiff_t>(
+                                                         std::min(count, newest.size()))};
+    }
     return newestItems(count, [](const HealthVariability&) { return true; });
 }
 
 std::size_t StorageSystemService::healthVariabilityCount() const {
     const std::lock_guard lock(mutex_);
-    return healthVariabilityItems_.size();
+    return healthVariabilityCount_;
 }
 
 std::uint64_t StorageSystemService::healthVariabilityGeneration() const {
@@ -525,6 +686,7 @@ std::uint64_t StorageSystemService::healthVariabilityGeneration() const {
 std::vector<HealthVariability>
 StorageSystemService::newestItems(std::size_t count,
                                   const std::function<bool(const HealthVariability&)>& keep) const {
+    const_cast<StorageSystemService*>(this)->keepWholeList();
     const std::lock_guard lock(mutex_);
     const auto places = newestFirstPlaces(count, keep);
     std::vector<HealthVariability> newest;
@@ -536,6 +698,7 @@ StorageSystemService::newestItems(std::size_t count,
 
 void StorageSystemService::forEachHealthVariabilityNewestFirst(
     const std::function<void(const HealthVariability&)>& each) const {
+    const_cast<StorageSystemService*>(this)->keepWholeList();
     const std::lock_guard lock(mutex_);
     for (const auto place : newestFirstPlaces_)
         each(healthVariabilityItems_[place]);
@@ -552,6 +715,7 @@ std::vector<std::size_t> StorageSystemService::newestFirstPlaces(
 }
 
 std::vector<HealthVariability> StorageSystemService::lastWeekHealthVariabilityItems() const {
+    const_cast<StorageSystemService*>(this)->keepWholeList();
     const auto calendar = Foundation::Calendar::current();
     std::vector<HealthVariability> recent;
     const std::lock_guard lock(mutex_);

@@ -16,9 +16,17 @@
 //   stored order, for readers that look items up or count them.
 // The in-memory items are summaries: every field of a record but its two interval lists, left
 // empty (the history lists too); a screen that shows the intervals reads its record whole by id.
+//
+// What a launch shows is read bounded: until something asks for the whole list, the service reads
+// at each change only the number of stored measurements, the newest few, the first and the last,
+// and the blood-pressure entries, so that the launch costs about the same over a long history as
+// over a short one. The whole list is read the first time it is asked for (the history, every
+// query below that walks it) and from then on kept as before; the bounded fields are the same
+// either way.
 // Made once, on the main thread, by the app-side engine service; the observation and every rebuild
-// run on the thread that made it. The item fields are guarded by the service's mutex, so the
-// accessors and queries (which return copies) and markSynced may run on any thread.
+// run on the thread that made it (the first read of the whole list runs on the thread that asks
+// for it). The item fields are guarded by the service's mutex, so the accessors and queries (which
+// return copies) and markSynced may run on any thread.
 
 #include "Vitalune/Models/Storage/BloodPressureMeasurement.hpp"
 #include "Vitalune/Models/Storage/HealthResponse.hpp"
@@ -35,6 +43,7 @@
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/UserDefaults.hpp"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -63,11 +72,16 @@ public:
     StorageSystemService(const StorageSystemService&) = delete;
     StorageSystemService& operator=(const StorageSystemService&) = delete;
 
+    // How many of the newest measurements the bounded read keeps.
+    static constexpr std::size_t newestKept = 16;
+
     // The history: each new subscriber first receives the latest list. Lists arrive on the
-    // service's serial queue.
-    [[nodiscard]] Rx::Observable<std::vector<HealthResponse>> observeHealth() const {
-        return _observeHealth;
-    }
+    // service's serial queue. The first call reads the whole list.
+    [[nodiscard]] Rx::Observable<std::vector<HealthResponse>> observeHealth() const;
+    // The generation (healthVariabilityGeneration) after each rebuild of the in-memory fields:
+    // each new subscriber first receives the latest one. Numbers arrive on the service's serial
+    // queue, after the fields changed. Reads nothing.
+    [[nodiscard]] Rx::Observable<std::uint64_t> observeChanges() const { return _observeChanges; }
 
     // Readers of a history list as observeHealth() delivers it, relying on its order: the
     // measurements, newest first, at most `count`; their number; and the last measurement and
@@ -97,9 +111,19 @@ public:
     // `item` with the stored interval lists of its id where it holds neither list (a summary from
     // this service); else, or when none is stored under its id, as it is.
     [[nodiscard]] static HealthVariability withIntervals(HealthVariability item);
+    // Every stored measurement, newest first (equal dates in stored order), as an engine record
+    // holding its date, mean heart rate, RMSSD and SDNN and nothing else (what the heart scores
+    // are made of), read from the store's index of those four as it holds them now.
+    [[nodiscard]] static std::vector<HMHealthVariability> storedScoreFigures();
+    // Whether a stored measurement was imported from health data, read from the store now.
+    [[nodiscard]] static bool hasStoredImportedMeasurement();
+    // The ids of the stored measurements the server does not hold yet, newest first (equal dates
+    // in stored order), read from the store now.
+    [[nodiscard]] static std::vector<std::string> storedUnsyncedIds();
 
     // Copies of the in-memory fields (the lists in stored order): summaries, both interval lists
     // empty (the rate extremes and mean are the record's); storedHealthVariability reads one whole.
+    // healthVariabilityItems() reads the whole list the first time; the others read nothing.
     [[nodiscard]] std::vector<HealthVariability> healthVariabilityItems() const;
     [[nodiscard]] std::vector<BloodPressureMeasurement> bloodPressureItems() const;
     [[nodiscard]] std::optional<HealthVariability> lastHealthVariabilityItem() const;
@@ -132,7 +156,8 @@ public:
     save(const std::vector<BloodPressureDB>& objects);
     void incrementDidMeasurementCount();
 
-    // Queries over the in-memory fields.
+    // Queries over the in-memory fields. Those that walk the list read it whole the first time;
+    // newestHealthVariabilityItems of at most newestKept, the count and the generation never do.
     // At most 6 measurements dated strictly before `before`, newest first.
     [[nodiscard]] std::vector<HealthVariability>
     healthVariabilityItems(Foundation::Date before) const;
@@ -160,16 +185,52 @@ public:
     [[nodiscard]] static std::vector<HealthResponse>
     healthResponses(const std::vector<BloodPressureDB>& objects);
 
-    // Rebuilds the fields from the stores' contents and queues the history for publication.
+    // Rebuilds the fields from the stores' whole contents and queues the history for
+    // publication, and, where `changed`, a new generation.
     void rebuildItems(const std::vector<HealthVariabilityDB>& healthObjects,
-                      const std::vector<BloodPressureDB>& bloodPressureObjects);
+                      const std::vector<BloodPressureDB>& bloodPressureObjects, bool changed = true);
+
+    // What the bounded read takes of the measurement store.
+    struct BoundedRead {
+        std::size_t count = 0;
+        std::vector<HealthVariabilityDB> newest; // at most newestKept, newest first
+        std::optional<HealthVariabilityDB> first; // the first stored of the oldest date
+        std::optional<HealthVariabilityDB> last;  // the last stored of the newest date
+    };
+    [[nodiscard]] static BoundedRead readBounded(const ObjectStore::Database& store);
+    // The same taken from a whole list in stored order.
+    [[nodiscard]] static BoundedRead boundedRead(const std::vector<HealthVariabilityDB>& objects);
 
 private:
     void observeStores();
+    // Reads the stores through the observation's handles (the whole list once it is kept, else
+    // the bounded read) and rebuilds the fields where they changed; on the thread that made the
+    // service.
+    void refresh();
+    // Reads and keeps the whole list when it is not kept yet; on any thread.
+    void keepWholeList();
+    void rebuildBounded(BoundedRead read, const std::vector<BloodPressureDB>& bloodPressureObjects);
+    // Keeps the blood-pressure entries (stored order) and their first and last; the mutex is held.
+    void keepBloodPressures(std::vector<BloodPressureMeasurement> items);
+    // Applies the marks of markSynced to an item read before its commit; the mutex is held.
+    void applySyncMark(HealthVariability& item, bool forget);
 
     StorageService readerStorageService;
     StorageService writerStorageService;
     Rx::ReplaySubject<std::vector<HealthResponse>> _observeHealth{1};
+    Rx::ReplaySubject<std::uint64_t> _observeChanges{1};
+    // The observation's handles, used on the thread that made the service, and its tokens.
+    std::shared_ptr<ObjectStore::Database> healthStore_;
+    std::shared_ptr<ObjectStore::Database> bloodPressureStore_;
+    std::vector<std::shared_ptr<ObjectStore::ObservationToken>> tokens_;
+    // Serialises the reads and rebuilds of refresh and keepWholeList.
+    std::mutex refreshMutex_;
+    // Set once the whole list is kept (under refreshMutex_; read anywhere).
+    std::atomic<bool> wholeListKept_{false};
+    // What the last rebuild was made from: a read that equals it changes nothing.
+    std::shared_ptr<const std::vector<HealthVariabilityDB>> lastHealthObjects_;
+    std::optional<BoundedRead> lastBounded_;
+    std::optional<std::vector<BloodPressureDB>> lastBloodPressureObjects_;
     Foundation::DispatchQueue thread{queueLabel};
     std::shared_ptr<Foundation::UserDefaults> userDefaults;
     // Ids of the service's own observation tokens on the measurement store, left out of the
@@ -192,8 +253,12 @@ private:
     // Forgets the marks of these ids: a later save or a deletion decides their state.
     void forgetSyncMarks(const std::vector<std::string>& ids);
 
-    mutable std::mutex mutex_; // guards the eight fields and the marks below
+    mutable std::mutex mutex_; // guards the fields and the marks below
+    // The whole list, once kept (empty before).
     std::vector<HealthVariability> healthVariabilityItems_;
+    // Kept in both readings: the count and the newest few, newest first.
+    std::size_t healthVariabilityCount_ = 0;
+    std::vector<HealthVariability> newestHealthVariabilityItems_;
     std::uint64_t healthVariabilityGeneration_ = 0;
     // The places in `healthVariabilityItems_`, newest first (equal dates in stored order): the
     // order the rebuild's one sort gave the history, which every newest-first query walks.

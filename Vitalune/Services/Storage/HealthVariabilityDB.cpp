@@ -80,6 +80,7 @@ const ObjectStore::ObjectType<HealthVariabilityDB>& HealthVariabilityDB::objectT
             .property("bpmRRBpmIntervals", &T::bpmRRBpmIntervals)
             .property("geometricStressIndex", &T::geometricStressIndex)
             .property("isSyncedWithBack", &T::isSyncedWithBack)
+            .indexed()
             .property("spectralPars", &T::spectralPars)
             .property("spectralFrequencyAbsoluteTotal", &T::spectralFrequencyAbsoluteTotal)
             .property("spectralFrequencyAbsoluteHf", &T::spectralFrequencyAbsoluteHf)
@@ -98,10 +99,13 @@ const ObjectStore::ObjectType<HealthVariabilityDB>& HealthVariabilityDB::objectT
             .property("statisticalHrvScoreElite", &T::statisticalHrvScoreElite)
             .property("statisticalHrvScoreIthlete", &T::statisticalHrvScoreIthlete)
             .property("sourceMonitorIndex", &T::sourceMonitorIndex)
+            .indexed()
             .property("sourceVersion", &T::sourceVersion)
             .property("intervalsCollected", &T::intervalsCollected)
             .property("intervalsLeftOut", &T::intervalsLeftOut)
             .primaryKey("id")
+            // What the heart scores of every measurement are made of, read from the index alone.
+            .index({"date", "bpmMean", "statisticalRmssd", "statisticalSdnn"})
             .blank([] { return T(T::Blank{}); })
             .build();
     return type;

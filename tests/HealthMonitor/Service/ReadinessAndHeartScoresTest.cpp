@@ -148,14 +148,16 @@ TEST_F(ReadinessAndHeartScoresTest, AWindowOfNoDaysGivesNoScores) {
     EXPECT_FALSE(Private::calculateHeartScores(items, 1, profile).empty());
 }
 
+// A history and the heart scores it gives.
+struct HeartScoreCase {
+    const char* name;
+    std::vector<HMHealthVariability> items;
+    std::vector<HeartScore> expected;
+};
+
 TEST_F(ReadinessAndHeartScoresTest, HeartScoresPublishRollingMeansOnChange) {
     const HMHealthVariability::Profile profile{40, HMHealthVariability::Profile::Gender::male};
-    struct Case {
-        const char* name;
-        std::vector<HMHealthVariability> items;
-        std::vector<HeartScore> expected;
-    };
-    const Case cases[] = {
+    const HeartScoreCase cases[] = {
         {"empty", {}, {}},
         {"one measurement", {scored(at(0, 9), 72.4)}, {{at(0), 72}}},
         {"three rising days",
@@ -189,6 +191,33 @@ TEST_F(ReadinessAndHeartScoresTest, HeartScoresPublishRollingMeansOnChange) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Private::calculateHeartScores(c.items, 7, profile), c.expected);
+    }
+}
+
+// Measurements are grouped by their local calendar day, also on the days daylight saving makes 23
+// and 25 hours long, and also when a day's measurements lie close to its ends. A window of one
+// day publishes each day's own score. Day starts are local midnights, written in UTC.
+TEST_F(ReadinessAndHeartScoresTest, HeartScoresGroupMeasurementsByLocalDayAcrossClockChanges) {
+    const auto berlin = Foundation::TimeZone::make("Europe/Berlin");
+    ASSERT_TRUE(berlin);
+    Foundation::TimeZone::setCurrent(*berlin);
+    const HMHealthVariability::Profile profile{40, HMHealthVariability::Profile::Gender::male};
+    const HeartScoreCase cases[] = {
+        // 29 March 23:30 CET; 30 March (23 hours) at 00:10 CET and 21:30 CEST, 20.5 hours after
+        // its start; 31 March at 00:05 CEST, 23 hours and 5 minutes after the 30th began.
+        {"spring forward",
+         {scored(at(19, 22, 30), 60), scored(at(19, 23, 10), 70), scored(at(20, 19, 30), 80),
+          scored(at(20, 22, 5), 50)},
+         {{at(18, 23), 60}, {at(19, 23), 75}, {at(20, 22), 50}}},
+        // 26 October (25 hours) at 00:30 CEST and 23:30 CET, 24.5 hours after its start; 27
+        // October at 00:10 CET.
+        {"fall back",
+         {scored(at(229, 22, 30), 60), scored(at(230, 22, 30), 80), scored(at(230, 23, 10), 50)},
+         {{at(229, 22), 70}, {at(230, 23), 50}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Private::calculateHeartScores(c.items, 1, profile), c.expected);
     }
 }
 

@@ -39,6 +39,21 @@ std::string rawText(const std::filesystem::path& path, const std::string& sql) {
     return text;
 }
 
+// How SQLite would answer `sql` over the file: the details of its query plan, one a line.
+std::string queryPlan(const std::filesystem::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &statement, nullptr),
+              SQLITE_OK);
+    std::string plan;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        plan += std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 3))) + "\n";
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return plan;
+}
+
 void rawExecute(const std::filesystem::path& path, const std::string& sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
@@ -223,6 +238,82 @@ TEST_F(DatabaseTest, QueriesFilterWithAndSortStablyAndFindByKey) {
                  UnknownProperty);
 }
 
+// A limit keeps the first objects of the query's order; a count counts what the query gives (its
+// filter, and its limit), without the sort.
+TEST_F(DatabaseTest, ALimitKeepsTheFirstInTheQuerysOrderAndACountCountsWhatItGives) {
+    auto db = open();
+    db->write([&](Transaction& transaction) {
+        const std::pair<const char*, int> rows[] = {
+            {"a", 3}, {"b", 1}, {"c", 3}, {"d", 2}, {"e", 5}};
+        for (const auto& [id, count] : rows)
+            transaction.add(sampleRecord(id, count));
+    });
+    using V = std::vector<std::string>;
+    EXPECT_EQ(ids(db->objects(Query(sample).sorted("count", false).limit(3))), (V{"e", "a", "c"}));
+    EXPECT_EQ(ids(db->objects(Query(sample).sorted("count").limit(2))), (V{"b", "d"}));
+    EXPECT_EQ(ids(db->objects(Query(sample).limit(0))), V{});
+    EXPECT_EQ(ids(db->objects(Query(sample).limit(9))), (V{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(ids(db->objects(Query(sample).where("count", Comparison::equal, 3).limit(1))), V{"a"});
+    EXPECT_EQ(db->count(Query(sample)), 5u);
+    EXPECT_EQ(db->count(Query(sample).where("count", Comparison::greaterOrEqual, 3)), 3u);
+    EXPECT_EQ(db->count(Query(sample).where("count", Comparison::greaterOrEqual, 3).limit(1)), 1u);
+    EXPECT_EQ(db->count(Query(sample).where("count", Comparison::greater, 5)), 0u);
+    EXPECT_EQ(db->count(Query(sample).sorted("count", false).limit(9)), 5u);
+}
+
+// An index over several properties is made as a file that lacks it opens for writing, its objects
+// and their order kept; a query reading only the index's properties is answered from the index.
+// A file opened for reading alone is read without it and left as it is.
+TEST_F(DatabaseTest, AnIndexOverSeveralPropertiesIsMadeAsAnOlderFileOpensAndAnswersItsReads) {
+    auto config = configuration();
+    {
+        auto db = Database::open(config);
+        db->write([&](Transaction& transaction) {
+            for (const auto& [id, count] : {std::pair{"b", 2}, {"a", 1}, {"c", 2}})
+                transaction.add(sampleRecord(id, count).set("number", 0.5 * count));
+        });
+    }
+    const auto indexed = Foundation::makeShared<const ObjectSchema>(
+        sample->className(), sample->properties(), sample->primaryKey(),
+        std::vector<std::vector<std::string>>{{"count", "number"}});
+    const auto path = directory / "Samples.sqlite";
+    const auto indexQuery =
+        "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'Sample_count_number'";
+    auto reading = config;
+    reading.objectTypes = {indexed, other};
+    reading.readOnly = true;
+    const auto bytes = fileBytes(path);
+    {
+        const auto db = Database::open(reading);
+        EXPECT_EQ(ids(db->objects(Query(indexed).reading({"count", "number"}).sorted("count"))),
+                  (std::vector<std::string>{"", "", ""}));
+        EXPECT_EQ(db->count(Query(indexed)), 3u);
+    }
+    EXPECT_EQ(fileBytes(path), bytes);
+    EXPECT_EQ(rawText(path, indexQuery), "0");
+
+    auto writing = config;
+    writing.objectTypes = {indexed, other};
+    const auto db = Database::open(writing);
+    EXPECT_EQ(rawText(path, indexQuery), "1");
+    EXPECT_EQ(ids(db->objects(indexed)), (std::vector<std::string>{"b", "a", "c"}));
+    const auto figures = db->objects(Query(indexed).reading({"count", "number"}).sorted("count", false));
+    ASSERT_EQ(figures.size(), 3u);
+    EXPECT_EQ(figures[0]["count"], Value(2));
+    EXPECT_EQ(figures[0]["number"], Value(1.0));
+    EXPECT_EQ(figures[2]["count"], Value(1));
+    EXPECT_EQ(figures[2]["number"], Value(0.5));
+    EXPECT_EQ(figures[0]["id"], Value(""));
+    EXPECT_NE(queryPlan(path, "SELECT '', \"count\", \"number\" FROM \"Sample\" "
+                              "ORDER BY \"count\" DESC, rowid")
+                  .find("COVERING INDEX Sample_count_number"),
+              std::string::npos);
+    EXPECT_THROW((void)ObjectSchema("Bad", sample->properties(), "id", {{"count"}}),
+                 std::invalid_argument);
+    EXPECT_THROW((void)ObjectSchema("Bad", sample->properties(), "id", {{"count", "missing"}}),
+                 std::invalid_argument);
+}
+
 // A read row by row gives what the list gives, in the query's order; a reader that throws ends
 // the read there, and the handle reads and writes on afterwards.
 TEST_F(DatabaseTest, AReadRowByRowGivesTheQuerysObjectsInOrderAndEndsWhereItsReaderThrows) {
@@ -302,9 +393,18 @@ TEST_F(DatabaseTest, PropertiesLeftUnreadReadEmptyAndTheRestAsStored) {
     // The same objects read whole hold what was stored.
     EXPECT_EQ(db->object(sample, "a").value()["intervals"], Value(NumberList{812, 790.5}));
 
-    for (const auto* property : {"count", "number", "date", "flag", "maybeNumber"})
-        EXPECT_THROW((void)Query(sample).leavingOut(property), std::invalid_argument) << property;
+    // Numbers, dates and Booleans left out read as their zero, an optional one as absent.
+    const auto few = db->objects(Query(sample).reading({"id", "name"}).sorted("id"));
+    ASSERT_EQ(few.size(), 2u);
+    EXPECT_EQ(few[0]["id"], Value("a"));
+    EXPECT_EQ(few[0]["name"], Value("name of a"));
+    EXPECT_EQ(few[0]["count"], Value(0));
+    EXPECT_EQ(few[0]["number"], Value(0.0));
+    EXPECT_EQ(few[0]["date"], Value(Foundation::Date{}));
+    EXPECT_EQ(few[0]["flag"], Value(false));
+    EXPECT_EQ(few[0]["maybeName"], Value());
     EXPECT_THROW((void)Query(sample).leavingOut("missing"), UnknownProperty);
+    EXPECT_THROW((void)Query(sample).reading({"id", "missing"}), UnknownProperty);
 }
 
 TEST_F(DatabaseTest, DeletesAndUpdatesReportWhatTheyChanged) {

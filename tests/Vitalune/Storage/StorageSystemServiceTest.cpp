@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace storage_system_service_test {
@@ -182,6 +183,125 @@ TEST_F(StorageSystemServiceTest, TheStoredMeasurementsComeNewestFirstAndTheFirst
         EXPECT_EQ(summary(row), *found) << row.id;
     }
     EXPECT_EQ(rows[2].bio.stress, 44.0);
+}
+
+// A service that nothing asked for the whole list reads the count, the newest few and the first and
+// last of the store (a launch): they are what the whole list gives, among equal dates too, and
+// follow each change; a query that walks the list reads it whole then, which tells no change by
+// itself.
+TEST_F(StorageSystemServiceTest, TheBoundedReadGivesWhatTheWholeListGives) {
+    // 20 measurements, two a date (dates 1000 to 10000, stored newest date first), so the newest
+    // kept (16) end inside a date; then a re-saved one and two blood-pressure entries.
+    std::vector<HealthVariability> records;
+    for (int i = 0; i < 20; ++i)
+        records.push_back(sampleRecord("m" + std::to_string(i), Date{1000.0 * (10 - i / 2)}));
+    EXPECT_TRUE(service->save(records));
+    EXPECT_TRUE(service->saveBloodPressure(Date{500}, 150, 95));
+    EXPECT_TRUE(service->saveBloodPressure(Date{9000}, 120, 80));
+    RunLoop::main().runUntilIdle();
+
+    const auto bounded = StorageSystemService::make();
+    std::vector<std::uint64_t> changes;
+    bounded->observeChanges()
+        .subscribe([&](std::uint64_t generation) { changes.push_back(generation); })
+        .disposed(bag);
+    RunLoop::main().runUntilIdle();
+    ASSERT_EQ(changes.size(), 1u) << "the first read";
+    EXPECT_EQ(bounded->healthVariabilityCount(), 20u);
+    EXPECT_EQ(ids(bounded->newestHealthVariabilityItems(5)),
+              (std::vector<std::string>{"m0", "m1", "m2", "m3", "m4"}));
+    std::vector<std::string> sixteen;
+    for (int i = 0; i < 16; ++i)
+        sixteen.push_back("m" + std::to_string(i));
+    EXPECT_EQ(ids(bounded->newestHealthVariabilityItems(16)), sixteen);
+    ASSERT_TRUE(bounded->lastHealthVariabilityItem());
+    EXPECT_EQ(bounded->lastHealthVariabilityItem()->id, "m1") << "of the newest date, the last stored";
+    ASSERT_TRUE(bounded->firstHealthVariabilityItem());
+    EXPECT_EQ(bounded->firstHealthVariabilityItem()->id, "m18") << "of the oldest date, the first stored";
+    EXPECT_EQ(bounded->lastBloodPressureItem()->systolic, 120);
+    EXPECT_EQ(bounded->newestHealthVariabilityItems(3), service->newestHealthVariabilityItems(3));
+    EXPECT_EQ(bounded->lastHealthVariabilityItem(), service->lastHealthVariabilityItem());
+    EXPECT_EQ(bounded->firstHealthVariabilityItem(), service->firstHealthVariabilityItem());
+
+    // A change: a newer measurement, and one of the newest date re-saved in its place.
+    auto resaved = records[1];
+    resaved.bio.stress = 44.0;
+    EXPECT_TRUE(bounded->save(std::vector<HealthVariability>{sampleRecord("n", Date{20000}), resaved}));
+    RunLoop::main().runUntilIdle();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(bounded->healthVariabilityCount(), 21u);
+    EXPECT_EQ(ids(bounded->newestHealthVariabilityItems(3)), (std::vector<std::string>{"n", "m0", "m1"}));
+    EXPECT_EQ(bounded->newestHealthVariabilityItems(3)[2].bio.stress, 44.0);
+    EXPECT_EQ(bounded->lastHealthVariabilityItem()->id, "n");
+    EXPECT_TRUE(bounded->markSynced({"n"}));
+    EXPECT_TRUE(bounded->newestHealthVariabilityItems(1)[0].isSyncedWithBack);
+
+    // More than the bounded read keeps: the whole list, read once, and no change told for it.
+    const auto generation = bounded->healthVariabilityGeneration();
+    const auto all = bounded->newestHealthVariabilityItems(30);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(all.size(), 21u);
+    EXPECT_EQ(all.back().id, "m19");
+    EXPECT_TRUE(all.front().isSyncedWithBack);
+    EXPECT_EQ(changes.size(), 2u);
+    EXPECT_EQ(bounded->healthVariabilityGeneration(), generation);
+    EXPECT_EQ(ids(bounded->newestHealthVariabilityItems(21)), ids(service->newestHealthVariabilityItems(21)));
+    EXPECT_EQ(bounded->healthVariabilityCount(), 21u);
+    EXPECT_EQ(bounded->lastHealthVariabilityItem()->id, "n");
+    EXPECT_EQ(bounded->firstHealthVariabilityItem()->id, "m18");
+    // From now on the whole list follows the changes.
+    EXPECT_TRUE(bounded->deleteHealthVariability("n"));
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(changes.size(), 3u);
+    EXPECT_EQ(bounded->healthVariabilityItems().size(), 20u);
+    EXPECT_EQ(ids(bounded->newestHealthVariabilityItems(2)), (std::vector<std::string>{"m0", "m1"}));
+}
+
+// The heart scores' figures: every stored measurement's date, mean rate, RMSSD and SDNN, newest
+// first with equal dates in stored order, and nothing else.
+TEST_F(StorageSystemServiceTest, TheScoreFiguresAreEveryMeasurementsFourFiguresNewestFirst) {
+    auto first = sampleRecord("a", Date{2000});
+    first.statistical.rmssd = 31.5;
+    auto second = sampleRecord("b", Date{3000});
+    second.statistical.sdnn = 61.25;
+    auto third = sampleRecord("c", Date{2000});
+    for (auto* record : {&first, &second, &third})
+        record->source.monitor = HMHealthVariability::Source::Monitor::ppg;
+    EXPECT_TRUE(service->save(std::vector<HealthVariability>{first, second, third}));
+    RunLoop::main().runUntilIdle();
+    const auto figures = StorageSystemService::storedScoreFigures();
+    ASSERT_EQ(figures.size(), 3u);
+    const HealthVariability* expected[] = {&second, &first, &third};
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(figures[i].date, expected[i]->date);
+        EXPECT_EQ(figures[i].bpm.mean, expected[i]->bpm.mean);
+        EXPECT_EQ(figures[i].statistical.rmssd, expected[i]->statistical.rmssd);
+        EXPECT_EQ(figures[i].statistical.sdnn, expected[i]->statistical.sdnn);
+        EXPECT_EQ(figures[i].id, "");
+        EXPECT_EQ(figures[i].bio.stress, 0.0);
+    }
+    EXPECT_FALSE(StorageSystemService::hasStoredImportedMeasurement());
+    EXPECT_TRUE(service->save(sampleRecord("d", Date{1000}))) << "imported from health data";
+    EXPECT_TRUE(StorageSystemService::hasStoredImportedMeasurement());
+}
+
+// The measurements an upload sends: those the server does not hold, newest first, equal dates in
+// stored order; a mark takes one out at once.
+TEST_F(StorageSystemServiceTest, TheUnsyncedIdsAreThoseWithoutTheServersMarkNewestFirst) {
+    std::vector<HealthVariability> records;
+    for (const auto& [id, date, synced] : {std::tuple{"a", 2000.0, false}, {"b", 3000.0, true},
+                                           {"c", 2000.0, false}, {"d", 1000.0, false},
+                                           {"e", 4000.0, false}}) {
+        auto record = sampleRecord(id, Date{date});
+        record.isSyncedWithBack = synced;
+        records.push_back(record);
+    }
+    EXPECT_TRUE(service->save(records));
+    EXPECT_EQ(StorageSystemService::storedUnsyncedIds(),
+              (std::vector<std::string>{"e", "a", "c", "d"}));
+    EXPECT_TRUE(service->markSynced({"a", "e"}));
+    EXPECT_EQ(StorageSystemService::storedUnsyncedIds(), (std::vector<std::string>{"c", "d"}));
 }
 
 // A listing's read leaves the beat-to-beat intervals out and nothing else: the rate it derives

@@ -77,9 +77,6 @@ TEST(DashboardViewModelTest, MeasurementsOfOneDateKeepTheStoredOrderOnEveryPage)
              fixture.model->measurementsNewestFirst()))
         listed.insert(listed.end(), month.items.begin(), month.items.end());
     EXPECT_EQ(ids(listed), newestFirst) << "the history page, month by month";
-    EXPECT_TRUE(fixture.model->allMeasuremenents.empty()) << "fixed at creation: none then";
-    fixture.make();
-    EXPECT_EQ(ids(fixture.model->allMeasuremenents), newestFirst);
 }
 
 TEST(DashboardViewModelTest, TheHeartAgePeriodStartsAtTheRequiredCountOfAllStoredMeasurements) {

@@ -86,7 +86,7 @@ void ChallengeScreen::bindChallengeScreen(Rx::DisposeBag& bag) {
         .disposed(bag);
     assert(model->healthMonitorService && "the challenge screens need the engine service");
     if (model->healthMonitorService)
-        model->healthMonitorService->storageService()->observeHealth()
+        model->healthMonitorService->storageService()->observeChanges()
             .subscribe(run(&ChallengeScreen::completeMeasurementTask))
             .disposed(bag);
     Rx::observe(standard(), ChallengeConfig::startDateKey)

@@ -125,7 +125,7 @@ DashboardViewModel::DashboardViewModel(Passkey, std::shared_ptr<UserService> use
           if (const auto service = weak.lock()) return service->interpret(type, with);
           return HMHealthMonitor::Interpretation{"", "", "", "", {"", UIColor::clearColor()}, ""};
       }),
-      allMeasuremenents(dashboard_model::newestFirst(healthMonitor)), userService(std::move(user)),
+      userService(std::move(user)),
       sessionHeartAgeConfig(session ? session->heartAgeConfig : nullptr),
       healthKitService(std::move(healthKit)), instaContentService(std::move(instaContent)),
       mediaSourceSettings(std::move(settings)), healthMonitorService(std::move(healthMonitor)),
@@ -154,9 +154,9 @@ void DashboardViewModel::bind() {
         .disposed(disposeBag);
     const auto storage = dashboard_model::storageOf(healthMonitorService);
     if (!storage) return;
-    storage->observeHealth()
-        .subscribe([weak](const std::vector<HealthResponse>& history) {
-            if (const auto self = weak.lock()) self->refreshContent(history);
+    storage->observeChanges()
+        .subscribe([weak](std::uint64_t) {
+            if (const auto self = weak.lock()) self->refreshContent();
         })
         .disposed(disposeBag);
 }
@@ -182,17 +182,34 @@ std::vector<HealthVariability> DashboardViewModel::measurementsNewestFirst() con
 
 void DashboardViewModel::refreshContent(const std::vector<HealthResponse>& history) {
     using Store = dashboard_model::Private;
-    const auto count = Store::measurementCount(history);
+    publishContent(Store::measurementCount(history),
+                   [&] {
+                       return std::any_of(history.begin(), history.end(), [](const auto& entry) {
+                           return entry.healthVariability &&
+                                  entry.healthVariability->source.monitor ==
+                                      HMHealthVariability::Source::Monitor::healthKit;
+                       });
+                   },
+                   Store::measurements(history, recentMeasurementCount),
+                   Store::lastMeasurement(history), Store::lastBloodPressure(history));
+}
+
+void DashboardViewModel::refreshContent() {
+    using Store = dashboard_model::Private;
+    const auto storage = dashboard_model::storageOf(healthMonitorService);
+    if (!storage) return;
+    publishContent(storage->healthVariabilityCount(), [] { return Store::hasStoredImportedMeasurement(); },
+                   storage->newestHealthVariabilityItems(recentMeasurementCount),
+                   storage->lastHealthVariabilityItem(), storage->lastBloodPressureItem());
+}
+
+void DashboardViewModel::publishContent(std::size_t count, const std::function<bool()>& imported,
+                                        std::vector<HealthVariability> recent,
+                                        std::optional<HealthVariability> last,
+                                        std::optional<BloodPressureMeasurement> lastBloodPressure) {
     const auto standard = Foundation::UserDefaults::standard();
-    if (!standard->boolForKey(isFakedoorHiddenKey)) {
-        const bool imported = std::any_of(history.begin(), history.end(), [](const auto& entry) {
-            return entry.healthVariability && entry.healthVariability->source.monitor ==
-                                                  HMHealthVariability::Source::Monitor::healthKit;
-        });
-        standard->set(imported, isFakedoorHiddenKey);
-    }
+    if (!standard->boolForKey(isFakedoorHiddenKey)) standard->set(imported(), isFakedoorHiddenKey);
     applyHeartAgeStartRule(count);
-    auto recent = Store::measurements(history, recentMeasurementCount);
     bool countChanged = false;
     {
         const std::lock_guard lock(contentMutex_);
@@ -200,8 +217,8 @@ void DashboardViewModel::refreshContent(const std::vector<HealthResponse>& histo
         countChanged = count != lastMeasurementsCount_;
         lastMeasurementsCount_ = count;
     }
-    refreshWithContentSubject.onNext(Content{Store::lastMeasurement(history), std::move(recent),
-                                             Store::lastBloodPressure(history), countChanged});
+    refreshWithContentSubject.onNext(
+        Content{std::move(last), std::move(recent), std::move(lastBloodPressure), countChanged});
 }
 
 void DashboardViewModel::applyHeartAgeStartRule(std::size_t count) const {
@@ -315,7 +332,7 @@ Rx::Observable<bool> DashboardViewModel::isAuthoredBefore() const {
 Rx::Observable<DashboardViewModel::Void> DashboardViewModel::healthDataChanged() const {
     const auto storage = dashboard_model::storageOf(healthMonitorService);
     if (!storage) return Rx::Observable<Void>::never();
-    return storage->observeHealth().map([](const std::vector<HealthResponse>&) { return Void{}; });
+    return storage->observeChanges().map([](std::uint64_t) { return Void{}; });
 }
 
 std::int64_t DashboardViewModel::challengeDay() const {

@@ -153,8 +153,6 @@ public:
     Rx::PublishSubject<std::int64_t> healthKitSyncWithCount;
     Rx::PublishSubject<Void> tabActiveSubject;
     const Interpreter interpreter;
-    // Every stored measurement at creation, newest first (not refreshed).
-    const std::vector<HealthVariability> allMeasuremenents;
     const std::shared_ptr<UserService> userService;
     const std::shared_ptr<SessionHeartAgeConfig> sessionHeartAgeConfig;
     const std::shared_ptr<HealthKitService> healthKitService;
@@ -177,8 +175,11 @@ public:
     [[nodiscard]] std::size_t storedMeasurementCount() const;
 
     // Recomputes and publishes the content from one history list as the store delivers it
-    // (newest first); runs for every history emission.
+    // (newest first).
     void refreshContent(const std::vector<HealthResponse>& history);
+    // The same from the store's in-memory fields as they are now (the count, the newest, the last
+    // of each kind, read without the whole list); runs for every change of the store.
+    void refreshContent();
     // Every stored measurement now, newest first as the store orders them, for the history and
     // trend pages.
     [[nodiscard]] std::vector<HealthVariability> measurementsNewestFirst() const;
@@ -207,6 +208,11 @@ public:
 private:
     void bind();
     void applyHeartAgeStartRule(std::size_t count) const;
+    // Publishes the content of `count` measurements (`imported` tells whether one came from health
+    // data; asked only while the fake door shows).
+    void publishContent(std::size_t count, const std::function<bool()>& imported,
+                        std::vector<HealthVariability> recent, std::optional<HealthVariability> last,
+                        std::optional<BloodPressureMeasurement> lastBloodPressure);
 
     mutable std::mutex contentMutex_; // guards the two fields below
     std::vector<HealthVariability> last7Measurements_;
