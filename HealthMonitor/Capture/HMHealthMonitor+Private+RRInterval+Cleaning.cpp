@@ -155,39 +155,30 @@ std::vector<bool> poorFitsOf(const std::vector<IntervalEvidence>& evidence, std:
     return poor;
 }
 
-// The entries timed while the detector had lost the rhythm: where more than lostShare of the
-// entries lie below lostShort or above lostLong times the measurement's median (a beat counted
-// twice halves a period, a diastolic wave taken for the beat now and then moves one by half of
-// it either way, a beat skipped doubles it), those entries. A few such entries are a real beat
-// early or late (an ectopic beat), left out on their own as far from their neighbours; many are
-// a detector that no longer follows the beats, whose means of recent periods hold them too.
-std::vector<bool> lostRhythm(const std::vector<double>& rr, std::size_t n) {
-    std::vector<bool> lost(n, false);
-    if (n == 0) return lost;
-    const double typical = median(std::vector<double>(rr.begin(), rr.begin() + static_cast<std::ptrdiff_t>(n)));
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        lost[i] = rr[i] < Properties::lostShort * typical || rr[i] > Properties::lostLong * typical;
-        count += lost[i] ? 1 : 0;
-    }
-    if (!(static_cast<double>(count) > Properties::lostShare * static_cast<double>(n)))
-        std::fill(lost.begin(), lost.end(), false);
-    return lost;
+// The first `n` of `values` that lie below lostShort or above lostLong times their median: half
+// a period or one and a half of it, with the spread a resting pulse shows within a minute between.
+std::vector<bool> outOfRhythm(const std::vector<double>& values, std::size_t n) {
+    std::vector<bool> out(n, false);
+    if (n == 0) return out;
+    const double typical =
+        median(std::vector<double>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n)));
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = values[i] < Properties::lostShort * typical ||
+                 values[i] > Properties::lostLong * typical;
+    return out;
 }
 
-// The entries whose mean of recent periods lies below lostShort or above lostLong times the
-// measurement's median mean: no pulse's rate over ten seconds halves or doubles against the rest
-// of a minute or two, while a detector that lost the beats for most of them counts periods of two
-// or three beats into them (a few such entries are too few for lostRhythm, and together they are
-// each other's neighbours).
-std::vector<bool> lostMeans(const std::vector<double>& means, std::size_t n) {
-    std::vector<bool> lost(n, false);
-    if (n == 0) return lost;
-    const double typical =
-        median(std::vector<double>(means.begin(), means.begin() + static_cast<std::ptrdiff_t>(n)));
-    for (std::size_t i = 0; i < n; ++i)
-        lost[i] = means[i] < Properties::lostShort * typical ||
-                  means[i] > Properties::lostLong * typical;
+// The entries timed while the detector had lost the rhythm: where more than lostShare of the
+// entries are out of rhythm (a beat counted twice halves a period, a diastolic wave taken for the
+// beat now and then moves one by half of it either way, a beat skipped doubles it), those entries.
+// A few such entries are a real beat early or late (an ectopic beat), left out on their own as far
+// from their neighbours; many are a detector that no longer follows the beats, whose means of
+// recent periods hold them too.
+std::vector<bool> lostRhythm(const std::vector<double>& rr, std::size_t n) {
+    auto lost = outOfRhythm(rr, n);
+    const auto count = static_cast<std::size_t>(std::count(lost.begin(), lost.end(), true));
+    if (!(static_cast<double>(count) > Properties::lostShare * static_cast<double>(n)))
+        std::fill(lost.begin(), lost.end(), false);
     return lost;
 }
 
@@ -330,10 +321,13 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
         seen[i] = seen[i] || ((farBefore[i] || spike || e.dropped > 0) && raised) ||
                   (spike && poor[i]) || (e.dropped > 0 && e.restarted) || poorFits[i];
     }
-    // Means that hold a lost stretch of beats: the detector timed false periods. Marked after
-    // the far test above, as the entries beside such a stretch are judged against their own
-    // neighbours.
-    const auto lostMean = lostMeans(rrBpmIntervals, n);
+    // Means that hold a lost stretch of beats, out of rhythm against the measurement's means: no
+    // pulse's rate over ten seconds halves or doubles against the rest of a minute or two, while
+    // a detector that lost the beats for most of them counts periods of two or three beats into
+    // them (too few such entries for lostRhythm, and each other's neighbours). The detector timed
+    // false periods. Marked after the far test above, as the entries beside such a stretch are
+    // judged against their own neighbours.
+    const auto lostMean = outOfRhythm(rrBpmIntervals, n);
     for (std::size_t i = 0; i < n; ++i) {
         lost[i] = lost[i] || lostMean[i];
         seen[i] = seen[i] || lostMean[i];

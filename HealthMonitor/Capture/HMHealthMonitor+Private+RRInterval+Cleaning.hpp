@@ -13,7 +13,7 @@
 //   phone moved fast or the colour swung beyond any a still fingertip shows (shiftSwing)
 //   (clean), when it lies at half a period or one and a half of it from the measurement's median
 //   while many entries do, or when its mean of recent periods lies so (the detector lost the
-//   rhythm: lostRhythm, lostMeans), when the detector dropped or bridged a beat since the entry
+//   rhythm: lostRhythm, outOfRhythm), when the detector dropped or bridged a beat since the entry
 //   before (widenedInRuns),
 //   or when it lies further from the median of its unspoiled neighbours than their own spread
 //   allows (a steady pulse's entries lie within a few ms of each other, a
