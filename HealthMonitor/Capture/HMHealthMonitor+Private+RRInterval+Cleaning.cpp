@@ -237,13 +237,12 @@ double raisedSwingOf(const std::vector<IntervalEvidence>& evidence, std::size_t 
 }
 
 // The entries that fit poorly beside another of their run that does, while the colour swings more
-// than usual at one of the two.
+// than usual (raisedSwing) at one of the two.
 std::vector<bool> poorFitsTogether(const std::vector<IntervalEvidence>& evidence,
-                                   const std::vector<bool>& poor, const Runs& runs,
-                                   double raisedSwing) {
+                                   const std::vector<bool>& poor, const Runs& runs) {
     const auto n = poor.size();
     const auto raised = [&](std::size_t i) {
-        return i < evidence.size() && evidence[i].swing > raisedSwing;
+        return i < evidence.size() && evidence[i].swing > Properties::raisedSwing;
     };
     std::vector<bool> together(n, false);
     for (std::size_t i = 0; i + 1 < n; ++i) {
@@ -258,9 +257,9 @@ std::vector<bool> poorFitsTogether(const std::vector<IntervalEvidence>& evidence
 
 // Marks in `seen` the swings that the beats show to be shifts: each stretch of a run whose
 // entries all swing above the shifting ratio is a shift when one of its entries is already seen
-// as one, lies far from its neighbours (`far`), has a lost beat or fits poorly.
-void markShiftingSwings(const std::vector<IntervalEvidence>& evidence, const std::vector<bool>& far,
-                        const std::vector<bool>& poor, const Runs& runs, std::vector<bool>& seen) {
+// as one, has a lost beat, or is `shownBy` its beats' place or fit to be one.
+void markShiftingSwings(const std::vector<IntervalEvidence>& evidence,
+                        const std::vector<bool>& shownBy, const Runs& runs, std::vector<bool>& seen) {
     const auto n = seen.size();
     const auto swinging = [&](std::size_t i) {
         return i < evidence.size() && evidence[i].swing > ColourWatch::Properties::shiftingRatio;
@@ -274,7 +273,7 @@ void markShiftingSwings(const std::vector<IntervalEvidence>& evidence, const std
         while (end < runs.end[i] && swinging(end)) ++end;
         bool shown = false;
         for (auto j = i; j < end; ++j)
-            shown = shown || seen[j] || far[j] || evidence[j].dropped > 0 || poor[j];
+            shown = shown || seen[j] || evidence[j].dropped > 0 || shownBy[j];
         for (auto j = i; j < end && shown; ++j) seen[j] = true;
         i = end;
     }
@@ -305,21 +304,22 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // started again (after a shift or a lifted finger) shows that the finger had not settled.
     // Two poor fits side by side while the colour swings more than usual: the shift bent the
     // beats the detector timed. A beat out of place between two in theirs (a spike) while the
-    // colour swings more than usual, or that the average beat fits poorly, is one too, where no
-    // phone's wander raises the swing: in a wander the spans that swing most are the wander's
-    // own, and its beats are bent more often.
+    // colour swings more than usual, or that the average beat fits poorly, is one too. The last
+    // two hold where no phone's wander raises the swing: in a wander the spans that swing most
+    // are the wander's own, and its beats are bent more often.
     const auto farBefore = farFromNeighbours(rrIntervals, widened(seen), runs);
     const auto poor = poorFitsOf(evidence, n);
     const auto spikes = spikesOf(rrIntervals, runs, n);
     const double raisedSwing = raisedSwingOf(evidence, n);
     const bool wandering = raisedSwing != Properties::raisedSwing;
-    const auto poorFits = poorFitsTogether(evidence, poor, runs, raisedSwing);
+    const auto poorFits = poorFitsTogether(evidence, poor, runs);
     for (std::size_t i = 0; i < n; ++i) {
         const auto e = at(i);
         const bool raised = e.swing > raisedSwing;
         const bool spike = spikes[i] && !wandering;
         seen[i] = seen[i] || ((farBefore[i] || spike || e.dropped > 0) && raised) ||
-                  (spike && poor[i]) || (e.dropped > 0 && e.restarted) || poorFits[i];
+                  (spike && poor[i]) || (e.dropped > 0 && e.restarted) ||
+                  (poorFits[i] && !wandering);
     }
     // Means that hold a lost stretch of beats, out of rhythm against the measurement's means: no
     // pulse's rate over ten seconds halves or doubles against the rest of a minute or two, while
@@ -333,10 +333,17 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
         seen[i] = seen[i] || lostMean[i];
     }
     // A swing is judged against the rhythm of the whole measurement: a run of the detectors that
-    // lies wholly inside a shift has no steady neighbours of its own.
+    // lies wholly inside a shift has no steady neighbours of its own. Its beats show it by lying
+    // far from that rhythm or fitting poorly; in a phone's wander, whose beats are bent more
+    // often, by lying far from their own neighbours as well: a pulse that varies much (a slow
+    // one paced by the breathing) lies far from the whole measurement's rhythm now and then, in
+    // the spans the wander swings most as in the others.
     const Runs whole{std::vector<std::size_t>(n, 0), std::vector<std::size_t>(n, n)};
     const auto farAround = farFromNeighbours(rrIntervals, widened(seen), whole, n);
-    markShiftingSwings(evidence, farAround, poor, runs, seen);
+    std::vector<bool> shownByBeats(n, false);
+    for (std::size_t i = 0; i < n; ++i)
+        shownByBeats[i] = wandering ? farAround[i] && farBefore[i] : farAround[i] || poor[i];
+    markShiftingSwings(evidence, shownByBeats, runs, seen);
     auto spoiled = widened(seen);
     markSettling(rrIntervals, runs, spoiled);
     // Judged again against their neighbours, with the shifts found now left out of the medians.

@@ -21,10 +21,12 @@
 //   (farFromNeighbours);
 // - below that, the colour alone does not spoil an entry: a still fingertip's own trace swings
 //   as far as the colour watch calls a shift now and then (its pulse swelling, its pressure
-//   easing), with its beats as regular as ever. A stretch of a run that swings so is a shift when its beats show
-//   it: one of its entries has a lost beat, fits the detector's average beat poorly (poorFit:
-//   misfit, poorFitsOf), lies far from the rhythm of the whole measurement (a run timed wholly
-//   inside a shift has no steady neighbours of its own), or is one of the weaker signs below
+//   easing), with its beats as regular as ever. A stretch of a run that swings so is a shift when
+//   its beats show it: one of its entries has a lost beat, fits the detector's average beat
+//   poorly (poorFit: misfit, poorFitsOf), lies far from the rhythm of the whole measurement (a
+//   run timed wholly inside a shift has no steady neighbours of its own), or is one of the weaker
+//   signs below; in a phone's wander (raisedSwingOf), whose beats are bent more often, a poor fit
+//   does not show it and an entry lies far only from that rhythm and its own neighbours both
 //   (markShiftingSwings);
 // - an entry far from its neighbours or with a lost beat while the colour swings more than usual
 //   (raisedSwing, or the measurement's own raised swing where a phone's wander moves it more:
@@ -32,9 +34,10 @@
 //   times its run's usual step while the colour swings more than usual or its beats fit poorly,
 //   with no phone's wander (a beat out of place that a varied pulse's spread hides from the far
 //   test: spikesOf),
-//   one with a lost beat right after the detectors started again, or two entries
-//   side by side whose beats fit poorly while the colour swings more than usual at either, count
-//   as ones the capture spoiled too: a weak shift shows itself so (clean, poorFitsTogether);
+//   one with a lost beat right after the detectors started again, or two entries side by side
+//   whose beats fit poorly while the colour swings more than raisedSwing at either, with no
+//   phone's wander, count as ones the capture spoiled too: a weak shift shows itself so (clean,
+//   poorFitsTogether);
 // - a shift spoils the shiftEdges entries either side of it in its run (its edges reach the
 //   periods that border it) and, where it ends its run, the first shiftEdges of the next one (the
 //   finger settling while the detectors, started again, fill their rings), and the means after it

@@ -124,6 +124,11 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         slowVaried.push_back(i % 3 == 0 ? 1250 : i % 3 == 1 ? 1400 : 1100);
         slowVariedMeans[i] = 1250;
     }
+    auto breathingDip = steady(40);
+    const double dip[] = {760, 720, 690, 680, 690, 720, 760};
+    for (std::size_t i = 0; i < 7; ++i) breathingDip[18 + i] = dip[i];
+    const std::map<std::size_t, IntervalEvidence> dipSwing{
+        {20, swinging()}, {21, swinging()}, {22, swinging()}};
     std::vector<double> breathing;
     for (int i = 0; i < 60; ++i) breathing.push_back(800 + 60 * std::sin(2 * std::numbers::pi * i / 5.0));
     const CleaningCase cases[] = {
@@ -179,11 +184,17 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         // A phone's wander of several times the pulse moves some spans far more than others: one
         // entry in two swings 1.45 times the usual movement here. A swing is raised against what
         // the measurement's own entries show (the fifth of them that swing most), not against a
-        // fingertip with a wander of the pulse's size.
+        // fingertip with a wander of the pulse's size: a false period in it goes alone within
+        // that swing, with its edges beyond it.
+        {"a false period in a phone's wander, within its usual swing", late,
+         {{20, fitted(1.3, 1)}}, {20}, 1, {1.0, 1.45}},
+        {"a false period in a phone's wander, beyond its usual swing", late,
+         {{20, fitted(1.48, 1)}}, range(18, 22), 1, {1.0, 1.45}},
+        // The wander bends its beats more often: poor fits side by side are its own.
         {"two poor fits in a phone's wander, within its usual swing", steady(40),
          {{20, fitted(1.3, 0.9)}, {21, fitted(1.0, 0.9)}}, {}, 0.99, {1.0, 1.45}},
         {"two poor fits in a phone's wander, beyond its usual swing", steady(40),
-         {{20, fitted(1.48, 0.9)}, {21, fitted(1.0, 0.9)}}, range(18, 27), 0.99, {1.0, 1.45}},
+         {{20, fitted(1.48, 0.9)}, {21, fitted(1.0, 0.9)}}, {}, 0.99, {1.0, 1.45}},
         {"two poor fits apart in a raised swing", steady(40),
          {{20, fitted(1.3, 0.9)}, {22, fitted(1.3, 0.9)}}, {}, 0.99},
         // Four times the usual misfit, not six.
@@ -206,6 +217,16 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         // to a mean are kept.
         {"a swing with a poor fit in it", steady(40),
          {{20, swinging()}, {21, fitted(1.8, 0.9)}, {22, swinging()}}, range(18, 28), 0.99},
+        {"a swing with a poor fit in it, in a phone's wander", steady(40),
+         {{20, swinging()}, {21, fitted(1.8, 0.9)}, {22, swinging()}}, {}, 0.99, {1.0, 1.45}},
+        // A breathing dip of seven seconds (down to 680 ms) with the colour swinging over its
+        // deepest three: those lie far from the rhythm of the whole measurement (beyond a
+        // twentieth of 800 ms, its spread being a few ms) though within their neighbours'. Its
+        // edges reach 24, and from 29 on five of the ten entries up to a mean are kept. In a
+        // phone's wander they lie far from that rhythm alone, as a varied pulse's do.
+        {"a breathing dip in a swing", breathingDip, dipSwing, range(18, 28)},
+        {"a breathing dip in a swing, in a phone's wander", breathingDip, dipSwing, {}, 1,
+         {1.0, 1.45}},
         // The detectors started again inside a shift and timed its false periods: against the
         // whole measurement they are far. The shift's end starts them again; the first two
         // entries after it are its fading edge, the two before its start are not touched.
