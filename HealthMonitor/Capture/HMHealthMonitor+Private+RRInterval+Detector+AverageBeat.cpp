@@ -396,17 +396,24 @@ AverageBeat::BeatShift AverageBeat::shift(const RecentFrames& frames, double bea
     if (!(expected > 0)) return {};
     BeatShift shift;
     // Once a few upstrokes are known, this one is looked for near their place only: a pulse may
-    // rise steeply twice in a beat.
-    const auto known = std::count_if(upstrokeOffsets_.begin(), upstrokeOffsets_.end(),
-                                     [](double offset) { return offset != Properties::emptySlot; });
+    // rise steeply twice in a beat. Not those found while the detector missed beats: a detector
+    // started again inside a shift, its expected period twice the pulse's for a while, may find
+    // each beat's upstroke at the next beat's, and would look there ever after.
+    const bool stale = upstrokesStale(expected);
+    const auto known = stale ? 0
+                             : std::count_if(upstrokeOffsets_.begin(), upstrokeOffsets_.end(),
+                                             [](double offset) {
+                                                 return offset != Properties::emptySlot;
+                                             });
     const double narrowReach =
         std::max(Properties::upstrokeReach * expected, Properties::upstrokeReachFrames * step);
     const double reach = known >= Properties::upstrokesToNarrow ? narrowReach : expected / 2;
     // The resonator's crossings follow the mean rhythm, not each beat, so an upstroke's distance
     // from them drifts with the breathing: it is looked for where the beat before had its own,
     // unless that one is far from the median of the last ones.
-    double offset = upstrokeOffset();
-    if (!std::isnan(beforeLast.upstroke) && std::abs(beforeLast.upstroke - offset) <= reach) {
+    double offset = stale ? 0 : upstrokeOffset();
+    if (!stale && !std::isnan(beforeLast.upstroke) &&
+        std::abs(beforeLast.upstroke - offset) <= reach) {
         offset = beforeLast.upstroke;
     }
     // The average beat is laid over this one with its steepest rise where this beat's is
@@ -488,6 +495,12 @@ void AverageBeat::learn(const RecentFrames& frames, const BeatShift& shift, doub
         const double onGrid =
             !std::isnan(shift.grid) ? shift.grid : shift.upstroke - grid_.steepest;
         learnTemplate(frames, beat + onGrid, expected, step);
+        if (upstrokesStale(expected)) {
+            upstrokeOffsets_.fill(Properties::emptySlot);
+            upstrokeIndex_ = 0;
+            upstrokesPeriod_ = 0;
+        }
+        if (!(upstrokesPeriod_ > 0)) upstrokesPeriod_ = expected;
         upstrokeOffsets_[static_cast<std::size_t>(upstrokeIndex_)] = shift.upstroke;
         upstrokeIndex_ = (upstrokeIndex_ + 1) % static_cast<std::int64_t>(upstrokeOffsets_.size());
     }

@@ -104,6 +104,14 @@ private:
         return offsets;
     }();
     std::int64_t upstrokeIndex_ = 0;
+    // The expected period the first of them was found at (0: none yet). Where the expected
+    // period has since fallen below upstrokesLost of it, they were found while the detector
+    // missed beats (its expected period twice the pulse's or more), each perhaps at the beat
+    // after its own: they are forgotten.
+    double upstrokesPeriod_ = 0;
+    [[nodiscard]] bool upstrokesStale(double expected) const {
+        return upstrokesPeriod_ > 0 && expected < Properties::upstrokesLost * upstrokesPeriod_;
+    }
     // The last beats' shares of power the average beat left unexplained (the same marker).
     std::array<double, Properties::upstrokeCount> unexplained_ = [] {
         std::array<double, Properties::upstrokeCount> shares{};

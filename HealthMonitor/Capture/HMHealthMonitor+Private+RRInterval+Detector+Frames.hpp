@@ -81,9 +81,11 @@ struct DetectorProperties {
     // upstrokes before: within half the expected period, and once that many are known,
     // within this share of it (at least so many frames; a pulse may rise steeply twice in a
     // beat). It is the steepest rise of the values fed, timed only when it stands this many
-    // times clear of the frame noise.
+    // times clear of the frame noise. Upstrokes found at an expected period that has since
+    // fallen below upstrokesLost of it are forgotten (the detector was missing beats).
     static constexpr std::size_t upstrokeCount = 5;
     static constexpr long upstrokesToNarrow = 3;
+    static constexpr double upstrokesLost = 0.6;
     static constexpr double upstrokeReach = 0.125;
     static constexpr double upstrokeReachFrames = 4;
     static constexpr double clearRise = 3;

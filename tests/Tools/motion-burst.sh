@@ -63,5 +63,9 @@ case_ weak-short-shifts-on-a-variable-series "--rr $variable" "--motion-burst 25
 # step from one beat to the next.
 case_ weak-shift-on-a-breathing-pulse "--bpm 60 --variability 40 --seed 1" "--motion-burst 30:40 --motion-size 4"
 case_ weak-short-shifts-on-a-breathing-pulse "--bpm 60 --variability 40 --seed 1" "--motion-burst 25:30 --motion-burst 70:75 --motion-size 4"
+# A shift that starts the detectors again while they miss beats (their expected period twice the
+# pulse's for a few seconds): once it has ended, its beats are timed between frames again, not at
+# whole frames for the rest of the measurement (RMSSD 10.5 ms against 6.9 when they were).
+case_ detectors-started-again-missing-beats "--bpm 110 --jitter 20 --seed 1" "--motion-burst 30:50 --motion-size 6"
 
 test "$failures" -eq 0 || { echo "$failures failed"; exit 1; }
