@@ -381,6 +381,8 @@ TEST_F(AICoachServiceTest, SuggestsTheQuestionsInTheDeviceLanguageOrNoneForABadV
 using AICoachServiceDeathTest = AICoachServiceTest;
 
 TEST_F(AICoachServiceDeathTest, ACorruptStoreStopsNamingItAndIsLeftInPlace) {
+    // The service's threads may hold the allocator's lock as the child forks: it starts afresh.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto file = std::filesystem::path(
                           *StorageService().configuration(StorageService::Kind::aiCoach).fileURL);
     std::filesystem::create_directories(file.parent_path());
