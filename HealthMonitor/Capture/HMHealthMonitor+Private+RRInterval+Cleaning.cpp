@@ -304,9 +304,10 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // started again (after a shift or a lifted finger) shows that the finger had not settled.
     // Two poor fits side by side while the colour swings more than usual: the shift bent the
     // beats the detector timed. A beat out of place between two in theirs (a spike) while the
-    // colour swings more than usual, or that the average beat fits poorly, is one too. The last
-    // two hold where no phone's wander raises the swing: in a wander the spans that swing most
-    // are the wander's own, and its beats are bent more often.
+    // colour swings more than usual, or that the average beat fits poorly, is one too. The poor
+    // fits side by side and the beat out of place count only where no phone's wander raises the
+    // swing: in a wander the spans that swing most are the wander's own, and its beats are bent
+    // more often.
     const auto farBefore = farFromNeighbours(rrIntervals, widened(seen), runs);
     const auto poor = poorFitsOf(evidence, n);
     const auto spikes = spikesOf(rrIntervals, runs, n);
