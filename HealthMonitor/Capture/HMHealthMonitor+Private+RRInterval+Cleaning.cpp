@@ -351,9 +351,9 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     const auto far = farFromNeighbours(rrIntervals, spoiled, runs);
 
     // A detector that loses beats often: each lost beat's false period is in the means after it.
-    const auto lostBeats = static_cast<std::size_t>(
-        std::count_if(evidence.begin(), evidence.begin() + static_cast<std::ptrdiff_t>(std::min(n, evidence.size())),
-                      [](const IntervalEvidence& e) { return e.dropped > 0; }));
+    std::size_t lostBeats = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        lostBeats += at(i).dropped > 0 ? 1 : 0;
     const bool losesOften =
         static_cast<double>(lostBeats) > Properties::lostOften * static_cast<double>(n);
 

@@ -203,26 +203,24 @@ SchemaPlan planSchema(Connection& connection, const Configuration& configuration
                                   name, path);
             }
         }
-        for (const auto& property : type->properties()) {
-            if (!property.indexed) continue;
-            const auto index = type->className() + "_" + property.name;
-            if (!columns.empty() && indexExists(connection, index)) continue;
-            plan.statements.push_back("CREATE INDEX " + quoted(index) + " ON " + table + " (" +
-                                      quoted(property.name) + ")");
-        }
-        // An index a file lacks (one made before the index was declared) is made as it opens;
-        // the rows stay as they are.
-        for (const auto& properties : type->indexes()) {
+        // Each index, of one property or several, named by the type and its properties; one a
+        // file lacks (made before the index was declared) is made as it opens, the rows as they
+        // are.
+        const auto addIndex = [&](const std::vector<std::string>& properties) {
             std::string index = type->className();
             std::string list;
             for (const auto& name : properties) {
                 index += "_" + name;
                 list += (list.empty() ? "" : ", ") + Detail::quoted(name);
             }
-            if (!columns.empty() && indexExists(connection, index)) continue;
-            plan.statements.push_back("CREATE INDEX " + Detail::quoted(index) + " ON " + table + " (" +
-                                      list + ")");
-        }
+            if (!columns.empty() && indexExists(connection, index)) return;
+            plan.statements.push_back("CREATE INDEX " + Detail::quoted(index) + " ON " + table +
+                                      " (" + list + ")");
+        };
+        for (const auto& property : type->properties())
+            if (property.indexed) addIndex({property.name});
+        for (const auto& properties : type->indexes())
+            addIndex(properties);
     }
     return plan;
 }
@@ -319,10 +317,7 @@ void Database::Impl::select(const Query& query, bool firstOnly,
     Statement statement(*connection, "SELECT " + Detail::columnList(query) + " FROM " +
                                          sourceOf(query.schema()) + clause.where + clause.order +
                                          (firstOnly ? " LIMIT 1" : clause.limit));
-    for (std::size_t i = 0; i < clause.parameters.size(); ++i) {
-        statement.bind(static_cast<int>(i + 1), clause.parameters[i].first,
-                       clause.parameters[i].second);
-    }
+    Detail::bindAll(statement, clause);
     const auto leftOut = Detail::leftOutValues(query);
     while (statement.step())
         row(Detail::readRecord(statement, query, leftOut));
@@ -341,10 +336,7 @@ std::size_t Database::Impl::count(const Query& query) const {
     std::string source = sourceOf(query.schema()) + clause.where;
     if (!clause.limit.empty()) source = "(SELECT 1 FROM " + source + clause.limit + ")";
     Statement statement(*connection, "SELECT count(*) FROM " + source);
-    for (std::size_t i = 0; i < clause.parameters.size(); ++i) {
-        statement.bind(static_cast<int>(i + 1), clause.parameters[i].first,
-                       clause.parameters[i].second);
-    }
+    Detail::bindAll(statement, clause);
     statement.step();
     return static_cast<std::size_t>(statement.columnInteger(0));
 }

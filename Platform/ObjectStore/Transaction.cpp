@@ -66,13 +66,6 @@ std::string upsertText(const ObjectSchema& schema) {
     return sql + "UPDATE SET " + set + " WHERE " + differs;
 }
 
-void bindAll(Statement& statement, const Detail::Clause& clause, int first) {
-    for (std::size_t i = 0; i < clause.parameters.size(); ++i) {
-        statement.bind(first + static_cast<int>(i), clause.parameters[i].first,
-                       clause.parameters[i].second);
-    }
-}
-
 } // namespace
 
 Detail::Statement& Database::Impl::upsertFor(const ObjectSchema& schema) {
@@ -117,7 +110,7 @@ std::size_t Transaction::remove(const Query& query) {
     const auto clause = Detail::clauseFor(query);
     Statement statement(*impl.connection,
                         "DELETE FROM " + quoted(schema.className()) + clause.where);
-    bindAll(statement, clause, 1);
+    Detail::bindAll(statement, clause, 1);
     const auto removed = statement.run();
     if (removed > 0) impl.changedTypes.insert(schema.className());
     return static_cast<std::size_t>(removed);
@@ -146,7 +139,7 @@ std::size_t Transaction::update(const Query& query, std::string_view name, const
                             (clause.where.empty() ? " WHERE " : clause.where + " AND ") + column +
                             " IS NOT ?");
     statement.bind(1, value, property.type);
-    bindAll(statement, clause, 2);
+    Detail::bindAll(statement, clause, 2);
     statement.bind(static_cast<int>(clause.parameters.size()) + 2, value, property.type);
     const auto changed = statement.run();
     if (changed > 0) impl.changedTypes.insert(schema.className());

@@ -445,6 +445,13 @@ Clause clauseFor(const Query& query) {
     return clause;
 }
 
+void bindAll(Statement& statement, const Clause& clause, int first) {
+    for (std::size_t i = 0; i < clause.parameters.size(); ++i) {
+        statement.bind(first + static_cast<int>(i), clause.parameters[i].first,
+                       clause.parameters[i].second);
+    }
+}
+
 std::string columnList(const ObjectSchema& schema) {
     std::string list;
     for (const auto& property : schema.properties()) {
@@ -454,37 +461,13 @@ std::string columnList(const ObjectSchema& schema) {
     return list;
 }
 
-namespace {
-// SQL text for the value a left-out property reads as.
-std::string emptyValue(const Property& property) {
-    if (property.optional) return "NULL";
-    switch (property.type) {
-    case PropertyType::boolean:
-    case PropertyType::integer:
-        return "0";
-    case PropertyType::real:
-    case PropertyType::float32:
-    case PropertyType::date:
-        return "0.0";
-    case PropertyType::data:
-        return "X''";
-    case PropertyType::text:
-    case PropertyType::numberList:
-    case PropertyType::textList:
-        return "''";
-    }
-    return "NULL";
-}
-
-} // namespace
-
 std::string columnList(const Query& query) {
     std::string list;
     const auto& properties = query.schema().properties();
     for (std::size_t i = 0; i < properties.size(); ++i) {
         if (!list.empty()) list += ", ";
         if (!query.leavesOut(i)) list += quoted(properties[i].name);
-        else list += emptyValue(properties[i]);
+        else list += "NULL";
     }
     return list;
 }
@@ -494,7 +477,7 @@ std::vector<std::optional<Value>> leftOutValues(const Query& query) {
     std::vector<std::optional<Value>> values(properties.size());
     for (std::size_t i = 0; i < properties.size(); ++i) {
         if (!query.leavesOut(i)) continue;
-        // The zero of the property's type, whatever default it declares: what emptyValue selects.
+        // The zero of the property's type, whatever default it declares.
         values[i] = ObjectSchema::zeroValue(
             Property(properties[i].name, properties[i].type, properties[i].optional));
     }

@@ -112,13 +112,15 @@ struct Clause {
     std::vector<std::pair<Value, PropertyType>> parameters;
 };
 [[nodiscard]] Clause clauseFor(const Query& query);
+// Binds the clause's values to the statement's parameters from `first` on.
+void bindAll(Statement& statement, const Clause& clause, int first = 1);
 // The selected column list of a type, in property order.
 [[nodiscard]] std::string columnList(const ObjectSchema& schema);
-// The same for a query's objects: a property the query leaves out is selected as its empty value
-// (Query::leavingOut).
+// The same for a query's objects: a property the query leaves out (Query::leavingOut) is selected
+// as NULL, never read from the row.
 [[nodiscard]] std::string columnList(const Query& query);
-// The value each property the query leaves out reads as (the one columnList selects), by
-// property; nothing for the others.
+// The value each property the query leaves out reads as (the zero of its type), by property;
+// nothing for the others.
 [[nodiscard]] std::vector<std::optional<Value>> leftOutValues(const Query& query);
 // Reads one row of columnList(query) into a record; a property the query leaves out takes its
 // value from `leftOut` (leftOutValues) without being read.

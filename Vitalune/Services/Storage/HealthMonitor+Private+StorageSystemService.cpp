@@ -188,8 +188,12 @@ void StorageSystemService::refresh() {
     }
 }
 
-void StorageSystemService::keepWholeList() {
-    if (wholeListKept_) return;
+void StorageSystemService::keepWholeList() const {
+    // The service is never made const: keeping the list is a change of its own state only.
+    if (!wholeListKept_) const_cast<StorageSystemService*>(this)->readWholeList();
+}
+
+void StorageSystemService::readWholeList() {
     const std::lock_guard refreshing(refreshMutex_);
     if (wholeListKept_) return;
     try {
@@ -215,8 +219,7 @@ void StorageSystemService::keepWholeList() {
 }
 
 Rx::Observable<std::vector<HealthResponse>> StorageSystemService::observeHealth() const {
-    // The service is never made const: keeping the list is a change of its own state only.
-    const_cast<StorageSystemService*>(this)->keepWholeList();
+    keepWholeList();
     return _observeHealth;
 }
 
@@ -493,7 +496,7 @@ HealthVariability StorageSystemService::withIntervals(HealthVariability item) {
 }
 
 std::vector<HealthVariability> StorageSystemService::healthVariabilityItems() const {
-    const_cast<StorageSystemService*>(this)->keepWholeList();
+    keepWholeList();
     const std::lock_guard lock(mutex_);
     return healthVariabilityItems_;
 }
@@ -686,7 +689,7 @@ std::uint64_t StorageSystemService::healthVariabilityGeneration() const {
 std::vector<HealthVariability>
 StorageSystemService::newestItems(std::size_t count,
                                   const std::function<bool(const HealthVariability&)>& keep) const {
-    const_cast<StorageSystemService*>(this)->keepWholeList();
+    keepWholeList();
     const std::lock_guard lock(mutex_);
     const auto places = newestFirstPlaces(count, keep);
     std::vector<HealthVariability> newest;
@@ -698,7 +701,7 @@ StorageSystemService::newestItems(std::size_t count,
 
 void StorageSystemService::forEachHealthVariabilityNewestFirst(
     const std::function<void(const HealthVariability&)>& each) const {
-    const_cast<StorageSystemService*>(this)->keepWholeList();
+    keepWholeList();
     const std::lock_guard lock(mutex_);
     for (const auto place : newestFirstPlaces_)
         each(healthVariabilityItems_[place]);
@@ -715,7 +718,7 @@ std::vector<std::size_t> StorageSystemService::newestFirstPlaces(
 }
 
 std::vector<HealthVariability> StorageSystemService::lastWeekHealthVariabilityItems() const {
-    const_cast<StorageSystemService*>(this)->keepWholeList();
+    keepWholeList();
     const auto calendar = Foundation::Calendar::current();
     std::vector<HealthVariability> recent;
     const std::lock_guard lock(mutex_);

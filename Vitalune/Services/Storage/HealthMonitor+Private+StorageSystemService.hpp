@@ -207,8 +207,9 @@ private:
     // the bounded read) and rebuilds the fields where they changed; on the thread that made the
     // service.
     void refresh();
-    // Reads and keeps the whole list when it is not kept yet; on any thread.
-    void keepWholeList();
+    // Reads and keeps the whole list when it is not kept yet (readWholeList); on any thread.
+    void keepWholeList() const;
+    void readWholeList();
     void rebuildBounded(BoundedRead read, const std::vector<BloodPressureDB>& bloodPressureObjects);
     // Keeps the blood-pressure entries (stored order) and their first and last; the mutex is held.
     void keepBloodPressures(std::vector<BloodPressureMeasurement> items);
@@ -223,7 +224,7 @@ private:
     std::shared_ptr<ObjectStore::Database> healthStore_;
     std::shared_ptr<ObjectStore::Database> bloodPressureStore_;
     std::vector<std::shared_ptr<ObjectStore::ObservationToken>> tokens_;
-    // Serialises the reads and rebuilds of refresh and keepWholeList.
+    // Serialises the reads and rebuilds of refresh and readWholeList.
     std::mutex refreshMutex_;
     // Set once the whole list is kept (under refreshMutex_; read anywhere).
     std::atomic<bool> wholeListKept_{false};

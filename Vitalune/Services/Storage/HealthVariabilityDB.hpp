@@ -2,8 +2,8 @@
 // The stored form of one measurement, in the store "HRVHealthVariability": the record's numbers
 // flattened into fields, the two interval series as number-list texts, the interval count as two
 // optional integers. Indexed by date, by source, by the server's mark, and by date with the mean
-// heart rate, RMSSD and SDNN (made as an older file opens). Not stored: the balance's correlation, LF and HF, and the uniformity grade
-// (they are derived again on reading).
+// heart rate, RMSSD and SDNN (made as an older file opens). Not stored: the balance's correlation,
+// LF and HF, and the uniformity grade (they are derived again on reading).
 
 #include "Vitalune/Services/Storage/StorageObject.hpp"
 
