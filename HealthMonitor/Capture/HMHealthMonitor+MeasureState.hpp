@@ -57,6 +57,7 @@ struct IntervalCleaning {
     std::size_t collected = 0; // entries the measurement collected
     std::size_t leftOut = 0;   // of those, the entries left out of the lists
     std::string refusal;       // empty: the rest is a measurement
+    bool twoRates = false;     // refused: the beats were counted at two rates, one twice the other
 };
 
 // One step of a running measurement. Intervals are milliseconds, rates beats per minute. The type

@@ -182,6 +182,27 @@ std::vector<bool> lostRhythm(const std::vector<double>& rr, std::size_t n) {
     return lost;
 }
 
+// The entries of a still fingertip (no swing the colour watch calls a shift, no moving phone)
+// that lie above lostLong times the measurement's median, where more than lostShare of the entries
+// do: a second rhythm of half the rate the rest count. Either the detector counted a diastolic
+// wave as a beat for most of the measurement, and these are the pulse's own beats, or it skipped
+// every other beat for this long; the entries cannot tell which. (A shifting finger makes the
+// detector skip beats too, and its entries are left out for the shift.)
+std::size_t slowerRhythm(const std::vector<double>& rr, const std::vector<IntervalEvidence>& evidence,
+                         std::size_t n) {
+    if (n == 0) return 0;
+    const double typical =
+        median(std::vector<double>(rr.begin(), rr.begin() + static_cast<std::ptrdiff_t>(n)));
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool still = i >= evidence.size() ||
+                           (!(evidence[i].swing > ColourWatch::Properties::shiftingRatio) &&
+                            evidence[i].unseen == 0);
+        if (still && rr[i] > Properties::lostLong * typical) ++count;
+    }
+    return static_cast<double>(count) > Properties::lostShare * static_cast<double>(n) ? count : 0;
+}
+
 // Whether the capture's evidence of an entry it spoiled shows the detector timing false periods:
 // a swing beyond any a still fingertip shows, a beat it lost, a moving phone, or a rhythm lost.
 bool timedFalsePeriods(const IntervalEvidence& evidence, bool lostRhythm) {
@@ -389,6 +410,19 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
         result.rrBpmIntervals.push_back(rrBpmIntervals[i]);
     }
 
+    const auto slower = slowerRhythm(rrIntervals, evidence, n);
+    if (slower > 0) {
+        char reason[160];
+        std::snprintf(reason, sizeof reason,
+                      "the beats were counted at two rates, one twice the other: %zu of %zu "
+                      "intervals at the slower",
+                      slower, n);
+        result.cleaning.refusal = reason;
+        result.cleaning.twoRates = true;
+        result.rrIntervals.clear();
+        result.rrBpmIntervals.clear();
+        return result;
+    }
     const auto kept = result.rrIntervals.size();
     const bool tooMuch = static_cast<double>(result.cleaning.leftOut) >
                          Properties::mostLeftOut * static_cast<double>(n);

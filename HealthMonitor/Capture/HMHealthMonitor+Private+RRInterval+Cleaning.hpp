@@ -56,6 +56,10 @@
 //   shiftSwing, no lost beat or rhythm, no moving phone) and the mean agrees with the intervals
 //   kept over its reach, within a share of it or within their own standard error where they vary
 //   much (timedFalsePeriods, agreesWithKept) (clean);
+// - a measurement with more than lostShare of its entries, where the colour was still, at
+//   lostLong times its median or more holds two rates, one twice the other (a diastolic wave
+//   counted as a beat for most of it, or every other beat skipped for that long), and is refused
+//   as such, whatever is left out (slowerRhythm);
 // - a measurement with more than mostLeftOut of its entries left out, or fewer than leastKept
 //   kept, is refused (clean).
 //
@@ -129,8 +133,11 @@ struct IntervalPass {
         // raised swing came in about one 120-s measurement in eight.)
         static constexpr double poorFit = 6;
         // A measurement is refused when more than this share of its entries is left out, or
-        // fewer than leastKept remain.
-        static constexpr double mostLeftOut = 0.4;
+        // fewer than leastKept remain. Each entry left out is left out for its own signs, so
+        // what is kept is the clean part: a phone's wander of ten times the pulse leaves out 40
+        // to 50 % of some still fingertips' minutes (a beat timed off here and there, with its
+        // neighbours and the means after it) whose kept half gives the rate within 5 bpm.
+        static constexpr double mostLeftOut = 0.5;
         static constexpr std::size_t leastKept = 20;
     };
 

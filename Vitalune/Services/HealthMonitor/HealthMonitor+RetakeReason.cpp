@@ -15,6 +15,7 @@ std::optional<RetakeReason> RetakeReason::of(const HMHealthMonitor::MeasureState
     using Collector = HMHealthMonitor::Private::RRInterval::Collector;
     if (finished.slowRate) return slow(*finished.slowRate);
     const auto& cleaning = finished.cleaning;
+    if (cleaning.twoRates) return RetakeReason{Case::twoRates};
     if (!cleaning.refusal.empty()) {
         return RetakeReason{Case::intervalsSpoiled, static_cast<std::int64_t>(cleaning.collected),
                             static_cast<std::int64_t>(cleaning.leftOut)};
@@ -47,6 +48,7 @@ const char* RetakeReason::descriptionKey(Case kind) {
     case Case::slowPulse: return "measurement_retake_slow_pulse";
     case Case::cameraStopped: return "measurement_retake_camera_stopped";
     case Case::countedTwice: return "measurement_retake_counted_twice";
+    case Case::twoRates: return "measurement_retake_two_rates";
     }
     return "";
 }
@@ -69,6 +71,7 @@ std::ostream& operator<<(std::ostream& out, const RetakeReason& reason) {
     case RetakeReason::Case::cameraStopped:
         return out << "cameraStopped(" << reason.figure << " s)";
     case RetakeReason::Case::countedTwice: return out << "countedTwice";
+    case RetakeReason::Case::twoRates: return out << "twoRates";
     }
     return out;
 }

@@ -20,6 +20,7 @@ struct RetakeReason {
         slowPulse,        // a pulse slower than the slowest the camera measures
         cameraStopped,    // the camera sent no more frames before a result
         countedTwice,     // every second beat counted was the pulse's diastolic wave
+        twoRates,         // the beats were counted at two rates, one twice the other
     };
     Case kind = Case::weakPulse;
     // intervalsSpoiled: the intervals the measurement collected, and how many of them were spoiled.
@@ -32,7 +33,7 @@ struct RetakeReason {
     [[nodiscard]] static RetakeReason cameraSilent(std::int64_t seconds);
 
     // The reason the engine's finished state gives, in the order it judges them: a rate slower
-    // than the slowest measured, too many spoiled intervals, then a contradicted rate of a pulse
+    // than the slowest measured, beats counted at two rates, too many spoiled intervals, then a contradicted rate of a pulse
     // otherwise good enough (beats lost, or else a diastolic wave counted as a beat), then a pulse
     // too weak.
     // Absent for a measurement the engine did not refuse.

@@ -287,6 +287,41 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
     }
 }
 
+// A detector that counted a diastolic wave as a beat for most of a measurement times half
+// periods there and the pulse's own elsewhere: the entries hold two rates, one twice the other,
+// and the lists cannot tell which is the pulse's. Beats skipped while the finger shifts, a few
+// beats skipped, or a short stretch counted twice under the pulse's own rhythm are no such case.
+TEST(IntervalCleaningTest, RefusesBeatsCountedAtTwoRates) {
+    struct TwoRates {
+        const char* name;
+        std::size_t slowFrom, slowTo; // the entries at 1330 ms, [from, to); the rest at 665
+        bool swingingThere;
+        bool refused;
+    };
+    const TwoRates cases[] = {
+        {"the pulse's own beats for the first 13 of 50", 0, 13, false, true},
+        {"the same while the finger shifts", 0, 13, true, false},
+        {"a few beats skipped (6 of 50)", 20, 26, false, false},
+        {"counted twice for 13 of 50 under the pulse's rhythm", 13, 50, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> rr;
+        std::vector<IntervalEvidence> evidence(50, IntervalEvidence{1.0, 0, 0, false});
+        for (std::size_t i = 0; i < 50; ++i) {
+            const bool slow = i >= c.slowFrom && i < c.slowTo;
+            rr.push_back((slow ? 1330 : 665) + (i % 3 == 0 ? 3 : i % 3 == 1 ? -2 : 0));
+            if (slow && c.swingingThere) evidence[i] = swinging();
+        }
+        const auto cleaned = IntervalPass::clean(rr, rr, evidence);
+        EXPECT_EQ(cleaned.cleaning.twoRates, c.refused) << cleaned.cleaning.refusal;
+        if (!c.refused) continue;
+        EXPECT_TRUE(cleaned.rrIntervals.empty());
+        EXPECT_NE(cleaned.cleaning.refusal.find("two rates"), std::string::npos);
+        EXPECT_NE(cleaned.cleaning.refusal.find("13 of 50"), std::string::npos);
+    }
+}
+
 TEST(IntervalCleaningTest, RefusesAMeasurementLeftWithTooLittle) {
     struct Refusal {
         const char* name;
@@ -298,9 +333,12 @@ TEST(IntervalCleaningTest, RefusesAMeasurementLeftWithTooLittle) {
     const Refusal cases[] = {
         // 12 of 40 left out: a measurement.
         {"one shift", 40, {10}, false},
-        // Two shifts of three seconds each in 50 entries: 2 × 14 = 28 left out, over 40 %.
+        // Two shifts of one entry each, far apart, in 50 entries: 2 × 12 = 24 left out, under half,
+        // and 26 kept: a measurement.
+        {"shifts under half", 50, {10, 35}, false},
+        // Two shifts of three seconds each in 50 entries: 2 × 14 = 28 left out, over half.
         {"long shifts", 50, {10, 11, 12, 30, 31, 32}, true},
-        // 12 left out of 30 is 40 %, not more, but only 18 remain.
+        // 12 left out of 30 is under half, but only 18 remain.
         {"too few left", 30, {10}, true},
         // A short measurement with nothing spoiled stays a measurement however short.
         {"short and clean", 8, {}, false},

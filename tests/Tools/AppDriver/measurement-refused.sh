@@ -1,5 +1,5 @@
 #!/bin/sh
-# The app's measurement of a recording the finger spoils: a fingertip that shifts twice for
+# The app's measurement of a recording the finger spoils: a fingertip that shifts three times for
 # twenty seconds is refused, the retake screen says why with the same counts as `vitalune measure`
 # of that recording, and nothing is stored; a single ten-second shift gives a result whose stored
 # record keeps how many intervals were left out, the count `measure --json` gives.
@@ -11,8 +11,8 @@ test_name=measurement-refused
 
 stored() { sqlite3 "$1/Documents/HRVHealthVariability.sqlite" 'select count(*) from HealthVariabilityDB' 2>/dev/null || echo 0; }
 
-"$program" generate-recording shifted.mkv --seconds 120 --size 48x36 --motion-burst 20:40 \
-    --motion-burst 60:80 > /dev/null 2>&1 || fail "generate-recording"
+"$program" generate-recording shifted.mkv --seconds 125 --size 48x36 --motion-burst 20:40 \
+    --motion-burst 50:70 --motion-burst 80:100 > /dev/null 2>&1 || fail "generate-recording"
 "$program" measure shifted.mkv --no-save > /dev/null 2> measure.txt && fail "measure gave a result"
 cli=$(sed -n 's/.*: \([0-9]*\) of \([0-9]*\) intervals were spoiled$/\1 of \2/p' measure.txt)
 test -n "$cli" || fail "measure did not refuse the shifts: $(tail -n 1 measure.txt)"

@@ -78,6 +78,9 @@ TEST(HealthMonitorMirrorsTest, FinishedStatesCarryTheIntervalCountAndTheRetakeRe
     const HMHealthMonitor::IntervalCleaning kept{100, 13, ""};
     const HMHealthMonitor::IntervalCleaning spoiled{
         100, 42, "the finger moved or the pulse was lost for too long: 42 of 100 intervals were spoiled"};
+    const HMHealthMonitor::IntervalCleaning twoRates{
+        50, 0, "the beats were counted at two rates, one twice the other: 13 of 50 intervals at the slower",
+        true};
     struct Case {
         const char* name;
         EngineState engine;
@@ -94,6 +97,8 @@ TEST(HealthMonitorMirrorsTest, FinishedStatesCarryTheIntervalCountAndTheRetakeRe
          Reason{Reason::Case::rateContradicted}},
         {"counted twice", EngineState::finished(engine(countedTwice, {})), std::nullopt,
          Reason{Reason::Case::countedTwice}},
+        {"two rates", EngineState::finished(engine(good, twoRates)), Count{50, 0},
+         Reason{Reason::Case::twoRates}},
         {"weak pulse", EngineState::finished(engine(weak, {})), std::nullopt,
          Reason{Reason::Case::weakPulse}},
         {"weak and contradicted", EngineState::finished(engine(weakAndContradicted, {})),
@@ -138,6 +143,9 @@ TEST_F(RetakeReasonTextsTest, EachReasonSaysWhyInEnglishWithItsCounts) {
          "The second, softer wave of each heartbeat was counted as a beat of its own, so the heart "
          "rate came out twice too high. Keep your fingertip still on the lens and the flash and "
          "try again."},
+        {{Reason::Case::twoRates},
+         "Your pulse was counted at two rates, one twice the other, so your heart rate could not "
+         "be told. Keep your fingertip still on the lens and the flash and try again."},
         {{Reason::Case::weakPulse}, "The signal was too weak for an accurate result."},
         {Reason::slow(35.4),
          "Your pulse (about 35 bpm) is slower than 40 beats a minute, the slowest this measures. "

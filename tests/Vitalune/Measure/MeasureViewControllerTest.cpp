@@ -188,6 +188,10 @@ TEST_F(MeasureViewControllerTest, TheRetakeScreenSaysWhyTheEngineRefusedTheMeasu
          "rate came out twice too high. Keep your fingertip still on the lens and the flash and "
          "try again.",
          "MeasureRetakeCountedTwice.png"},
+        {"two rates", Reason{Reason::Case::twoRates},
+         "Your pulse was counted at two rates, one twice the other, so your heart rate could not "
+         "be told. Keep your fingertip still on the lens and the flash and try again.",
+         "MeasureRetakeTwoRates.png"},
         {"no reason", std::nullopt, "The signal was too weak for an accurate result.", nullptr},
     };
     for (const auto& c : cases) {
