@@ -155,13 +155,23 @@ std::vector<bool> poorFitsOf(const std::vector<IntervalEvidence>& evidence, std:
     return poor;
 }
 
+// The median of the first `n` (at least one) of `values`.
+double typicalOf(const std::vector<double>& values, std::size_t n) {
+    return median(
+        std::vector<double>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n)));
+}
+
+// Whether entry `i`'s colour swings as far as the colour watch calls a shift.
+bool swingsAsShift(const std::vector<IntervalEvidence>& evidence, std::size_t i) {
+    return i < evidence.size() && evidence[i].swing > ColourWatch::Properties::shiftingRatio;
+}
+
 // The first `n` of `values` that lie below lostShort or above lostLong times their median: half
 // a period or one and a half of it, with the spread a resting pulse shows within a minute between.
 std::vector<bool> outOfRhythm(const std::vector<double>& values, std::size_t n) {
     std::vector<bool> out(n, false);
     if (n == 0) return out;
-    const double typical =
-        median(std::vector<double>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n)));
+    const double typical = typicalOf(values, n);
     for (std::size_t i = 0; i < n; ++i)
         out[i] = values[i] < Properties::lostShort * typical ||
                  values[i] > Properties::lostLong * typical;
@@ -191,13 +201,11 @@ std::vector<bool> lostRhythm(const std::vector<double>& rr, std::size_t n) {
 std::size_t slowerRhythm(const std::vector<double>& rr, const std::vector<IntervalEvidence>& evidence,
                          std::size_t n) {
     if (n == 0) return 0;
-    const double typical =
-        median(std::vector<double>(rr.begin(), rr.begin() + static_cast<std::ptrdiff_t>(n)));
+    const double typical = typicalOf(rr, n);
     std::size_t count = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const bool still = i >= evidence.size() ||
-                           (!(evidence[i].swing > ColourWatch::Properties::shiftingRatio) &&
-                            evidence[i].unseen == 0);
+        const bool still =
+            !swingsAsShift(evidence, i) && (i >= evidence.size() || evidence[i].unseen == 0);
         if (still && rr[i] > Properties::lostLong * typical) ++count;
     }
     return static_cast<double>(count) > Properties::lostShare * static_cast<double>(n) ? count : 0;
@@ -282,16 +290,13 @@ std::vector<bool> poorFitsTogether(const std::vector<IntervalEvidence>& evidence
 void markShiftingSwings(const std::vector<IntervalEvidence>& evidence,
                         const std::vector<bool>& shownBy, const Runs& runs, std::vector<bool>& seen) {
     const auto n = seen.size();
-    const auto swinging = [&](std::size_t i) {
-        return i < evidence.size() && evidence[i].swing > ColourWatch::Properties::shiftingRatio;
-    };
     for (std::size_t i = 0; i < n;) {
-        if (!swinging(i)) {
+        if (!swingsAsShift(evidence, i)) {
             ++i;
             continue;
         }
         auto end = i + 1;
-        while (end < runs.end[i] && swinging(end)) ++end;
+        while (end < runs.end[i] && swingsAsShift(evidence, end)) ++end;
         bool shown = false;
         for (auto j = i; j < end; ++j)
             shown = shown || seen[j] || evidence[j].dropped > 0 || shownBy[j];

@@ -110,7 +110,7 @@ std::size_t Transaction::remove(const Query& query) {
     const auto clause = Detail::clauseFor(query);
     Statement statement(*impl.connection,
                         "DELETE FROM " + quoted(schema.className()) + clause.where);
-    Detail::bindAll(statement, clause, 1);
+    Detail::bindAll(statement, clause);
     const auto removed = statement.run();
     if (removed > 0) impl.changedTypes.insert(schema.className());
     return static_cast<std::size_t>(removed);

@@ -33,9 +33,9 @@ struct RetakeReason {
     [[nodiscard]] static RetakeReason cameraSilent(std::int64_t seconds);
 
     // The reason the engine's finished state gives, in the order it judges them: a rate slower
-    // than the slowest measured, beats counted at two rates, too many spoiled intervals, then a contradicted rate of a pulse
-    // otherwise good enough (beats lost, or else a diastolic wave counted as a beat), then a pulse
-    // too weak.
+    // than the slowest measured, beats counted at two rates, too many spoiled intervals, then a
+    // contradicted rate of a pulse otherwise good enough (beats lost, or else a diastolic wave
+    // counted as a beat), then a pulse too weak.
     // Absent for a measurement the engine did not refuse.
     [[nodiscard]] static std::optional<RetakeReason>
     of(const HMHealthMonitor::MeasureState::Progress& finished);
