@@ -141,16 +141,21 @@ double misfit(const IntervalEvidence& evidence) {
     return 1 - match * match;
 }
 
-// The entries whose beats fit poorly: their misfit above poorFit times the measurement's median.
-std::vector<bool> poorFitsOf(const std::vector<IntervalEvidence>& evidence, std::size_t n) {
+// The median misfit of the measurement's entries whose beats the average beat was laid over
+// (NaN: none).
+double usualMisfit(const std::vector<IntervalEvidence>& evidence, std::size_t n) {
     std::vector<double> misfits;
     for (std::size_t i = 0; i < std::min(n, evidence.size()); ++i) {
         if (misfit(evidence[i]) > 0) misfits.push_back(misfit(evidence[i]));
     }
+    return misfits.empty() ? NAN : median(misfits);
+}
+
+// The entries whose beats fit poorly: their misfit above poorFit times the measurement's median.
+std::vector<bool> poorFitsOf(const std::vector<IntervalEvidence>& evidence, std::size_t n) {
     std::vector<bool> poor(n, false);
-    if (misfits.empty()) return poor;
-    const double usual = median(misfits);
-    for (std::size_t i = 0; i < std::min(n, evidence.size()); ++i)
+    const double usual = usualMisfit(evidence, n);
+    for (std::size_t i = 0; i < std::min(n, evidence.size()) && !std::isnan(usual); ++i)
         poor[i] = misfit(evidence[i]) > Properties::poorFit * usual;
     return poor;
 }
@@ -159,6 +164,33 @@ std::vector<bool> poorFitsOf(const std::vector<IntervalEvidence>& evidence, std:
 double typicalOf(const std::vector<double>& values, std::size_t n) {
     return median(
         std::vector<double>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n)));
+}
+
+// The entries of a stretch of a run that the average beat fits worse than usual throughout: the
+// median misfit of the entries within bentReach either side (all in the run) above bentFit times
+// the measurement's median, while those entries lie within bentSpread of the measurement's
+// median.
+std::vector<bool> bentStretchesOf(const std::vector<double>& rr,
+                                  const std::vector<IntervalEvidence>& evidence, const Runs& runs,
+                                  std::size_t n) {
+    std::vector<bool> bent(n, false);
+    const double usual = usualMisfit(evidence, n);
+    if (std::isnan(usual)) return bent;
+    const double typical = typicalOf(rr, n);
+    std::vector<double> misfits;
+    for (std::size_t i = 0; i < std::min(n, evidence.size()); ++i) {
+        const auto [from, to] = runs.around(i, Properties::bentReach);
+        if (to - from < 2 * Properties::bentReach + 1) continue;
+        const auto [lowest, highest] =
+            std::minmax_element(rr.begin() + static_cast<std::ptrdiff_t>(from),
+                                rr.begin() + static_cast<std::ptrdiff_t>(to));
+        if (!(*highest - *lowest < Properties::bentSpread * typical)) continue;
+        misfits.clear();
+        for (auto j = from; j < to; ++j)
+            misfits.push_back(j < evidence.size() ? misfit(evidence[j]) : 0);
+        bent[i] = median(misfits) > Properties::bentFit * usual;
+    }
+    return bent;
 }
 
 // Whether entry `i`'s colour swings as far as the colour watch calls a shift.
@@ -244,6 +276,30 @@ bool agreesWithKept(const std::vector<double>& rr, double mean, std::size_t i, c
         std::sqrt(squares / static_cast<double>(count - 1) / static_cast<double>(count));
     return std::abs(mean - kept) <=
            std::max(Properties::meanAgreement * mean, Properties::meanErrors * standardError);
+}
+
+// The entries within endedReach of a stretch that swings as far as the colour watch calls a shift
+// and ends where the detectors were started again (at its next entry or the one after): a shift
+// of two spans or more that the watch saw end.
+std::vector<bool> endedShiftsOf(const std::vector<IntervalEvidence>& evidence, std::size_t n) {
+    const auto m = std::min(n, evidence.size());
+    std::vector<bool> ended(n, false);
+    for (std::size_t i = 0; i < m;) {
+        if (!swingsAsShift(evidence, i)) {
+            ++i;
+            continue;
+        }
+        auto end = i + 1;
+        while (end < m && swingsAsShift(evidence, end)) ++end;
+        const bool restartsAfter = (end < m && evidence[end].restarted) ||
+                                   (end + 1 < m && evidence[end + 1].restarted);
+        for (auto k = i - std::min(i, Properties::endedReach);
+             restartsAfter && k < std::min(m, end + Properties::endedReach); ++k) {
+            ended[k] = true;
+        }
+        i = end;
+    }
+    return ended;
 }
 
 // The swing above which an entry's colour swings more than usual: raisedSwing, or, where the
@@ -333,20 +389,30 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // colour swings more than usual, or that the average beat fits poorly, is one too. The poor
     // fits side by side and the beat out of place count only where no phone's wander raises the
     // swing: in a wander the spans that swing most are the wander's own, and its beats are bent
-    // more often.
+    // more often. Not around a shift the colour watch saw end, though: a finger that shifts for a
+    // good part of the measurement raises its swing as a wander does, and the beats it bent would
+    // all be excused.
+    // A stretch whose beats the average beat fits worse than usual throughout, at a steady
+    // rhythm, with no phone's wander, is a shift too: one that bends each beat a little, too
+    // little for the colour, for a poor fit alone or for the far test, moves their times by
+    // tens of ms (bentStretchesOf).
     const auto farBefore = farFromNeighbours(rrIntervals, widened(seen), runs);
     const auto poor = poorFitsOf(evidence, n);
     const auto spikes = spikesOf(rrIntervals, runs, n);
     const double raisedSwing = raisedSwingOf(evidence, n);
-    const bool wandering = raisedSwing != Properties::raisedSwing;
+    const auto endedShift = endedShiftsOf(evidence, n);
+    std::vector<bool> wandering(n, raisedSwing != Properties::raisedSwing);
+    for (std::size_t i = 0; i < n; ++i)
+        wandering[i] = wandering[i] && !endedShift[i];
     const auto poorFits = poorFitsTogether(evidence, poor, runs);
+    const auto bent = bentStretchesOf(rrIntervals, evidence, runs, n);
     for (std::size_t i = 0; i < n; ++i) {
         const auto e = at(i);
         const bool raised = e.swing > raisedSwing;
-        const bool spike = spikes[i] && !wandering;
+        const bool spike = spikes[i] && !wandering[i];
         seen[i] = seen[i] || ((farBefore[i] || spike || e.dropped > 0) && raised) ||
                   (spike && poor[i]) || (e.dropped > 0 && e.restarted) ||
-                  (poorFits[i] && !wandering);
+                  ((poorFits[i] || bent[i]) && !wandering[i]);
     }
     // Means that hold a lost stretch of beats, out of rhythm against the measurement's means: no
     // pulse's rate over ten seconds halves or doubles against the rest of a minute or two, while
@@ -369,7 +435,7 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     const auto farAround = farFromNeighbours(rrIntervals, widened(seen), whole, n);
     std::vector<bool> shownByBeats(n, false);
     for (std::size_t i = 0; i < n; ++i)
-        shownByBeats[i] = wandering ? farAround[i] && farBefore[i] : farAround[i] || poor[i];
+        shownByBeats[i] = wandering[i] ? farAround[i] && farBefore[i] : farAround[i] || poor[i];
     markShiftingSwings(evidence, shownByBeats, runs, seen);
     auto spoiled = widened(seen);
     markSettling(rrIntervals, runs, spoiled);

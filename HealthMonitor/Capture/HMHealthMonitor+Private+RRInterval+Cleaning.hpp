@@ -34,10 +34,12 @@
 //   times its run's usual step while the colour swings more than usual or its beats fit poorly,
 //   with no phone's wander (a beat out of place that a varied pulse's spread hides from the far
 //   test: spikesOf),
-//   one with a lost beat right after the detectors started again, or two entries side by side
-//   whose beats fit poorly while the colour swings more than raisedSwing at either, with no
-//   phone's wander, count as ones the capture spoiled too: a weak shift shows itself so (clean,
-//   poorFitsTogether);
+//   one with a lost beat right after the detectors started again, two entries side by side
+//   whose beats fit poorly while the colour swings more than raisedSwing at either, or a stretch
+//   of a steady rhythm whose beats all fit worse than usual (bentStretchesOf), with no phone's
+//   wander, count as ones the capture spoiled too: a weak shift shows itself so (clean,
+//   poorFitsTogether); within endedReach of a swing the colour watch saw end with the detectors
+//   started again there is no wander's excuse (endedShiftsOf);
 // - a shift spoils the shiftEdges entries either side of it in its run (its edges reach the
 //   periods that border it) and, where it ends its run, the first shiftEdges of the next one (the
 //   finger settling while the detectors, started again, fill their rings), and the means after it
@@ -132,6 +134,21 @@ struct IntervalPass {
         // (Six: one entry in twenty of a real fingertip's passes it alone; two side by side in a
         // raised swing came in about one 120-s measurement in eight.)
         static constexpr double poorFit = 6;
+        // A stretch of bentReach entries either side of one whose median misfit lies above
+        // bentFit times the measurement's median, its entries all within bentSpread of the
+        // measurement's median, is bent by a shift (bentStretchesOf). A real fingertip's beats
+        // fit worse for a while where the rhythm varies much (each beat's shape then changes
+        // with the beats around it): not where it is steady. (Three: the median of a clean
+        // fingertip's eleven entries lies above it in about one 60-s window in 150, a 20-s
+        // shift of 2 levels over a jittered pulse lifts it to 3 to 4.5.)
+        static constexpr std::size_t bentReach = 5;
+        static constexpr double bentFit = 3;
+        static constexpr double bentSpread = 0.1;
+        // Entries this near a stretch that swings as the colour watch calls a shift and ended
+        // with the detectors started again are judged as a still fingertip's are, whatever the
+        // measurement's wander (endedShiftsOf): such a stretch with its swelling and fading
+        // edges is a shift, not a wander.
+        static constexpr std::size_t endedReach = 4;
         // A measurement is refused when more than this share of its entries is left out, or
         // fewer than leastKept remain. Each entry left out is left out for its own signs, so
         // what is kept is the clean part: a phone's wander of ten times the pulse leaves out 40

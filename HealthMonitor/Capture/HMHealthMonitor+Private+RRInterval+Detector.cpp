@@ -357,7 +357,9 @@ void DetectorService::reset(bool withHueFilterReset) {
 
 void DetectorService::restart() {
     std::lock_guard lock(mutex_);
+    const double cadence = cadence_;
     resetLocked(false);
+    cadence_ = cadence;
     // The warm-up counts as done; the first fall still waits for firstFallFrames, as after one.
     beat_.validFrameCounter = bufferValidFrameCount(type_);
 }
@@ -378,6 +380,7 @@ void DetectorService::resetLocked(bool withHueFilterReset) {
     average_ = {};
     timerRunning_ = false;
     timerGeneration_ += 1;
+    cadence_ = NAN;
 }
 
 double DetectorService::periodValue() const {
@@ -403,7 +406,13 @@ std::vector<double> DetectorService::periodTimes() const {
 void DetectorService::startTimerLocked() {
     timerRunning_ = true;
     timerGeneration_ += 1;
-    const double deadline = Foundation::currentMediaTime() + duration(type_) / 1000.0;
+    // A report due a whole period on, or the next one at the cadence of the reports before a
+    // restart.
+    const double now = Foundation::currentMediaTime();
+    const double every = duration(type_) / 1000.0;
+    const double deadline =
+        std::isnan(cadence_) ? now + every
+                             : cadence_ + every * std::max(1.0, std::ceil((now - cadence_) / every));
     const auto generation = timerGeneration_;
     Foundation::DispatchQueue::main().asyncAfter(Foundation::DispatchTime{deadline},
                                                  [weak = weak_from_this(), generation, deadline] {
@@ -419,6 +428,7 @@ void DetectorService::fire(std::uint64_t generation, double deadline) {
     {
         std::lock_guard lock(mutex_);
         if (!timerRunning_ || generation != timerGeneration_) return;
+        cadence_ = deadline;
         // The next firing keeps the timer's own cadence, whatever delayed this one.
         const double next = deadline + duration(type_) / 1000.0;
         Foundation::DispatchQueue::main().asyncAfter(Foundation::DispatchTime{next},

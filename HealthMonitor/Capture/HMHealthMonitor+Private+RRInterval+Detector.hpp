@@ -146,7 +146,11 @@ public:
     void reset(bool withHueFilterReset);
     // As reset(false), but the detector searches from the next value on: for a filter that ran
     // on without a break, whose start-up the warm-up waits out has long died down (a finger
-    // shift has ended: the frames before it are dropped, not the filter's settling).
+    // shift has ended: the frames before it are dropped, not the filter's settling). Its reports
+    // keep the cadence they had: each takes the latest period at the same moments of the beats'
+    // rhythm as before, where reports started anew with the first period after the restart would
+    // take other beats than an unbroken measurement does, and a rhythm that varies with the
+    // breathing is sampled by them at another phase of it.
     void restart();
 
     // How regularly the filtered signal repeats at the mean recent period (its correlation at that
@@ -259,6 +263,7 @@ private:
     AverageBeat average_;
     bool timerRunning_ = false;
     std::uint64_t timerGeneration_ = 0; // a firing of an older generation does nothing
+    double cadence_ = NAN;              // the latest report's deadline (NaN: none since a reset)
     double period_ = 0;
     std::function<void(const Peak&)> peakHandler_;
     std::function<void()> processingHandler_;

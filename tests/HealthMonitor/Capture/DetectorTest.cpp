@@ -238,13 +238,17 @@ TEST_F(DetectorTest, ResetStopsReportsAndKeepsTheLastPeriod) {
 
 // restart() leaves the detector as reset(false) does but searching at once: on a pulse that runs
 // on, its first report comes about the warm-up sooner (70 frames, 2.3 s, for the large detector;
-// 30 frames, 1 s, for the short one, less a beat either way), and it reads the same rate.
+// 30 frames, 1 s, for the short one, less a beat either way), and it reads the same rate. Its
+// reports keep the cadence of those before the restart (each a whole number of report periods
+// after the last of them), so that they take the latest period at the same moments of the beats.
 TEST_F(DetectorTest, RestartSearchesAtOnceWhereResetWarmsUp) {
     struct Case {
         DetectorBuffer buffer;
         double sooner; // s, at least
+        double every;  // s, between reports
     };
-    for (const auto& c : {Case{DetectorBuffer::large, 1.5}, Case{DetectorBuffer::short_, 0.2}}) {
+    for (const auto& c :
+         {Case{DetectorBuffer::large, 1.5, 1.0}, Case{DetectorBuffer::short_, 0.2, 0.3}}) {
         SCOPED_TRACE(c.buffer == DetectorBuffer::large ? "large" : "short");
         std::vector<Report> restartedReports, resetReports;
         const auto detector = [](std::vector<Report>& into, DetectorBuffer buffer) {
@@ -272,6 +276,9 @@ TEST_F(DetectorTest, RestartSearchesAtOnceWhereResetWarmsUp) {
         feedBoth(15, false);
         ASSERT_FALSE(restartedReports.empty());
         const double period = restarted->periodValue();
+        const double lastReport = restartedReports.back().time;
+        // Half a report period after the last report, off its cadence.
+        Foundation::RunLoop::main().advance(c.every / 2);
         restarted->restart();
         reset->reset(false);
         const double at = Foundation::currentMediaTime();
@@ -286,6 +293,10 @@ TEST_F(DetectorTest, RestartSearchesAtOnceWhereResetWarmsUp) {
         ASSERT_FALSE(resetReports.empty());
         EXPECT_LE(restartedReports.front().time - at, resetReports.front().time - at - c.sooner);
         EXPECT_NEAR(restartedReports.back().peak.bpm, 72.0, 1.0);
+        for (const auto& report : restartedReports) {
+            const double periods = (report.time - lastReport) / c.every;
+            EXPECT_NEAR(periods, std::round(periods), 1e-6) << report.time;
+        }
         restarted->reset(true);
         reset->reset(true);
     }

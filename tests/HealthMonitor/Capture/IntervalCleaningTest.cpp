@@ -75,6 +75,16 @@ std::map<std::size_t, IntervalEvidence> shiftThenRestart() {
     return {{20, shift()}, {21, shift()}, {22, shift()}, {23, shift()}, {24, restart()}};
 }
 
+// Entries `from` to `to` whose beats the average beat fits at 0.98 (4 % of their power left) in a
+// swing of `swing`.
+std::map<std::size_t, IntervalEvidence> bentBeats(std::size_t from, std::size_t to,
+                                                  double swing = 1.0) {
+    std::map<std::size_t, IntervalEvidence> evidence;
+    for (auto i = from; i <= to; ++i) evidence[i] = fitted(swing, 0.98);
+    return evidence;
+}
+std::map<std::size_t, IntervalEvidence> bentStretch(double swing) { return bentBeats(20, 33, swing); }
+
 std::set<std::size_t> range(std::size_t from, std::size_t to) {
     std::set<std::size_t> entries;
     for (auto i = from; i <= to; ++i) entries.insert(i);
@@ -261,6 +271,28 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
          {1.0, 1.45}, jitteredMeans},
         // The stretch and two entries either side, and the means of the ten seconds after it.
         {"a stretch of lost beats", lostStretch, {}, range(38, 55), 1, {1.0}, lostStretchMeans},
+        // Fourteen seconds of beats the average beat fits worse than usual (4 % of their power
+        // left against the usual 1 %: no poor fit) at a steady rhythm, with the colour still: a
+        // shift that bends each beat a little. Its edges reach 35, and from 40 on five of the ten
+        // entries up to a mean are kept. At a rhythm that varies by more than a tenth of its
+        // period within eleven seconds (a breathing one: 740 to 860 ms) the beats' shapes vary
+        // with it, and in a phone's wander the beats are bent more often.
+        {"a stretch of bent beats", steady(60), bentStretch(1.0), range(18, 39), 0.995},
+        {"a stretch of bent beats at a rhythm that varies much", breathing, bentStretch(1.0), {},
+         0.995},
+        {"a stretch of bent beats in a phone's wander", steady(60), bentStretch(1.0), {}, 0.995,
+         {1.0, 1.45}},
+        {"a few bent beats", steady(60), bentBeats(20, 24), {}, 0.995},
+        // In a phone's wander, poor fits side by side beside a swing that the colour watch saw end
+        // (the detectors started again right after it) are a shift's: the wander's own swings do
+        // not end so. The two entries after the restart are its fading edge.
+        {"two poor fits in a phone's wander beside a shift that ended", steady(40),
+         {{20, fitted(1.3, 0.9)}, {21, fitted(1.0, 0.9)}, {22, swinging()}, {23, swinging()},
+          {24, restart()}},
+         range(18, 25), 0.99, {1.0, 1.45}},
+        {"two poor fits in a phone's wander beside a swing that did not end so", steady(40),
+         {{20, fitted(1.3, 0.9)}, {21, fitted(1.0, 0.9)}, {22, swinging()}, {23, swinging()}}, {},
+         0.99, {1.0, 1.45}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
