@@ -138,9 +138,10 @@ struct IntervalPass {
         // bentFit times the measurement's median, its entries all within bentSpread of the
         // measurement's median, is bent by a shift (bentStretchesOf). A real fingertip's beats
         // fit worse for a while where the rhythm varies much (each beat's shape then changes
-        // with the beats around it): not where it is steady. (Three: the median of a clean
-        // fingertip's eleven entries lies above it in about one 60-s window in 150, a 20-s
-        // shift of 2 levels over a jittered pulse lifts it to 3 to 4.5.)
+        // with the beats around it): not where it is steady. (Three: the median of eleven
+        // steady entries lies above it in about one 60-s window in 150 of real fingertips and
+        // generated pulses without a shift, and a 20-s shift of 2 levels over a jittered pulse
+        // lifts it to 3 to 4.4.)
         static constexpr std::size_t bentReach = 5;
         static constexpr double bentFit = 3;
         static constexpr double bentSpread = 0.1;
