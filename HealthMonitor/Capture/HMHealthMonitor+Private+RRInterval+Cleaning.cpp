@@ -291,8 +291,8 @@ std::vector<bool> endedShiftsOf(const std::vector<IntervalEvidence>& evidence, s
         }
         auto end = i + 1;
         while (end < m && swingsAsShift(evidence, end)) ++end;
-        const bool restartsAfter = (end < m && evidence[end].restarted) ||
-                                   (end + 1 < m && evidence[end + 1].restarted);
+        const bool restartsAfter =
+            (end < m && evidence[end].restarted) || (end + 1 < m && evidence[end + 1].restarted);
         for (auto k = i - std::min(i, Properties::endedReach);
              restartsAfter && k < std::min(m, end + Properties::endedReach); ++k) {
             ended[k] = true;

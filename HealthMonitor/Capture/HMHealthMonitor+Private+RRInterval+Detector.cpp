@@ -411,8 +411,9 @@ void DetectorService::startTimerLocked() {
     const double now = Foundation::currentMediaTime();
     const double every = duration(type_) / 1000.0;
     const double deadline =
-        std::isnan(cadence_) ? now + every
-                             : cadence_ + every * std::max(1.0, std::ceil((now - cadence_) / every));
+        std::isnan(cadence_)
+            ? now + every
+            : cadence_ + every * std::max(1.0, std::ceil((now - cadence_) / every));
     const auto generation = timerGeneration_;
     Foundation::DispatchQueue::main().asyncAfter(Foundation::DispatchTime{deadline},
                                                  [weak = weak_from_this(), generation, deadline] {

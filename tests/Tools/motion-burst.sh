@@ -67,5 +67,16 @@ case_ weak-short-shifts-on-a-breathing-pulse "--bpm 60 --variability 40 --seed 1
 # pulse's for a few seconds): once it has ended, its beats are timed between frames again, not at
 # whole frames for the rest of the measurement (RMSSD 10.5 ms against 6.9 when they were).
 case_ detectors-started-again-missing-beats "--bpm 110 --jitter 20 --seed 1" "--motion-burst 30:50 --motion-size 6"
+# A shift of 2 levels (a quarter of the pulse's height) that bends every beat a little for 20 s,
+# the colour hardly swinging: the stretch the average beat fits worse throughout is left out
+# (RMSSD 15.2 ms against 12.7 when it was kept).
+case_ bent-beats-of-a-jittered-pulse "--bpm 75 --jitter 8 --seed 1" "--motion-burst 30:50 --motion-size 2"
+# Shifts for 40 s of 120 raise the swings as a phone's wander does; the beats they bent are not
+# excused as a wander's (RMSSD 43.9 ms against 11.2 when they were).
+case_ long-shifts-on-a-breathing-pulse "--bpm 60 --variability 40 --seed 4" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 6"
+# Detectors started again after a shift report at the cadence they had, so each second's
+# interval is taken at the same moment of the breathing's rhythm (RMSSD 9.9 ms against 7.6 when
+# the reports started anew).
+case_ reports-keep-their-cadence-after-a-shift "--bpm 90 --variability 30 --seed 4" "--motion-burst 30:40 --motion-size 6"
 
 test "$failures" -eq 0 || { echo "$failures failed"; exit 1; }
