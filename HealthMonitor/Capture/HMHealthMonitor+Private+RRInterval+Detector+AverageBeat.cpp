@@ -392,7 +392,8 @@ double AverageBeat::templateUpstroke(const RecentFrames& frames, double centre, 
 }
 
 AverageBeat::BeatShift AverageBeat::shift(const RecentFrames& frames, double beat, double expected,
-                                          double step, const BeatShift& beforeLast) const {
+                                          double step, const BeatShift& beforeLast,
+                                          double beforeLastBeat, bool steady) const {
     if (!(expected > 0)) return {};
     BeatShift shift;
     // Once a few upstrokes are known, this one is looked for near their place only: a pulse may
@@ -425,9 +426,33 @@ AverageBeat::BeatShift AverageBeat::shift(const RecentFrames& frames, double bea
     // over many frames has no one steepest place (a sine's), and there the values' own noise
     // tells whether it stands clear at all.
     bool sharp = false;
-    const Rises rises = risesNear(frames, beat + offset, expected, reach);
+    Rises rises = risesNear(frames, beat + offset, expected, reach);
     double wide = NAN;
     double rise = rises.upstroke(NAN, false, &sharp, &wide);
+    // No rise stands clear near the rough time, the beat before was bent and the rhythm is
+    // steady: a finger shift bends the beats and moves the resonator's crossings with them, by up
+    // to a sixth of a period at a slow pulse (beyond the reach), while the rhythm still holds.
+    // The upstroke is looked for where the rhythm puts it. (Not where the rhythm varies much: a
+    // real series' beats lie far from that place, and another rise would be found there.)
+    const double usualShare =
+        Detection::recentMedian<Properties::upstrokeCount>(unexplained_, unexplainedIndex_);
+    const bool bentBefore = beforeLast.unexplained > Properties::bentBefore * usualShare;
+    if (std::isnan(rise) && std::isnan(wide) && steady && bentBefore &&
+        known >= Properties::upstrokesToNarrow && !std::isnan(beforeLast.upstroke)) {
+        const double predicted = beforeLastBeat + beforeLast.upstroke + expected;
+        if (std::abs(predicted - (beat + offset)) > Properties::rhythmSearchShare * reach) {
+            bool sharpThere = false;
+            double wideThere = NAN;
+            const Rises there = risesNear(frames, predicted, expected, reach);
+            const double riseThere = there.upstroke(NAN, false, &sharpThere, &wideThere);
+            if (!std::isnan(riseThere) || !std::isnan(wideThere)) {
+                rises = there;
+                rise = riseThere;
+                wide = wideThere;
+                sharp = sharpThere;
+            }
+        }
+    }
     double noise = NAN;
     const bool broad = grid_.rise >= Properties::templateBroadFrames * 4 * grid_.step;
     double unexplained = NAN;

@@ -41,9 +41,12 @@ public:
     // The median of the last upstrokes' distances from their beats' rough times; 0 without any.
     [[nodiscard]] double upstrokeOffset() const;
     // How far the beat at `beat` is moved to be timed, at the expected period `expected` (none
-    // without one), `step` the latest frame step and `beforeLast` the beat before's shift.
+    // without one), `step` the latest frame step, `beforeLast` the beat before's shift and
+    // `beforeLastBeat` its rough time (NaN: none); `steady`: the last periods span less than
+    // steadySpan of the expected one.
     [[nodiscard]] BeatShift shift(const RecentFrames& frames, double beat, double expected,
-                                  double step, const BeatShift& beforeLast) const;
+                                  double step, const BeatShift& beforeLast, double beforeLastBeat,
+                                  bool steady) const;
     // Takes in the beat at `beat` timed by `shift`: its share of power left unexplained, and
     // where its upstroke was found, its upstroke and its values into the average.
     void learn(const RecentFrames& frames, const BeatShift& shift, double beat, double expected,

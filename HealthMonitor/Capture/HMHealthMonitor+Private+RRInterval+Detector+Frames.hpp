@@ -89,6 +89,15 @@ struct DetectorProperties {
     static constexpr double upstrokeReach = 0.125;
     static constexpr double upstrokeReachFrames = 4;
     static constexpr double clearRise = 3;
+    // Where no rise stands clear there, the beat before was bent (the average beat left
+    // bentBefore times its usual share of that beat's power unexplained) and the last periods
+    // span less than steadySpan of the expected one, a finger shift may have moved the rough
+    // time with the beats: the upstroke is looked for within the same reach of the place the
+    // rhythm gives it (the beat before's upstroke and the expected period on), where that lies
+    // rhythmSearchShare of the reach or more from the first place.
+    static constexpr double bentBefore = 1.5;
+    static constexpr double steadySpan = 0.2;
+    static constexpr double rhythmSearchShare = 0.5;
     // A rise this many times clear of the noise in the differences over one frame either
     // side is timed by them (frame noise hardly moves them); a noisier one by the average
     // beat or the differences over two frames as well.

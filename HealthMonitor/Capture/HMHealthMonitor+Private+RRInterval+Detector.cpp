@@ -197,8 +197,11 @@ void DetectorService::noteExcursionLocked(double e) {
 void DetectorService::timeLastBeatLocked() {
     beat_.timeBeatAt = NAN;
     const double expected = expectedPeriodLocked();
-    beat_.shift =
-        average_.shift(frames_, beat_.periodStart, expected, beat_.step, beat_.beforeLastShift);
+    const auto [shortest, longest] = std::minmax_element(beat_.recent.begin(), beat_.recent.end());
+    const bool steady =
+        expected > 0 && *shortest > 0 && *longest - *shortest < Properties::steadySpan * expected;
+    beat_.shift = average_.shift(frames_, beat_.periodStart, expected, beat_.step,
+                                 beat_.beforeLastShift, beat_.beforeLast, steady);
     if (!std::isnan(beat_.shift.match) && !(signal_.regularity.worstMatch <= beat_.shift.match))
         signal_.regularity.worstMatch = beat_.shift.match;
     average_.learn(frames_, beat_.shift, beat_.periodStart, expected, beat_.step);

@@ -18,9 +18,11 @@ figures() {
 print(r["bpm"]["mean"], r["statistical"]["rmssd"], d["intervals"]["leftOut"])' "$1"
 }
 
-# case NAME BASE-OPTIONS BURST-OPTIONS
+# case NAME BASE-OPTIONS BURST-OPTIONS [timed]: with "timed", the shift's beats may all be timed
+# right and nothing left out.
 case_() {
-    name=$1 base=$2 burst=$3
+    name=$1 base=$2 burst=$3 least=1
+    [ "${4:-}" = timed ] && least=0
     "$program" generate-recording "$name-clean.mkv" --seconds 120 --size 48x36 $base > /dev/null 2>&1
     "$program" generate-recording "$name.mkv" --seconds 120 --size 48x36 $base $burst > /dev/null 2>&1
     "$program" --sandbox "$name-box" measure "$name-clean.mkv" --no-save --json > clean.json 2> /dev/null ||
@@ -36,9 +38,9 @@ case_() {
     fi
     [ "$status" -eq 0 ] || { echo "FAIL $name: exit $status"; failures=$((failures + 1)); return; }
     set -- $(figures clean.json) $(figures burst.json)
-    python3 -c 'import sys; b0,r0,_,b,r,left=map(float,sys.argv[1:])
-ok = abs(b-b0) <= 1 and (abs(r-r0) <= 1.5 or abs(r-r0) <= 0.15*r0) and left > 0
-sys.exit(0 if ok else 1)' "$@" ||
+    python3 -c 'import sys; b0,r0,_,b,r,left,least=map(float,sys.argv[1:])
+ok = abs(b-b0) <= 1 and (abs(r-r0) <= 1.5 or abs(r-r0) <= 0.15*r0) and left >= least
+sys.exit(0 if ok else 1)' "$@" "$least" ||
         { echo "FAIL $name: clean $1 bpm, RMSSD $2; with the shift $4 bpm, RMSSD $5, $6 left out"; failures=$((failures + 1)); }
     # The history says how many too: the CSV's last two columns, the table's last.
     set -- $(python3 -c 'import json,sys; i=json.load(open(sys.argv[1]))["intervals"]
@@ -74,6 +76,10 @@ case_ bent-beats-of-a-jittered-pulse "--bpm 75 --jitter 8 --seed 1" "--motion-bu
 # Shifts for 40 s of 120 raise the swings as a phone's wander does; the beats they bent are not
 # excused as a wander's (RMSSD 43.9 ms against 11.2 when they were).
 case_ long-shifts-on-a-breathing-pulse "--bpm 60 --variability 40 --seed 4" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 6"
+# A short shift of 2 levels moves the resonator's crossing by a sixth of a beat, beyond where the
+# upstroke is looked for: it is looked for where the rhythm puts it, and nothing need be left out
+# (RMSSD 14.5 ms against 11.0 when the fundamental fitted around the crossing placed the beat).
+case_ crossing-moved-by-a-weak-shift "--bpm 60 --variability 40 --seed 1" "--motion-burst 30:35 --motion-size 2" timed
 # Detectors started again after a shift report at the cadence they had, so each second's
 # interval is taken at the same moment of the breathing's rhythm (RMSSD 9.9 ms against 7.6 when
 # the reports started anew).
