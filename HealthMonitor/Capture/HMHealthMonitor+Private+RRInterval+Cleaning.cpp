@@ -151,10 +151,11 @@ double usualMisfit(const std::vector<IntervalEvidence>& evidence, std::size_t n)
     return misfits.empty() ? NAN : median(misfits);
 }
 
-// The entries whose beats fit poorly: their misfit above poorFit times the measurement's median.
-std::vector<bool> poorFitsOf(const std::vector<IntervalEvidence>& evidence, std::size_t n) {
+// The entries whose beats fit poorly: their misfit above poorFit times the measurement's median
+// `usual` (usualMisfit).
+std::vector<bool> poorFitsOf(const std::vector<IntervalEvidence>& evidence, std::size_t n,
+                             double usual) {
     std::vector<bool> poor(n, false);
-    const double usual = usualMisfit(evidence, n);
     for (std::size_t i = 0; i < std::min(n, evidence.size()) && !std::isnan(usual); ++i)
         poor[i] = misfit(evidence[i]) > Properties::poorFit * usual;
     return poor;
@@ -168,15 +169,13 @@ double typicalOf(const std::vector<double>& values, std::size_t n) {
 
 // The entries of a stretch of a run that the average beat fits worse than usual throughout: the
 // median misfit of the entries within bentReach either side (all in the run) above bentFit times
-// the measurement's median, while those entries lie within bentSpread of the measurement's
-// median.
+// the measurement's median misfit `usual`, while those entries span less than bentSpread of the
+// measurement's median interval `typical`.
 std::vector<bool> bentStretchesOf(const std::vector<double>& rr,
                                   const std::vector<IntervalEvidence>& evidence, const Runs& runs,
-                                  std::size_t n) {
+                                  std::size_t n, double usual, double typical) {
     std::vector<bool> bent(n, false);
-    const double usual = usualMisfit(evidence, n);
     if (std::isnan(usual)) return bent;
-    const double typical = typicalOf(rr, n);
     std::vector<double> misfits;
     for (std::size_t i = 0; i < std::min(n, evidence.size()); ++i) {
         const auto [from, to] = runs.around(i, Properties::bentReach);
@@ -198,12 +197,20 @@ bool swingsAsShift(const std::vector<IntervalEvidence>& evidence, std::size_t i)
     return i < evidence.size() && evidence[i].swing > ColourWatch::Properties::shiftingRatio;
 }
 
-// The first `n` of `values` that lie below lostShort or above lostLong times their median: half
-// a period or one and a half of it, with the spread a resting pulse shows within a minute between.
-std::vector<bool> outOfRhythm(const std::vector<double>& values, std::size_t n) {
+// The end of the stretch of entries that swing so from entry `i` (one that does) on, before
+// `limit`.
+std::size_t swingEnd(const std::vector<IntervalEvidence>& evidence, std::size_t i,
+                     std::size_t limit) {
+    auto end = i + 1;
+    while (end < limit && swingsAsShift(evidence, end)) ++end;
+    return end;
+}
+
+// The first `n` of `values` that lie below lostShort or above lostLong times `typical`, their
+// median: half a period or one and a half of it, with the spread a resting pulse shows within a
+// minute between.
+std::vector<bool> outOfRhythm(const std::vector<double>& values, std::size_t n, double typical) {
     std::vector<bool> out(n, false);
-    if (n == 0) return out;
-    const double typical = typicalOf(values, n);
     for (std::size_t i = 0; i < n; ++i)
         out[i] = values[i] < Properties::lostShort * typical ||
                  values[i] > Properties::lostLong * typical;
@@ -216,8 +223,8 @@ std::vector<bool> outOfRhythm(const std::vector<double>& values, std::size_t n) 
 // A few such entries are a real beat early or late (an ectopic beat), left out on their own as far
 // from their neighbours; many are a detector that no longer follows the beats, whose means of
 // recent periods hold them too.
-std::vector<bool> lostRhythm(const std::vector<double>& rr, std::size_t n) {
-    auto lost = outOfRhythm(rr, n);
+std::vector<bool> lostRhythm(const std::vector<double>& rr, std::size_t n, double typical) {
+    auto lost = outOfRhythm(rr, n, typical);
     const auto count = static_cast<std::size_t>(std::count(lost.begin(), lost.end(), true));
     if (!(static_cast<double>(count) > Properties::lostShare * static_cast<double>(n)))
         std::fill(lost.begin(), lost.end(), false);
@@ -230,10 +237,9 @@ std::vector<bool> lostRhythm(const std::vector<double>& rr, std::size_t n) {
 // wave as a beat for most of the measurement, and these are the pulse's own beats, or it skipped
 // every other beat for this long; the entries cannot tell which. (A shifting finger makes the
 // detector skip beats too, and its entries are left out for the shift.)
-std::size_t slowerRhythm(const std::vector<double>& rr, const std::vector<IntervalEvidence>& evidence,
-                         std::size_t n) {
-    if (n == 0) return 0;
-    const double typical = typicalOf(rr, n);
+std::size_t slowerRhythm(const std::vector<double>& rr,
+                         const std::vector<IntervalEvidence>& evidence, std::size_t n,
+                         double typical) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const bool still =
@@ -289,8 +295,7 @@ std::vector<bool> endedShiftsOf(const std::vector<IntervalEvidence>& evidence, s
             ++i;
             continue;
         }
-        auto end = i + 1;
-        while (end < m && swingsAsShift(evidence, end)) ++end;
+        const auto end = swingEnd(evidence, i, m);
         const bool restartsAfter =
             (end < m && evidence[end].restarted) || (end + 1 < m && evidence[end + 1].restarted);
         for (auto k = i - std::min(i, Properties::endedReach);
@@ -351,8 +356,7 @@ void markShiftingSwings(const std::vector<IntervalEvidence>& evidence,
             ++i;
             continue;
         }
-        auto end = i + 1;
-        while (end < runs.end[i] && swingsAsShift(evidence, end)) ++end;
+        const auto end = swingEnd(evidence, i, runs.end[i]);
         bool shown = false;
         for (auto j = i; j < end; ++j)
             shown = shown || seen[j] || evidence[j].dropped > 0 || shownBy[j];
@@ -377,7 +381,13 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // The capture's evidence, before widening: frames taken while the phone moved fast, a
     // colour swing beyond any a still fingertip shows, or a detector that had lost the rhythm.
     std::vector<bool> seen(n, false);
-    auto lost = lostRhythm(rrIntervals, n);
+    // The medians of the lists (NaN: empty) and the measurement's usual misfit of its beats.
+    const auto typicalIn = [&](const std::vector<double>& values) {
+        return n > 0 ? typicalOf(values, n) : NAN;
+    };
+    const double typical = typicalIn(rrIntervals);
+    const double usual = usualMisfit(evidence, n);
+    auto lost = lostRhythm(rrIntervals, n, typical);
     for (std::size_t i = 0; i < n; ++i)
         seen[i] = at(i).unseen > 0 || at(i).swing > Properties::shiftSwing || lost[i];
     // Weaker signs of a shift, each made of two that a clean measurement shows now and then
@@ -397,7 +407,7 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // little for the colour, for a poor fit alone or for the far test, moves their times by
     // tens of ms (bentStretchesOf).
     const auto farBefore = farFromNeighbours(rrIntervals, widened(seen), runs);
-    const auto poor = poorFitsOf(evidence, n);
+    const auto poor = poorFitsOf(evidence, n, usual);
     const auto spikes = spikesOf(rrIntervals, runs, n);
     const double raisedSwing = raisedSwingOf(evidence, n);
     const auto endedShift = endedShiftsOf(evidence, n);
@@ -405,7 +415,7 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     for (std::size_t i = 0; i < n; ++i)
         wandering[i] = wandering[i] && !endedShift[i];
     const auto poorFits = poorFitsTogether(evidence, poor, runs);
-    const auto bent = bentStretchesOf(rrIntervals, evidence, runs, n);
+    const auto bent = bentStretchesOf(rrIntervals, evidence, runs, n, usual, typical);
     for (std::size_t i = 0; i < n; ++i) {
         const auto e = at(i);
         const bool raised = e.swing > raisedSwing;
@@ -420,7 +430,7 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // them (too few such entries for lostRhythm, and each other's neighbours). The detector timed
     // false periods. Marked after the far test above, as the entries beside such a stretch are
     // judged against their own neighbours.
-    const auto lostMean = outOfRhythm(rrBpmIntervals, n);
+    const auto lostMean = outOfRhythm(rrBpmIntervals, n, typicalIn(rrBpmIntervals));
     for (std::size_t i = 0; i < n; ++i) {
         lost[i] = lost[i] || lostMean[i];
         seen[i] = seen[i] || lostMean[i];
@@ -481,7 +491,7 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
         result.rrBpmIntervals.push_back(rrBpmIntervals[i]);
     }
 
-    const auto slower = slowerRhythm(rrIntervals, evidence, n);
+    const auto slower = slowerRhythm(rrIntervals, evidence, n, typical);
     if (slower > 0) {
         char reason[160];
         std::snprintf(reason, sizeof reason,

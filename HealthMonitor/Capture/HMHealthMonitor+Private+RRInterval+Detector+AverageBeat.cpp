@@ -434,9 +434,10 @@ AverageBeat::BeatShift AverageBeat::shift(const RecentFrames& frames, double bea
     // to a sixth of a period at a slow pulse (beyond the reach), while the rhythm still holds.
     // The upstroke is looked for where the rhythm puts it. (Not where the rhythm varies much: a
     // real series' beats lie far from that place, and another rise would be found there.)
-    const double usualShare =
+    // The share of power the average beat usually leaves, over the last beats.
+    const double usual =
         Detection::recentMedian<Properties::upstrokeCount>(unexplained_, unexplainedIndex_);
-    const bool bentBefore = beforeLast.unexplained > Properties::bentBefore * usualShare;
+    const bool bentBefore = beforeLast.unexplained > Properties::bentBefore * usual;
     if (std::isnan(rise) && std::isnan(wide) && steady && bentBefore &&
         known >= Properties::upstrokesToNarrow && !std::isnan(beforeLast.upstroke)) {
         const double predicted = beforeLastBeat + beforeLast.upstroke + expected;
@@ -474,8 +475,6 @@ AverageBeat::BeatShift AverageBeat::shift(const RecentFrames& frames, double bea
     shift.sharp = sharp;
     // A beat the average explains far worse than the last ones is not of its shape (a beat cut
     // short, a flat cycle after it): its steepest frames place it, not the whole.
-    const double usual =
-        Detection::recentMedian<Properties::upstrokeCount>(unexplained_, unexplainedIndex_);
     const bool usualShape = !(unexplained > Properties::unusualShape * usual);
     if (!std::isnan(unexplained)) shift.unexplained = unexplained;
     if (!std::isnan(grid) && usualShape) {

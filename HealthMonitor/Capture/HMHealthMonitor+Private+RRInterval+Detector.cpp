@@ -356,13 +356,12 @@ void DetectorService::motion() {
 void DetectorService::reset(bool withHueFilterReset) {
     std::lock_guard lock(mutex_);
     resetLocked(withHueFilterReset);
+    cadence_ = NAN;
 }
 
 void DetectorService::restart() {
     std::lock_guard lock(mutex_);
-    const double cadence = cadence_;
     resetLocked(false);
-    cadence_ = cadence;
     // The warm-up counts as done; the first fall still waits for firstFallFrames, as after one.
     beat_.validFrameCounter = bufferValidFrameCount(type_);
 }
@@ -374,7 +373,8 @@ void DetectorService::resetLocked(bool withHueFilterReset) {
     periodTimes_.assign(size, 0.0);
     upVals_.assign(size, Properties::emptySlot);
     downVals_.assign(size, Properties::emptySlot);
-    // Every group of state starts again whole; the latest period and the handlers stay.
+    // Every group of state starts again whole; the latest period, the handlers and the reports'
+    // cadence stay (reset() forgets the cadence too).
     beat_ = {};
     signal_ = {};
     frames_ = {};
@@ -383,7 +383,6 @@ void DetectorService::resetLocked(bool withHueFilterReset) {
     average_ = {};
     timerRunning_ = false;
     timerGeneration_ += 1;
-    cadence_ = NAN;
 }
 
 double DetectorService::periodValue() const {
