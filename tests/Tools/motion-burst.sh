@@ -76,6 +76,10 @@ case_ bent-beats-of-a-jittered-pulse "--bpm 75 --jitter 8 --seed 1" "--motion-bu
 # Shifts for 40 s of 120 raise the swings as a phone's wander does; the beats they bent are not
 # excused as a wander's (RMSSD 43.9 ms against 11.2 when they were).
 case_ long-shifts-on-a-breathing-pulse "--bpm 60 --variability 40 --seed 4" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 6"
+# The same shifts on another breathing pulse bend five beats or more in a row each, beyond any
+# wander's own, though the measurement's swings rise as a wander's do: those beats are no wander's
+# either (RMSSD 36.6 ms against 11.0, nothing left out, when they were excused as one).
+case_ long-shifts-bending-rows-of-beats "--bpm 60 --variability 40 --seed 11" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 6"
 # A short shift of 2 levels moves the resonator's crossing by a sixth of a beat, beyond where the
 # upstroke is looked for: it is looked for where the rhythm puts it, and nothing need be left out
 # (RMSSD 14.5 ms against 11.0 when the fundamental fitted around the crossing placed the beat).

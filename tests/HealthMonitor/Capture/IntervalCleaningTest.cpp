@@ -85,6 +85,15 @@ std::map<std::size_t, IntervalEvidence> bentBeats(std::size_t from, std::size_t 
 }
 std::map<std::size_t, IntervalEvidence> bentStretch(double swing) { return bentBeats(20, 33, swing); }
 
+// Entries `from` to `to` whose beats the average beat fits poorly (a tenth of their power left)
+// in a swing of 1.3, but those in `unlaid`, which it was laid over none of.
+std::map<std::size_t, IntervalEvidence> poorRow(std::size_t from, std::size_t to,
+                                                const std::set<std::size_t>& unlaid) {
+    std::map<std::size_t, IntervalEvidence> evidence;
+    for (auto i = from; i <= to; ++i) evidence[i] = fitted(1.3, unlaid.count(i) ? 1 : 0.9);
+    return evidence;
+}
+
 std::set<std::size_t> range(std::size_t from, std::size_t to) {
     std::set<std::size_t> entries;
     for (auto i = from; i <= to; ++i) entries.insert(i);
@@ -293,6 +302,23 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {"two poor fits in a phone's wander beside a swing that did not end so", steady(40),
          {{20, fitted(1.3, 0.9)}, {21, fitted(1.0, 0.9)}, {22, swinging()}, {23, swinging()}}, {},
          0.99, {1.0, 1.45}},
+        // Five in a row, though, are a shift's, in a phone's wander too: the wander bends a beat
+        // here and there, a shift every beat it lies over. A beat the average beat was laid over
+        // none of (placed without it) does not break the row. Their edges reach 26 (27), and
+        // from 31 (32) on five of the ten entries up to a mean are kept.
+        {"five poor fits in a row in a phone's wander", steady(40), poorRow(20, 24, {}),
+         range(18, 30), 0.99, {1.0, 1.45}},
+        {"five poor fits in a row in a phone's wander, one beat between placed without the average",
+         steady(40), poorRow(20, 25, {22}), range(18, 31), 0.99, {1.0, 1.45}},
+        {"four poor fits in a row in a phone's wander", steady(40), poorRow(20, 23, {}), {}, 0.99,
+         {1.0, 1.45}},
+        {"five poor fits in a phone's wander, one beat between fitting well", steady(40),
+         [] {
+             auto row = poorRow(20, 25, {});
+             row[22] = fitted(1.3, 0.99);
+             return row;
+         }(),
+         {}, 0.99, {1.0, 1.45}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
