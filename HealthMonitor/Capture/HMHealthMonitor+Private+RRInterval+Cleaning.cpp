@@ -192,26 +192,28 @@ std::vector<bool> bentStretchesOf(const std::vector<double>& rr,
     return bent;
 }
 
-// The entries from the first to the last of poorRun or more poor fits in a row in a run, the
-// entries whose beats the average beat was laid over none of (misfit nil) between them not
-// breaking the row: a beat bent so that its upstroke stands clear of no other rise is placed
-// without the average.
+// The entries from the first to the last of poorRun or more in a row in a run whose beats fit
+// poorly (`poor`) or lie out of place between two in theirs (`spikes`), the entries whose beats
+// the average beat was laid over none of (misfit nil) between them not breaking the row: a beat
+// bent so that its upstroke stands clear of no other rise is placed without the average.
 std::vector<bool> poorRunsOf(const std::vector<IntervalEvidence>& evidence,
-                             const std::vector<bool>& poor, const Runs& runs) {
+                             const std::vector<bool>& poor, const std::vector<bool>& spikes,
+                             const Runs& runs) {
     const auto n = poor.size();
+    const auto bent = [&](std::size_t i) { return poor[i] || spikes[i]; };
     std::vector<bool> inRun(n, false);
     const auto unlaid = [&](std::size_t i) {
         return i < evidence.size() && misfit(evidence[i]) == 0;
     };
     for (std::size_t i = 0; i < n;) {
-        if (!poor[i]) {
+        if (!bent(i)) {
             ++i;
             continue;
         }
         std::size_t count = 0;
         auto last = i;
-        for (auto j = i; j < runs.end[i] && (poor[j] || unlaid(j)); ++j) {
-            if (!poor[j]) continue;
+        for (auto j = i; j < runs.end[i] && (bent(j) || unlaid(j)); ++j) {
+            if (!bent(j)) continue;
             count += 1;
             last = j;
         }
@@ -435,10 +437,11 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // rhythm, with no phone's wander, is a shift too: one that bends each beat a little, too
     // little for the colour, for a poor fit alone or for the far test, moves their times by
     // tens of ms (bentStretchesOf).
-    // In a phone's wander, poorRun poor fits in a row are a shift's all the same: the wander
-    // bends a beat here and there, a shift every beat it lies over, and two shifts of 20 s in a
-    // measurement of two minutes raise its swing as far as a wander does (poorRunsOf). (Without
-    // a wander, two side by side in a raised swing show it already.)
+    // In a phone's wander, poorRun beats in a row that fit poorly or lie out of place are a
+    // shift's all the same: the wander bends a beat here and there, a shift every beat it lies
+    // over, and two shifts of 20 s in a measurement of two minutes raise its swing as far as a
+    // wander does (poorRunsOf). (Without a wander, two poor fits side by side in a raised swing
+    // or one beat out of place show it already.)
     const auto farBefore = farFromNeighbours(rrIntervals, widened(seen), runs);
     const auto poor = poorFitsOf(evidence, n, usual);
     const auto spikes = spikesOf(rrIntervals, runs, n);
@@ -448,7 +451,7 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     for (std::size_t i = 0; i < n; ++i)
         wandering[i] = wandering[i] && !endedShift[i];
     const auto poorFits = poorFitsTogether(evidence, poor, runs);
-    const auto poorRuns = poorRunsOf(evidence, poor, runs);
+    const auto poorRuns = poorRunsOf(evidence, poor, spikes, runs);
     const auto bent = bentStretchesOf(rrIntervals, evidence, runs, n, usual, typical);
     for (std::size_t i = 0; i < n; ++i) {
         const auto e = at(i);

@@ -39,8 +39,8 @@
 //   of a steady rhythm whose beats all fit worse than usual (bentStretchesOf), with no phone's
 //   wander, count as ones the capture spoiled too: a weak shift shows itself so (clean,
 //   poorFitsTogether); within endedReach of a swing the colour watch saw end with the detectors
-//   started again there is no wander's excuse (endedShiftsOf), nor for poorRun poor fits in a
-//   row (poorRunsOf);
+//   started again there is no wander's excuse (endedShiftsOf), nor for poorRun beats in a row
+//   that fit poorly or lie out of place (poorRunsOf);
 // - a shift spoils the shiftEdges entries either side of it in its run (its edges reach the
 //   periods that border it) and, where it ends its run, the first shiftEdges of the next one (the
 //   finger settling while the detectors, started again, fill their rings), and the means after it
@@ -146,11 +146,12 @@ struct IntervalPass {
         static constexpr std::size_t bentReach = 5;
         static constexpr double bentFit = 3;
         static constexpr double bentSpread = 0.1;
-        // In a phone's wander this many poor fits in a row, with none between that fits well,
-        // are a shift (poorRunsOf). (Five: of the 480 one-minute windows of real and generated
-        // fingertips whose swing a phone's wander raises, 8 show a row so long; of 15 two-minute
-        // measurements that two shifts of 20 s and 4 to 6 levels raise so, 13 show rows of five
-        // to eleven.)
+        // In a phone's wander this many entries in a row whose beats fit poorly or lie out of
+        // place (spikesOf), with none between that fits well in its place, are a shift
+        // (poorRunsOf). (Five: of the 487 one-minute windows of real and generated fingertips
+        // whose swing a phone's wander raises, 9 show a row so long; of 32 two-minute
+        // measurements that two shifts of 20 s and 4 to 20 levels raise so, 28 show rows of five
+        // to twelve.)
         static constexpr std::size_t poorRun = 5;
         // Entries this near a stretch that swings as the colour watch calls a shift and ended
         // with the detectors started again are judged as a still fingertip's are, whatever the

@@ -80,6 +80,9 @@ case_ long-shifts-on-a-breathing-pulse "--bpm 60 --variability 40 --seed 4" "--m
 # wander's own, though the measurement's swings rise as a wander's do: those beats are no wander's
 # either (RMSSD 36.6 ms against 11.0, nothing left out, when they were excused as one).
 case_ long-shifts-bending-rows-of-beats "--bpm 60 --variability 40 --seed 11" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 6"
+# Over a jittered pulse, beats out of place stand in such a row beside the poor fits (RMSSD 29.5
+# ms against 18.1 when only poor fits made it up).
+case_ long-shifts-bending-and-moving-beats "--bpm 75 --jitter 40 --seed 7" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 4"
 # A short shift of 2 levels moves the resonator's crossing by a sixth of a beat, beyond where the
 # upstroke is looked for: it is looked for where the rhythm puts it, and nothing need be left out
 # (RMSSD 14.5 ms against 11.0 when the fundamental fitted around the crossing placed the beat).

@@ -312,6 +312,20 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
          steady(40), poorRow(20, 25, {22}), range(18, 31), 0.99, {1.0, 1.45}},
         {"four poor fits in a row in a phone's wander", steady(40), poorRow(20, 23, {}), {}, 0.99,
          {1.0, 1.45}},
+        // A beat out of place between two in theirs (830 ms, 30 ms from either) counts in the
+        // row as a poor fit does.
+        {"four poor fits and a beat out of place in a row in a phone's wander",
+         [] {
+             auto rr = steady(40);
+             rr[22] = 830;
+             return rr;
+         }(),
+         [] {
+             auto row = poorRow(20, 24, {});
+             row[22] = fitted(1.3, 0.99);
+             return row;
+         }(),
+         range(18, 30), 0.99, {1.0, 1.45}},
         {"five poor fits in a phone's wander, one beat between fitting well", steady(40),
          [] {
              auto row = poorRow(20, 25, {});
