@@ -200,20 +200,20 @@ std::vector<bool> poorRunsOf(const std::vector<IntervalEvidence>& evidence,
                              const std::vector<bool>& poor, const std::vector<bool>& spikes,
                              const Runs& runs) {
     const auto n = poor.size();
-    const auto bent = [&](std::size_t i) { return poor[i] || spikes[i]; };
+    const auto shows = [&](std::size_t i) { return poor[i] || spikes[i]; };
     std::vector<bool> inRun(n, false);
     const auto unlaid = [&](std::size_t i) {
         return i < evidence.size() && misfit(evidence[i]) == 0;
     };
     for (std::size_t i = 0; i < n;) {
-        if (!bent(i)) {
+        if (!shows(i)) {
             ++i;
             continue;
         }
         std::size_t count = 0;
         auto last = i;
-        for (auto j = i; j < runs.end[i] && (bent(j) || unlaid(j)); ++j) {
-            if (!bent(j)) continue;
+        for (auto j = i; j < runs.end[i] && (shows(j) || unlaid(j)); ++j) {
+            if (!shows(j)) continue;
             count += 1;
             last = j;
         }

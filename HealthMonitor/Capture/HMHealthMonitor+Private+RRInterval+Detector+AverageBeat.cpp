@@ -425,10 +425,18 @@ AverageBeat::BeatShift AverageBeat::shift(const RecentFrames& frames, double bea
     // must stand clear of, where it is less than the values' own second differences say; a rise
     // over many frames has no one steepest place (a sine's), and there the values' own noise
     // tells whether it stands clear at all.
-    bool sharp = false;
-    Rises rises = risesNear(frames, beat + offset, expected, reach);
-    double wide = NAN;
-    double rise = rises.upstroke(NAN, false, &sharp, &wide);
+    struct Search {
+        Rises rises;
+        double rise = NAN;
+        double wide = NAN;
+        bool sharp = false;
+    };
+    const auto searchAt = [&](double centre) {
+        Search found{risesNear(frames, centre, expected, reach)};
+        found.rise = found.rises.upstroke(NAN, false, &found.sharp, &found.wide);
+        return found;
+    };
+    Search found = searchAt(beat + offset);
     // No rise stands clear near the rough time, the beat before was bent and the rhythm is
     // steady: a finger shift bends the beats and moves the resonator's crossings with them, by up
     // to a sixth of a period at a slow pulse (beyond the reach), while the rhythm still holds.
@@ -438,22 +446,18 @@ AverageBeat::BeatShift AverageBeat::shift(const RecentFrames& frames, double bea
     const double usual =
         Detection::recentMedian<Properties::upstrokeCount>(unexplained_, unexplainedIndex_);
     const bool bentBefore = beforeLast.unexplained > Properties::bentBefore * usual;
-    if (std::isnan(rise) && std::isnan(wide) && steady && bentBefore &&
+    if (std::isnan(found.rise) && std::isnan(found.wide) && steady && bentBefore &&
         known >= Properties::upstrokesToNarrow && !std::isnan(beforeLast.upstroke)) {
         const double predicted = beforeLastBeat + beforeLast.upstroke + expected;
         if (std::abs(predicted - (beat + offset)) > Properties::rhythmSearchShare * reach) {
-            bool sharpThere = false;
-            double wideThere = NAN;
-            const Rises there = risesNear(frames, predicted, expected, reach);
-            const double riseThere = there.upstroke(NAN, false, &sharpThere, &wideThere);
-            if (!std::isnan(riseThere) || !std::isnan(wideThere)) {
-                rises = there;
-                rise = riseThere;
-                wide = wideThere;
-                sharp = sharpThere;
-            }
+            Search there = searchAt(predicted);
+            if (!std::isnan(there.rise) || !std::isnan(there.wide)) found = there;
         }
     }
+    const Rises& rises = found.rises;
+    double& rise = found.rise;
+    double& wide = found.wide;
+    bool& sharp = found.sharp;
     double noise = NAN;
     const bool broad = grid_.rise >= Properties::templateBroadFrames * 4 * grid_.step;
     double unexplained = NAN;
