@@ -82,6 +82,7 @@ void Collector::feed(double value, bool isHue, double time) {
     {
         std::lock_guard lock(mutex_);
         shiftEnded = colourWatch_.feed(v, time);
+        if (shiftEnded) colourWatch_.amend(evidence_);
         lastTime_ = time;
         if (shiftEnded) restarted_ = true;
     }

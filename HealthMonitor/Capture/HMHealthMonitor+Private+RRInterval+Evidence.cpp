@@ -88,6 +88,91 @@ void ColourWatch::closeWindow() {
     spans_.push_back(span);
     const double since = span.end - Properties::entryReach;
     std::erase_if(spans_, [&](const Span& s) { return s.end < since; });
+    if (firstJudged_) return;
+    first_.push_back({span.end, moved, shifting});
+    judgeFirstSpans();
+    if (first_.size() >= Properties::firstSpans) {
+        firstJudged_ = true;
+        first_.clear();
+        entryTimes_.clear();
+    }
+}
+
+void ColourWatch::judgeFirstSpans() {
+    if (first_.size() < 2 * Properties::leastUsualSpans) return;
+    std::vector<double> latest;
+    for (auto i = first_.size() / 2; i < first_.size(); ++i) {
+        if (!first_[i].shifting && std::isfinite(first_[i].moved)) latest.push_back(first_[i].moved);
+    }
+    if (latest.size() < Properties::leastUsualSpans) return;
+    const double usual = median(latest);
+    if (!(usual > 0)) return;
+    const auto shiftsNow = [&](const FirstSpan& s) {
+        return s.moved / usual > Properties::shiftingRatio;
+    };
+    // A stretch of leastShiftSpans spans or more that shift against this usual and have ended,
+    // that swings beyond firstShiftRatio, and whose end was not seen when it came: its last
+    // spans were not seen shifting, leastShiftSpans of them in a row (a shift seen in part
+    // started the detectors again while it went on).
+    // Where the stretch found began (s: its first span's first window) and its largest swing.
+    double from = 0, shiftPeak = 0;
+    for (std::size_t i = 0; i < first_.size() && shiftPeak == 0;) {
+        if (!shiftsNow(first_[i])) {
+            ++i;
+            continue;
+        }
+        auto end = i;
+        double peak = 0;
+        std::size_t inRow = 0; // spans in a row up to `end` seen shifting when they came
+        for (; end < first_.size() && shiftsNow(first_[end]); ++end) {
+            peak = std::max(peak, first_[end].moved / usual);
+            inRow = first_[end].shifting ? inRow + 1 : 0;
+        }
+        if (end < first_.size() && end - i >= Properties::leastShiftSpans &&
+            inRow < Properties::leastShiftSpans && peak > Properties::firstShiftRatio) {
+            from = first_[i].end - 2 * Properties::windowSeconds;
+            shiftPeak = peak;
+        }
+        i = end;
+    }
+    if (shiftPeak == 0) return;
+    // The usual and the state of the watch as though the first spans had been judged against
+    // it as they came.
+    usual_.clear();
+    shiftingSpans_ = 0;
+    calmSpans_ = 0;
+    for (const auto& s : first_) {
+        const bool shifting = shiftsNow(s);
+        if (!shifting && std::isfinite(s.moved)) usual_.push_back(s.moved);
+        shiftingSpans_ = shifting ? shiftingSpans_ + 1 : 0;
+        calmSpans_ = shifting ? 0 : calmSpans_ + 1;
+        shifting_ = shifting;
+    }
+    shiftSeen_ = calmSpans_ < Properties::calmSpans;
+    for (auto& span : spans_) {
+        for (const auto& s : first_) {
+            if (s.end == span.end) span.ratio = s.moved / usual;
+        }
+    }
+    amended_.clear();
+    for (const double time : entryTimes_) {
+        double swing = 0;
+        for (const auto& s : first_) {
+            if (s.end <= time && s.end >= time - Properties::entryReach)
+                swing = std::max(swing, s.moved / usual);
+        }
+        // The detectors ran on through the shift: what they timed since it began holds it.
+        if (time >= from) swing = std::max(swing, shiftPeak);
+        amended_.push_back(swing);
+    }
+    shiftEnded_ = true;
+    firstJudged_ = true;
+}
+
+void ColourWatch::amend(std::vector<IntervalEvidence>& evidence) {
+    for (std::size_t i = 0; i < std::min(evidence.size(), amended_.size()); ++i)
+        evidence[i].swing = amended_[i];
+    amended_.clear();
 }
 
 IntervalEvidence ColourWatch::entry(double time, std::int64_t dropped, bool restarted,
@@ -98,6 +183,7 @@ IntervalEvidence ColourWatch::entry(double time, std::int64_t dropped, bool rest
     evidence.match = std::isnan(match) ? 1 : match;
     evidence.unseen = unseen_;
     unseen_ = 0;
+    if (!firstJudged_) entryTimes_.push_back(time);
     for (const auto& span : spans_) {
         if (span.end >= time - Properties::entryReach)
             evidence.swing = std::max(evidence.swing, span.ratio);

@@ -17,6 +17,15 @@
 // spans lock to its four seconds, one span in two over a crest; started again after each, the
 // detectors never held a rhythm, and two minutes of a plain pulse gave one interval.
 //
+// The usual movement is learnt from the first spans unjudged, so a finger that shifts in the
+// first seconds would be learnt as the usual. Until the first spans are judged again, the
+// latest half of them tell the usual once more: a shift of two spans or more among them that
+// swings beyond any a still fingertip shows against it (a phone's wander grows and shrinks by
+// less) and whose end was not seen when it came is a shift all the same. The usual is learnt
+// again without it, the detectors are started again at once, and the swings of the entries timed
+// so far are set again: those timed since it began, by detectors that ran on through it, swing as
+// far as it does.
+//
 // One watch per collector, used under the collector's lock.
 
 #include <cmath>
@@ -65,11 +74,19 @@ public:
         // s: an entry's evidence covers the spans that ended so long before it (its latest period
         // is at most the detector's longest, 1.625 s, and ended before the entry).
         static constexpr double entryReach = 2.7;
+        // The first spans judged again (about 20 s), from twice leastUsualSpans on, against the
+        // usual of their latest half; and how far a shift among them swings over that usual.
+        static constexpr std::size_t firstSpans = 20;
+        static constexpr double firstShiftRatio = 2.5;
     };
 
     // One frame value (the collector's prepared value) taken at `time` (s). True when a shift
-    // has just ended with this frame's window: the detectors are to start again.
+    // has just ended with this frame's window, or one was found among the first spans: the
+    // detectors are to start again (and `amend` sets the entries' swings again).
     bool feed(double value, double time);
+    // Sets the swings of the entries so far (`evidence`, one per `entry`) again when the first
+    // spans were judged again since the last call.
+    void amend(std::vector<IntervalEvidence>& evidence);
     // The evidence of an entry closed at `time` with the detector's dropped beats and the worst
     // match of its average beat since the entry before (NaN: none); the frames taken with motion
     // since then are counted in.
@@ -87,7 +104,13 @@ private:
         double end = 0;
         double ratio = 0; // the span's movement over the usual one; 0: not judged
     };
+    struct FirstSpan {
+        double end = 0;
+        double moved = 0;
+        bool shifting = false; // as judged when it came
+    };
     void closeWindow();
+    void judgeFirstSpans();
 
     std::vector<double> values_;   // the current window's values and times
     std::vector<double> times_;
@@ -103,6 +126,10 @@ private:
     bool shiftSeen_ = false;        // a shift of leastShiftSpans since calmSpans calm ones
     bool shiftEnded_ = false;
     std::int64_t unseen_ = 0;
+    std::vector<FirstSpan> first_;   // the first spans, while they may be judged again
+    std::vector<double> entryTimes_; // the entries' times meanwhile
+    bool firstJudged_ = false;       // judged again, or firstSpans passed
+    std::vector<double> amended_;    // the entries' swings judged again, until amend
 };
 
 } // namespace HMHealthMonitor::Private::RRInterval

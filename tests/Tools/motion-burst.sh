@@ -91,5 +91,11 @@ case_ crossing-moved-by-a-weak-shift "--bpm 60 --variability 40 --seed 1" "--mot
 # interval is taken at the same moment of the breathing's rhythm (RMSSD 9.9 ms against 7.6 when
 # the reports started anew).
 case_ reports-keep-their-cadence-after-a-shift "--bpm 90 --variability 30 --seed 4" "--motion-burst 30:40 --motion-size 6"
+# A shift in the first seconds, before the watch has learnt how far the colour usually moves: the
+# later spans show it a shift, the detectors start again at once and nothing timed from it is
+# kept (RMSSD 12.9 ms against 2.7 when it was learnt as the usual); and one of the first ten
+# seconds over a breathing pulse (RMSSD 18.2 ms against 11.1).
+case_ shift-in-the-first-seconds "" "--motion-burst 2:6" timed
+case_ long-shift-in-the-first-seconds "--bpm 60 --variability 40 --seed 2" "--motion-burst 1:10" timed
 
 test "$failures" -eq 0 || { echo "$failures failed"; exit 1; }

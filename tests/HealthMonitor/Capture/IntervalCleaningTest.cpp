@@ -471,4 +471,55 @@ TEST(IntervalCleaningTest, ColourWatchSeesAShiftAndItsEnd) {
     EXPECT_NEAR(ends[0], 26, 1.1); // the first span after the shift that moves as usual
 }
 
+// The colour watch over the same pulse when the colour swings in its first seconds, before it
+// has learnt the usual movement. A finger that shifts by a few times the pulse is found once the
+// later spans show the usual: the detectors start again, and the entries timed during the shift
+// are given its swing. A first swing of less (a phone's wander, larger for a while) is left as
+// it was learnt.
+TEST(IntervalCleaningTest, ColourWatchFindsAShiftInTheFirstSeconds) {
+    struct Case {
+        const char* name;
+        double size; // the swing, times the pulse's
+        bool found;
+    };
+    for (const auto& c : std::vector<Case>{{"a shift of three times the pulse", 3, true},
+                                           {"a swing of about twice the usual", 1.2, false}}) {
+        ColourWatch watch;
+        const auto value = [&](double t) {
+            const double pulse = std::sin(2 * std::numbers::pi * 1.2 * t);
+            const bool shifting = t >= 2 && t < 6;
+            return pulse + (shifting ? c.size * std::sin(2 * std::numbers::pi * 0.7 * t) : 0);
+        };
+        std::vector<double> ends;
+        std::vector<IntervalEvidence> evidence;
+        std::vector<double> times;
+        for (int k = 0; k < 40 * 30; ++k) {
+            const double t = k / 30.0;
+            if (watch.feed(value(t), t)) {
+                ends.push_back(t);
+                watch.amend(evidence);
+            }
+            if (k % 30 != 29) continue;
+            evidence.push_back(watch.entry(t, 0, false));
+            times.push_back(t);
+        }
+        // An entry's spans reach back 2.7 s: those from 10 s on lie after the shift.
+        double during = 0, after = 0;
+        for (std::size_t i = 0; i < evidence.size(); ++i) {
+            double& largest = times[i] < 10 ? during : after;
+            largest = std::max(largest, evidence[i].swing);
+        }
+        if (c.found) {
+            ASSERT_EQ(ends.size(), 1u) << c.name;
+            EXPECT_GT(ends[0], 8) << c.name; // twice the spans it learns the usual from
+            EXPECT_LT(ends[0], 21) << c.name;
+            EXPECT_GT(during, ColourWatch::Properties::firstShiftRatio) << c.name;
+        } else {
+            EXPECT_TRUE(ends.empty()) << c.name;
+            EXPECT_LT(during, ColourWatch::Properties::firstShiftRatio) << c.name;
+        }
+        EXPECT_LT(after, ColourWatch::Properties::shiftingRatio) << c.name;
+    }
+}
+
 } // namespace intervalCleaningTest
