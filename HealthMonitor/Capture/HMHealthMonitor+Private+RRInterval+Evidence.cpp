@@ -91,7 +91,7 @@ void ColourWatch::closeWindow() {
     if (firstJudged_) return;
     first_.push_back({span.end, moved, shifting});
     judgeFirstSpans();
-    if (first_.size() >= Properties::firstSpans) {
+    if (firstJudged_ || first_.size() >= Properties::firstSpans) {
         firstJudged_ = true;
         first_.clear();
         entryTimes_.clear();
@@ -110,11 +110,11 @@ void ColourWatch::judgeFirstSpans() {
     const auto shiftsNow = [&](const FirstSpan& s) {
         return s.moved / usual > Properties::shiftingRatio;
     };
-    // A stretch of leastShiftSpans spans or more that shift against this usual and have ended,
-    // that swings beyond firstShiftRatio, and whose end was not seen when it came: its last
-    // spans were not seen shifting, leastShiftSpans of them in a row (a shift seen in part
-    // started the detectors again while it went on).
-    // Where the stretch found began (s: its first span's first window) and its largest swing.
+    // The first stretch of leastShiftSpans spans or more that shift against this usual and have
+    // ended, that swings beyond firstShiftRatio, and whose end was not seen when it came: its
+    // last spans were not seen shifting, leastShiftSpans of them in a row (a shift seen in part
+    // started the detectors again while it went on). `from`: where it began (s, its first span's
+    // first window); `shiftPeak`: its largest swing (0: none found).
     double from = 0, shiftPeak = 0;
     for (std::size_t i = 0; i < first_.size() && shiftPeak == 0;) {
         if (!shiftsNow(first_[i])) {
