@@ -64,9 +64,10 @@ std::vector<bool> widenedInRuns(const std::vector<bool>& marked,
     return spoiled;
 }
 
-// The entries of `rr` further from the median of their unspoiled neighbours than their own spread
-// allows: spreadFactor times the neighbours' median absolute deviation (scaled to a standard
-// deviation), and at least leastTolerance of the median.
+// The entries of `rr` further from the median of their unspoiled neighbours (within `reach`, or
+// as far as leastAround of them take) than their own spread allows: spreadFactor times the
+// neighbours' median absolute deviation (scaled to a standard deviation), and at least
+// leastTolerance of the median.
 std::vector<bool> farFromNeighbours(const std::vector<double>& rr, const std::vector<bool>& spoiled,
                                     const Runs& runs,
                                     std::size_t reach = Properties::medianReach,
@@ -77,10 +78,14 @@ std::vector<bool> farFromNeighbours(const std::vector<double>& rr, const std::ve
     std::vector<double> deviations;
     for (std::size_t i = 0; i < n; ++i) {
         if (spoiled[i]) continue;
-        around.clear();
-        const auto [from, to] = runs.around(i, reach);
-        for (auto j = from; j < to; ++j) {
-            if (!spoiled[j]) around.push_back(rr[j]);
+        for (auto wider = reach;; ++wider) {
+            const auto [from, to] = runs.around(i, wider);
+            around.clear();
+            for (auto j = from; j < to; ++j) {
+                if (!spoiled[j]) around.push_back(rr[j]);
+            }
+            const bool wholeRun = from == runs.first[i] && to == runs.end[i];
+            if (around.size() >= Properties::leastAround || wholeRun) break;
         }
         const double middle = median(around);
         deviations.clear();

@@ -99,6 +99,11 @@ struct IntervalPass {
         // times their spread (1.4826 times their median absolute deviation: a standard
         // deviation for normal spreads) and beyond leastTolerance of their median.
         static constexpr std::size_t medianReach = 5;
+        // Where fewer unspoiled entries than this (the entry among them) lie within that reach,
+        // it widens in the entry's run until so many do: of one or two, an entry lies within any
+        // spread they show (the first entry of a measurement whose next ones a shift spoiled was
+        // judged against itself alone).
+        static constexpr std::size_t leastAround = 3;
         static constexpr double deviationScale = 1.4826;
         static constexpr double spreadFactor = 5;
         static constexpr double leastTolerance = 0.05;

@@ -97,5 +97,9 @@ case_ reports-keep-their-cadence-after-a-shift "--bpm 90 --variability 30 --seed
 # seconds over a breathing pulse (RMSSD 18.2 ms against 11.1).
 case_ shift-in-the-first-seconds "" "--motion-burst 2:6" timed
 case_ long-shift-in-the-first-seconds "--bpm 60 --variability 40 --seed 2" "--motion-burst 1:10" timed
+# A weaker one, 6 levels over the first ten seconds, which the colour hardly tells: the first
+# interval, 180 ms short, was judged against itself alone, as the shift's edges spoiled all the
+# rest of its reach (RMSSD 21.5 ms against 10.7 when it was kept).
+case_ weak-shift-in-the-first-seconds "--bpm 60 --variability 10 --seed 2" "--motion-burst 1:10 --motion-size 6"
 
 test "$failures" -eq 0 || { echo "$failures failed"; exit 1; }

@@ -150,6 +150,8 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {20, swinging()}, {21, swinging()}, {22, swinging()}};
     std::vector<double> breathing;
     for (int i = 0; i < 60; ++i) breathing.push_back(800 + 60 * std::sin(2 * std::numbers::pi * i / 5.0));
+    auto shortFirst = steady(40);
+    shortFirst[0] = 650;
     const CleaningCase cases[] = {
         {"clean", steady(40), {}, {}},
         {"breathing rhythm", breathing, {}, {}},
@@ -165,6 +167,9 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {"beats lost now and then", steady(60), {{10, dropped()}, {30, dropped()}, {50, dropped()}},
          {10, 30, 50}},
         {"a shift at the end", steady(30), {{29, shift()}}, range(27, 29)},
+        // The first entry, 150 ms short, with the edges of a shift at entry 3 spoiling all the
+        // rest of its reach: judged against the entries kept beyond them, it is far.
+        {"a short first entry beside a shift's edges", shortFirst, {{3, shift()}}, range(0, 12)},
         // A weak shift: a false period while the colour swings more than usual counts as a shift
         // (its edges go too); either sign alone leaves out only itself. Shown by its place
         // alone, its means go only while fewer than half of the ten entries up to them are kept
