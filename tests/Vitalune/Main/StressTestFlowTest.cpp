@@ -36,6 +36,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using main_harness::Launch;
@@ -353,12 +355,14 @@ TEST(StressTestFlowTest, TheExerciseClipLoopsThroughTheExercise) {
 }
 
 // Resources without the exercise clip: links to every resource of the bundle but the clip, in a
-// folder of the test's own, which goes with it.
+// folder of the test's own (its name holds the process id, so that a run of the same test in
+// another build tree at the same time keeps apart), which goes with it.
 class ResourcesWithoutTheClip {
 public:
     ResourcesWithoutTheClip()
         : original_(Foundation::Bundle::main()->resourcePath()),
-          folder_(std::filesystem::path(::testing::TempDir()) / "stress-without-clip") {
+          folder_(std::filesystem::path(::testing::TempDir()) /
+                  ("stress-without-clip-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         for (const auto& entry : std::filesystem::directory_iterator(original_))

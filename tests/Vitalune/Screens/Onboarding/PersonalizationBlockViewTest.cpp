@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 namespace personalization_block_view_test {
 
 using Block = PersonalizationBlockView;
@@ -349,9 +351,11 @@ TEST_F(PersonalizationBlockViewTest, TheBlockShowsItsBarsAndAnEnabledContinue) {
 }
 
 // The resources of this build with every file but the notifications page's illustration, seen
-// through links in a folder of its own.
+// through links in a folder of its own (named with the process id, apart from a run of the same
+// test in another build tree at the same time).
 std::filesystem::path resourcesWithoutTheIllustration(const std::filesystem::path& real) {
-    const auto folder = std::filesystem::path(::testing::TempDir()) / "block-resources";
+    const auto folder = std::filesystem::path(::testing::TempDir()) /
+                        ("block-resources-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "Artwork");
     for (const auto& entry : std::filesystem::directory_iterator(real)) {
@@ -368,7 +372,8 @@ std::filesystem::path resourcesWithoutTheIllustration(const std::filesystem::pat
 TEST_F(PersonalizationBlockViewTest, AMissingIllustrationKeepsTheLastPageUsable) {
     const auto bundle = Foundation::Bundle::main();
     const auto real = bundle->resourcePath();
-    bundle->setResourcePath(resourcesWithoutTheIllustration(real));
+    const auto without = resourcesWithoutTheIllustration(real);
+    bundle->setResourcePath(without);
     ASSERT_EQ(UIImage::named("PersonalizedBlock/apn_placeholder"), nullptr);
     const auto view = configured(profile(40, Gender::female));
     UIInput::tap(view->continueButton);
@@ -379,6 +384,7 @@ TEST_F(PersonalizationBlockViewTest, AMissingIllustrationKeepsTheLastPageUsable)
     const auto cell = std::dynamic_pointer_cast<Block::NotificationsCell>(
         view->collectionView()->cellForItem(IndexPath{0, 2}));
     bundle->setResourcePath(real);
+    std::filesystem::remove_all(without);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->apnImageView->image(), nullptr);
     EXPECT_EQ(cell->titleLabel->text(), title(Block::Page::notifications));
