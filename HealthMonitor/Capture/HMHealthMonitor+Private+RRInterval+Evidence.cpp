@@ -74,17 +74,7 @@ void ColourWatch::closeWindow() {
         span.ratio = usual > 0 ? moved / usual : 1;
     }
     const bool shifting = span.ratio > Properties::shiftingRatio;
-    if (!shifting && std::isfinite(moved)) usual_.push_back(moved);
-    // Only a shift of leastShiftSpans spans in a row starts the detectors again when it ends, and
-    // so does every end after it until calmSpans spans in a row have not shifted: a slow wander
-    // swings one span in two, a finger that shifts swings several in a row, then on and off as
-    // it settles.
-    shiftingSpans_ = shifting ? shiftingSpans_ + 1 : 0;
-    calmSpans_ = shifting ? 0 : calmSpans_ + 1;
-    if (shiftingSpans_ >= Properties::leastShiftSpans) shiftSeen_ = true;
-    shiftEnded_ = shifting_ && !shifting && shiftSeen_;
-    if (calmSpans_ >= Properties::calmSpans) shiftSeen_ = false;
-    shifting_ = shifting;
+    shiftEnded_ = count(moved, shifting);
     spans_.push_back(span);
     const double since = span.end - Properties::entryReach;
     std::erase_if(spans_, [&](const Span& s) { return s.end < since; });
@@ -98,6 +88,30 @@ void ColourWatch::closeWindow() {
     }
 }
 
+bool ColourWatch::count(double moved, bool shifting) {
+    if (!shifting && std::isfinite(moved)) usual_.push_back(moved);
+    // Only a shift of leastShiftSpans spans in a row starts the detectors again when it ends, and
+    // so does every end after it until calmSpans spans in a row have not shifted: a slow wander
+    // swings one span in two, a finger that shifts swings several in a row, then on and off as
+    // it settles.
+    shiftingSpans_ = shifting ? shiftingSpans_ + 1 : 0;
+    calmSpans_ = shifting ? 0 : calmSpans_ + 1;
+    if (shiftingSpans_ >= Properties::leastShiftSpans) shiftSeen_ = true;
+    const bool ended = shifting_ && !shifting && shiftSeen_;
+    if (calmSpans_ >= Properties::calmSpans) shiftSeen_ = false;
+    shifting_ = shifting;
+    return ended;
+}
+
+double ColourWatch::swingAt(const std::vector<Span>& spans, double time) {
+    double swing = 0;
+    for (const auto& span : spans) {
+        if (span.end <= time && span.end >= time - Properties::entryReach)
+            swing = std::max(swing, span.ratio);
+    }
+    return swing;
+}
+
 void ColourWatch::judgeFirstSpans() {
     if (first_.size() < 2 * Properties::leastUsualSpans) return;
     std::vector<double> latest;
@@ -107,8 +121,11 @@ void ColourWatch::judgeFirstSpans() {
     if (latest.size() < Properties::leastUsualSpans) return;
     const double usual = median(latest);
     if (!(usual > 0)) return;
-    const auto shiftsNow = [&](const FirstSpan& s) {
-        return s.moved / usual > Properties::shiftingRatio;
+    // The first spans judged against that usual.
+    std::vector<Span> judged;
+    for (const auto& s : first_) judged.push_back({s.end, s.moved / usual});
+    const auto shiftsNow = [&](std::size_t i) {
+        return judged[i].ratio > Properties::shiftingRatio;
     };
     // The first stretch of leastShiftSpans spans or more that shift against this usual and have
     // ended, that swings beyond firstShiftRatio, and whose end was not seen when it came: its
@@ -116,21 +133,21 @@ void ColourWatch::judgeFirstSpans() {
     // started the detectors again while it went on). `from`: where it began (s, its first span's
     // first window); `shiftPeak`: its largest swing (0: none found).
     double from = 0, shiftPeak = 0;
-    for (std::size_t i = 0; i < first_.size() && shiftPeak == 0;) {
-        if (!shiftsNow(first_[i])) {
+    for (std::size_t i = 0; i < judged.size() && shiftPeak == 0;) {
+        if (!shiftsNow(i)) {
             ++i;
             continue;
         }
         auto end = i;
         double peak = 0;
         std::size_t inRow = 0; // spans in a row up to `end` seen shifting when they came
-        for (; end < first_.size() && shiftsNow(first_[end]); ++end) {
-            peak = std::max(peak, first_[end].moved / usual);
+        for (; end < judged.size() && shiftsNow(end); ++end) {
+            peak = std::max(peak, judged[end].ratio);
             inRow = first_[end].shifting ? inRow + 1 : 0;
         }
-        if (end < first_.size() && end - i >= Properties::leastShiftSpans &&
+        if (end < judged.size() && end - i >= Properties::leastShiftSpans &&
             inRow < Properties::leastShiftSpans && peak > Properties::firstShiftRatio) {
-            from = first_[i].end - 2 * Properties::windowSeconds;
+            from = judged[i].end - 2 * Properties::windowSeconds;
             shiftPeak = peak;
         }
         i = end;
@@ -141,29 +158,19 @@ void ColourWatch::judgeFirstSpans() {
     usual_.clear();
     shiftingSpans_ = 0;
     calmSpans_ = 0;
-    for (const auto& s : first_) {
-        const bool shifting = shiftsNow(s);
-        if (!shifting && std::isfinite(s.moved)) usual_.push_back(s.moved);
-        shiftingSpans_ = shifting ? shiftingSpans_ + 1 : 0;
-        calmSpans_ = shifting ? 0 : calmSpans_ + 1;
-        shifting_ = shifting;
-    }
-    shiftSeen_ = calmSpans_ < Properties::calmSpans;
+    shiftSeen_ = false;
+    shifting_ = false;
+    for (std::size_t i = 0; i < judged.size(); ++i) count(first_[i].moved, shiftsNow(i));
     for (auto& span : spans_) {
-        for (const auto& s : first_) {
-            if (s.end == span.end) span.ratio = s.moved / usual;
+        for (const auto& s : judged) {
+            if (s.end == span.end) span.ratio = s.ratio;
         }
     }
     amended_.clear();
     for (const double time : entryTimes_) {
-        double swing = 0;
-        for (const auto& s : first_) {
-            if (s.end <= time && s.end >= time - Properties::entryReach)
-                swing = std::max(swing, s.moved / usual);
-        }
         // The detectors ran on through the shift: what they timed since it began holds it.
-        if (time >= from) swing = std::max(swing, shiftPeak);
-        amended_.push_back(swing);
+        const double swing = swingAt(judged, time);
+        amended_.push_back(time >= from ? std::max(swing, shiftPeak) : swing);
     }
     shiftEnded_ = true;
     firstJudged_ = true;
@@ -184,10 +191,7 @@ IntervalEvidence ColourWatch::entry(double time, std::int64_t dropped, bool rest
     evidence.unseen = unseen_;
     unseen_ = 0;
     if (!firstJudged_) entryTimes_.push_back(time);
-    for (const auto& span : spans_) {
-        if (span.end >= time - Properties::entryReach)
-            evidence.swing = std::max(evidence.swing, span.ratio);
-    }
+    evidence.swing = swingAt(spans_, time);
     // The window still open may already be shifting: the entry after this one covers it.
     return evidence;
 }

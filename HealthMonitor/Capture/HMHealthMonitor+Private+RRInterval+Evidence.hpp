@@ -110,6 +110,11 @@ private:
         bool shifting = false; // as judged when it came
     };
     void closeWindow();
+    // Counts in a judged span that moved by `moved`: the usual learns it unless it shifts, and
+    // the rows of shifting and calm spans go on. True when a shift has just ended with it.
+    bool count(double moved, bool shifting);
+    // The largest ratio of `spans` that ended within entryReach before `time` (0: none).
+    static double swingAt(const std::vector<Span>& spans, double time);
     void judgeFirstSpans();
 
     std::vector<double> values_;   // the current window's values and times

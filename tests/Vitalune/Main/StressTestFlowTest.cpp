@@ -24,19 +24,16 @@
 #include "AVFoundation/AVPlayer.hpp"
 #include "AVFoundation/AVPlayerItem.hpp"
 #include "CoreMedia/CMTime.hpp"
-#include "Foundation/Bundle.hpp"
 #include "Foundation/Clock.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/NotificationCenter.hpp"
+#include "Support/ResourcesWithout.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIButton.hpp"
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -354,35 +351,9 @@ TEST(StressTestFlowTest, TheExerciseClipLoopsThroughTheExercise) {
     EXPECT_LT(CMTimeGetSeconds(player->currentTime()), duration);
 }
 
-// Resources without the exercise clip: links to every resource of the bundle but the clip, in a
-// folder of the test's own (its name holds the process id, so that a run of the same test in
-// another build tree at the same time keeps apart), which goes with it.
-class ResourcesWithoutTheClip {
-public:
-    ResourcesWithoutTheClip()
-        : original_(Foundation::Bundle::main()->resourcePath()),
-          folder_(std::filesystem::path(::testing::TempDir()) /
-                  ("stress-without-clip-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        for (const auto& entry : std::filesystem::directory_iterator(original_))
-            if (entry.path().filename() != StressTestViewModel::videoResource)
-                std::filesystem::create_symlink(entry.path(), folder_ / entry.path().filename());
-        Foundation::Bundle::main()->setResourcePath(folder_);
-    }
-    ~ResourcesWithoutTheClip() {
-        Foundation::Bundle::main()->setResourcePath(original_);
-        std::filesystem::remove_all(folder_);
-    }
-
-private:
-    std::filesystem::path original_;
-    std::filesystem::path folder_;
-};
-
 TEST(StressTestFlowTest, WithoutTheExerciseClipTheStepsRunWithoutVideoOrStill) {
     const MainApp app(stressOptions());
-    const ResourcesWithoutTheClip resources;
+    TestPaths::useResourcesWithout({StressTestViewModel::videoResource});
     reachExerciseInfo(app);
     const auto missing =
         std::string("Stress test video missing: ") + StressTestViewModel::videoResource;

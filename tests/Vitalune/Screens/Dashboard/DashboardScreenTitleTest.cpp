@@ -18,8 +18,6 @@
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 namespace dashboard_screen_title_test {
 
 CAMediaTimingFunction bezier(double c1x, double c1y, double c2x, double c2y) {
@@ -74,10 +72,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         original = Foundation::Bundle::main()->resourcePath();
-        // Named with the process id: a run of the same test in another build tree at the same
-        // time keeps apart.
-        root = std::filesystem::path(::testing::TempDir()) /
-               ("language-bundle-" + std::to_string(::getpid()));
+        root = Foundation::Process::current().sandboxRoot() / "language-bundle";
         std::filesystem::remove_all(root);
         for (const auto& [language, text] :
              {std::pair{"en", "Answer"}, std::pair{"de", "Antwort"}}) {
@@ -91,7 +86,6 @@ protected:
     void TearDown() override {
         Foundation::Bundle::main()->setResourcePath(original);
         Foundation::Process::terminate();
-        std::filesystem::remove_all(root);
     }
     std::filesystem::path original;
     std::filesystem::path root;

@@ -13,6 +13,7 @@
 #include "../StressTest/StressTestWindowTest.hpp"
 
 #include "Foundation/Bundle.hpp"
+#include "Foundation/Process.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
@@ -25,8 +26,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 namespace personalization_block_view_test {
 
@@ -351,11 +350,9 @@ TEST_F(PersonalizationBlockViewTest, TheBlockShowsItsBarsAndAnEnabledContinue) {
 }
 
 // The resources of this build with every file but the notifications page's illustration, seen
-// through links in a folder of its own (named with the process id, apart from a run of the same
-// test in another build tree at the same time).
+// through links in a folder of the process's sandbox (which goes with it).
 std::filesystem::path resourcesWithoutTheIllustration(const std::filesystem::path& real) {
-    const auto folder = std::filesystem::path(::testing::TempDir()) /
-                        ("block-resources-" + std::to_string(::getpid()));
+    const auto folder = Foundation::Process::current().sandboxRoot() / "block-resources";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "Artwork");
     for (const auto& entry : std::filesystem::directory_iterator(real)) {
@@ -372,8 +369,7 @@ std::filesystem::path resourcesWithoutTheIllustration(const std::filesystem::pat
 TEST_F(PersonalizationBlockViewTest, AMissingIllustrationKeepsTheLastPageUsable) {
     const auto bundle = Foundation::Bundle::main();
     const auto real = bundle->resourcePath();
-    const auto without = resourcesWithoutTheIllustration(real);
-    bundle->setResourcePath(without);
+    bundle->setResourcePath(resourcesWithoutTheIllustration(real));
     ASSERT_EQ(UIImage::named("PersonalizedBlock/apn_placeholder"), nullptr);
     const auto view = configured(profile(40, Gender::female));
     UIInput::tap(view->continueButton);
@@ -384,7 +380,6 @@ TEST_F(PersonalizationBlockViewTest, AMissingIllustrationKeepsTheLastPageUsable)
     const auto cell = std::dynamic_pointer_cast<Block::NotificationsCell>(
         view->collectionView()->cellForItem(IndexPath{0, 2}));
     bundle->setResourcePath(real);
-    std::filesystem::remove_all(without);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->apnImageView->image(), nullptr);
     EXPECT_EQ(cell->titleLabel->text(), title(Block::Page::notifications));
