@@ -82,9 +82,11 @@ void Collector::feed(double value, bool isHue, double time) {
     {
         std::lock_guard lock(mutex_);
         shiftEnded = colourWatch_.feed(v, time);
-        if (shiftEnded) colourWatch_.amend(evidence_);
         lastTime_ = time;
-        if (shiftEnded) restarted_ = true;
+        if (shiftEnded) {
+            colourWatch_.amend(evidence_);
+            restarted_ = true;
+        }
     }
     if (shiftEnded) {
         // The filters ran through the shift and the span of usual movement that ended it: the

@@ -454,10 +454,7 @@ AverageBeat::BeatShift AverageBeat::shift(const RecentFrames& frames, double bea
             if (!std::isnan(there.rise) || !std::isnan(there.wide)) found = there;
         }
     }
-    const Rises& rises = found.rises;
-    double& rise = found.rise;
-    double& wide = found.wide;
-    bool& sharp = found.sharp;
+    auto& [rises, rise, wide, sharp] = found;
     double noise = NAN;
     const bool broad = grid_.rise >= Properties::templateBroadFrames * 4 * grid_.step;
     double unexplained = NAN;

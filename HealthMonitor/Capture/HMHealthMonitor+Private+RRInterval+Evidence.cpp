@@ -80,8 +80,7 @@ void ColourWatch::closeWindow() {
     std::erase_if(spans_, [&](const Span& s) { return s.end < since; });
     if (firstJudged_) return;
     first_.push_back({span.end, moved, shifting});
-    judgeFirstSpans();
-    if (firstJudged_ || first_.size() >= Properties::firstSpans) {
+    if (judgeFirstSpans() || first_.size() >= Properties::firstSpans) {
         firstJudged_ = true;
         first_.clear();
         entryTimes_.clear();
@@ -112,15 +111,15 @@ double ColourWatch::swingAt(const std::vector<Span>& spans, double time) {
     return swing;
 }
 
-void ColourWatch::judgeFirstSpans() {
-    if (first_.size() < 2 * Properties::leastUsualSpans) return;
+bool ColourWatch::judgeFirstSpans() {
+    if (first_.size() < 2 * Properties::leastUsualSpans) return false;
     std::vector<double> latest;
     for (auto i = first_.size() / 2; i < first_.size(); ++i) {
         if (!first_[i].shifting && std::isfinite(first_[i].moved)) latest.push_back(first_[i].moved);
     }
-    if (latest.size() < Properties::leastUsualSpans) return;
+    if (latest.size() < Properties::leastUsualSpans) return false;
     const double usual = median(latest);
-    if (!(usual > 0)) return;
+    if (!(usual > 0)) return false;
     // The first spans judged against that usual.
     std::vector<Span> judged;
     for (const auto& s : first_) judged.push_back({s.end, s.moved / usual});
@@ -152,7 +151,7 @@ void ColourWatch::judgeFirstSpans() {
         }
         i = end;
     }
-    if (shiftPeak == 0) return;
+    if (shiftPeak == 0) return false;
     // The usual and the state of the watch as though the first spans had been judged against
     // it as they came.
     usual_.clear();
@@ -173,7 +172,7 @@ void ColourWatch::judgeFirstSpans() {
         amended_.push_back(time >= from ? std::max(swing, shiftPeak) : swing);
     }
     shiftEnded_ = true;
-    firstJudged_ = true;
+    return true;
 }
 
 void ColourWatch::amend(std::vector<IntervalEvidence>& evidence) {

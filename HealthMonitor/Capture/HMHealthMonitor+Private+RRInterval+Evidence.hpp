@@ -115,7 +115,9 @@ private:
     bool count(double moved, bool shifting);
     // The largest ratio of `spans` that ended within entryReach before `time` (0: none).
     static double swingAt(const std::vector<Span>& spans, double time);
-    void judgeFirstSpans();
+    // Judges the first spans again (see the file's opening comment); true when a shift was found
+    // among them.
+    bool judgeFirstSpans();
 
     std::vector<double> values_;   // the current window's values and times
     std::vector<double> times_;

@@ -13,7 +13,7 @@
 #include "../StressTest/StressTestWindowTest.hpp"
 
 #include "Foundation/Bundle.hpp"
-#include "Foundation/Process.hpp"
+#include "Support/ResourcesWithout.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
@@ -21,7 +21,6 @@
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -349,27 +348,10 @@ TEST_F(PersonalizationBlockViewTest, TheBlockShowsItsBarsAndAnEnabledContinue) {
     EXPECT_LT(button->red, 0.2);
 }
 
-// The resources of this build with every file but the notifications page's illustration, seen
-// through links in a folder of the process's sandbox (which goes with it).
-std::filesystem::path resourcesWithoutTheIllustration(const std::filesystem::path& real) {
-    const auto folder = Foundation::Process::current().sandboxRoot() / "block-resources";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder / "Artwork");
-    for (const auto& entry : std::filesystem::directory_iterator(real)) {
-        if (entry.path().filename() == "Artwork") continue;
-        std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(real / "Artwork")) {
-        if (entry.path().filename() == "PersonalizedBlock") continue;
-        std::filesystem::create_symlink(entry.path(), folder / "Artwork" / entry.path().filename());
-    }
-    return folder;
-}
-
 TEST_F(PersonalizationBlockViewTest, AMissingIllustrationKeepsTheLastPageUsable) {
     const auto bundle = Foundation::Bundle::main();
     const auto real = bundle->resourcePath();
-    bundle->setResourcePath(resourcesWithoutTheIllustration(real));
+    TestPaths::useResourcesWithout({"Artwork/PersonalizedBlock"});
     ASSERT_EQ(UIImage::named("PersonalizedBlock/apn_placeholder"), nullptr);
     const auto view = configured(profile(40, Gender::female));
     UIInput::tap(view->continueButton);
