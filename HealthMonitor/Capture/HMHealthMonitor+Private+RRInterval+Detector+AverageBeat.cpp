@@ -289,7 +289,7 @@ void AverageBeat::learnTemplate(const RecentFrames& frames, double reference, do
 
 double AverageBeat::templateUpstroke(const RecentFrames& frames, double centre, double period,
                                      double reach, double* noise, double* unexplained,
-                                     double* match) const {
+                                     double* match, double rhythmCentre) const {
     if (grid_.beats < Properties::templateBeats || !(grid_.period > 0)) return NAN;
     if (std::abs(period - grid_.period) > Properties::templateDrift * grid_.period) {
         return NAN;
@@ -377,7 +377,20 @@ double AverageBeat::templateUpstroke(const RecentFrames& frames, double centre, 
     for (std::int64_t j = fineFrom; j <= fineTo; ++j) {
         if (score(j) > score(best)) best = j;
     }
-    if (best <= -steps || best >= steps) return NAN;
+    if (best <= -steps || best >= steps) {
+        // Best at the edge, fitting there closely, on the side where the rhythm puts the beat
+        // (rhythmSearchShare of the reach or more away): a finger shift moved the rough time off
+        // the beat by more than the reach, and the beat lies where the rhythm says. Looked for
+        // there once.
+        const double searched = static_cast<double>(steps) * h / 2;
+        const double towards = rhythmCentre - centre;
+        if (towards * static_cast<double>(best) > 0 &&
+            std::abs(towards) > Properties::rhythmSearchShare * searched &&
+            score(best) > Properties::beyondReachMatch) {
+            return templateUpstroke(frames, rhythmCentre, period, reach, noise, unexplained, match);
+        }
+        return NAN;
+    }
     const double peak = score(best);
     if (match) *match = peak;
     if (!(peak > Properties::templateMatch)) return NAN;
@@ -464,9 +477,15 @@ AverageBeat::BeatShift AverageBeat::shift(const RecentFrames& frames, double bea
     const double own = !std::isnan(wide) ? wide : rise;
     const bool steep = grid_.rise < Properties::templateRiseFrames * 4 * grid_.step;
     const bool atRise = steep && !std::isnan(own);
+    // Not laid at the own rise, the average beat may be laid where the rhythm puts the beat (the
+    // beat before's upstroke and the expected period on), should it fit best at the edge of its
+    // reach on that side.
+    const double rhythmCentre =
+        atRise || stale ? NAN
+                        : beforeLastBeat + beforeLast.upstroke + expected - grid_.steepest;
     const double grid = templateUpstroke(frames, (atRise ? own : beat + offset) - grid_.steepest,
                                          expected, std::min(reach, atRise ? step : narrowReach),
-                                         &noise, &unexplained, &shift.match);
+                                         &noise, &unexplained, &shift.match, rhythmCentre);
     if (!sharp && !std::isnan(noise)) {
         rise = rises.upstroke(noise, !broad, &sharp, &wide);
     }

@@ -77,10 +77,13 @@ private:
     // Where the middle of the average beat lies on the values near `centre` (NaN: it matches
     // nowhere), the frame noise it leaves, the share of the values' power it leaves and its
     // correlation at its best place (given wherever it was laid, even where it matches nowhere).
+    // `rhythmCentre`: where the rhythm puts the middle (NaN: not known). Where the average beat
+    // fits best at the edge of its reach on that side, the beat lies beyond it: it is looked
+    // for there.
     [[nodiscard]] double templateUpstroke(const RecentFrames& frames, double centre, double period,
                                           double reach, double* noise = nullptr,
-                                          double* unexplained = nullptr,
-                                          double* match = nullptr) const;
+                                          double* unexplained = nullptr, double* match = nullptr,
+                                          double rhythmCentre = NAN) const;
     void learnTemplate(const RecentFrames& frames, double upstroke, double period, double step);
 
     // The average beat around its upstroke, on a grid of `step` s centred on it, how many beats

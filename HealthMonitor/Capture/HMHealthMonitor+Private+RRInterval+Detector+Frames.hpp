@@ -122,6 +122,9 @@ struct DetectorProperties {
     static constexpr double templateMove = 0.75;
     static constexpr double templateKnown = 0.5;
     static constexpr double templateMatch = 0.8;
+    // Where it correlates at least this well at the edge of its reach, the beat lies just past
+    // that edge (an average beat laid a little off a beat still fits it closely).
+    static constexpr double beyondReachMatch = 0.9;
     static constexpr double templateDrift = 0.2;
     static constexpr double unusualShape = 4;
     static constexpr double templateRiseFrames = 2;

@@ -101,5 +101,10 @@ case_ long-shift-in-the-first-seconds "--bpm 60 --variability 40 --seed 2" "--mo
 # interval, 180 ms short, was judged against itself alone, as the shift's edges spoiled all the
 # rest of its reach (RMSSD 21.5 ms against 10.7 when it was kept).
 case_ weak-shift-in-the-first-seconds "--bpm 60 --variability 10 --seed 2" "--motion-burst 1:10 --motion-size 6"
+# A shift of 2 levels over a pulse paced by the breathing moves the resonator's crossing off the
+# first beat it bends by more than the average beat's reach, and no rise of that beat stands
+# clear: the beat lies where the rhythm puts it (RMSSD 15.4 ms against 11.2 when it was timed by
+# the fitted fundamental alone, nothing left out).
+case_ shift-moving-a-beat-off-its-crossing "--bpm 60 --variability 40 --seed 10" "--motion-burst 30:40 --motion-size 2" timed
 
 test "$failures" -eq 0 || { echo "$failures failed"; exit 1; }
