@@ -363,19 +363,25 @@ double raisedSwingOf(const std::vector<IntervalEvidence>& evidence, std::size_t 
 }
 
 // The entries that fit poorly beside another of their run that does, while the colour swings more
-// than usual (raisedSwing) at one of the two.
+// than usual (raisedSwing) at one of the two; the entries between them whose beats the average
+// beat was laid over none of (misfit nil) do not part them, and are marked with them (a beat bent
+// so that no rise of it stands clear is placed without the average).
 std::vector<bool> poorFitsTogether(const std::vector<IntervalEvidence>& evidence,
                                    const std::vector<bool>& poor, const Runs& runs) {
     const auto n = poor.size();
     const auto raised = [&](std::size_t i) {
         return i < evidence.size() && evidence[i].swing > Properties::raisedSwing;
     };
+    const auto unlaid = [&](std::size_t i) {
+        return i < evidence.size() && misfit(evidence[i]) == 0;
+    };
     std::vector<bool> together(n, false);
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        if (runs.end[i] == i + 1) continue;
-        if (poor[i] && poor[i + 1] && (raised(i) || raised(i + 1))) {
-            together[i] = true;
-            together[i + 1] = true;
+        if (!poor[i]) continue;
+        auto j = i + 1;
+        while (j < runs.end[i] && unlaid(j)) ++j;
+        if (j < runs.end[i] && poor[j] && (raised(i) || raised(j))) {
+            for (auto k = i; k <= j; ++k) together[k] = true;
         }
     }
     return together;

@@ -106,5 +106,9 @@ case_ weak-shift-in-the-first-seconds "--bpm 60 --variability 10 --seed 2" "--mo
 # clear: the beat lies where the rhythm puts it (RMSSD 15.4 ms against 11.2 when it was timed by
 # the fitted fundamental alone, nothing left out).
 case_ shift-moving-a-beat-off-its-crossing "--bpm 60 --variability 40 --seed 10" "--motion-burst 30:40 --motion-size 2" timed
+# A shift of 6 levels over the same pulse bends two beats that the average beat fits poorly, with
+# one between them that it was laid over none of: they and the beat before read 65-180 ms off and
+# were kept, as the two poor fits were not side by side (RMSSD 17.9 ms against 11.1).
+case_ poor-fits-either-side-of-a-beat-laid-over-none "--bpm 60 --variability 40 --seed 7" "--motion-burst 30:50 --motion-size 6"
 
 test "$failures" -eq 0 || { echo "$failures failed"; exit 1; }
