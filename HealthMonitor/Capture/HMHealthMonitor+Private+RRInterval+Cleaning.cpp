@@ -146,6 +146,12 @@ double misfit(const IntervalEvidence& evidence) {
     return 1 - match * match;
 }
 
+// Whether the average beat was laid over none of the beats of entry `i` (misfit nil): a beat bent
+// so that its upstroke stands clear of no other rise is placed without the average.
+bool unlaid(const std::vector<IntervalEvidence>& evidence, std::size_t i) {
+    return i < evidence.size() && misfit(evidence[i]) == 0;
+}
+
 // The median misfit of the measurement's entries whose beats the average beat was laid over
 // (NaN: none).
 double usualMisfit(const std::vector<IntervalEvidence>& evidence, std::size_t n) {
@@ -198,18 +204,14 @@ std::vector<bool> bentStretchesOf(const std::vector<double>& rr,
 }
 
 // The entries from the first to the last of poorRun or more in a row in a run whose beats fit
-// poorly (`poor`) or lie out of place between two in theirs (`spikes`), the entries whose beats
-// the average beat was laid over none of (misfit nil) between them not breaking the row: a beat
-// bent so that its upstroke stands clear of no other rise is placed without the average.
+// poorly (`poor`) or lie out of place between two in theirs (`spikes`), the entries `unlaid`
+// between them not breaking the row.
 std::vector<bool> poorRunsOf(const std::vector<IntervalEvidence>& evidence,
                              const std::vector<bool>& poor, const std::vector<bool>& spikes,
                              const Runs& runs) {
     const auto n = poor.size();
     const auto shows = [&](std::size_t i) { return poor[i] || spikes[i]; };
     std::vector<bool> inRun(n, false);
-    const auto unlaid = [&](std::size_t i) {
-        return i < evidence.size() && misfit(evidence[i]) == 0;
-    };
     for (std::size_t i = 0; i < n;) {
         if (!shows(i)) {
             ++i;
@@ -217,7 +219,7 @@ std::vector<bool> poorRunsOf(const std::vector<IntervalEvidence>& evidence,
         }
         std::size_t count = 0;
         auto last = i;
-        for (auto j = i; j < runs.end[i] && (shows(j) || unlaid(j)); ++j) {
+        for (auto j = i; j < runs.end[i] && (shows(j) || unlaid(evidence, j)); ++j) {
             if (!shows(j)) continue;
             count += 1;
             last = j;
@@ -363,23 +365,19 @@ double raisedSwingOf(const std::vector<IntervalEvidence>& evidence, std::size_t 
 }
 
 // The entries that fit poorly beside another of their run that does, while the colour swings more
-// than usual (raisedSwing) at one of the two; the entries between them whose beats the average
-// beat was laid over none of (misfit nil) do not part them, and are marked with them (a beat bent
-// so that no rise of it stands clear is placed without the average).
+// than usual (raisedSwing) at one of the two; the entries `unlaid` between them do not part them,
+// and are marked with them.
 std::vector<bool> poorFitsTogether(const std::vector<IntervalEvidence>& evidence,
                                    const std::vector<bool>& poor, const Runs& runs) {
     const auto n = poor.size();
     const auto raised = [&](std::size_t i) {
         return i < evidence.size() && evidence[i].swing > Properties::raisedSwing;
     };
-    const auto unlaid = [&](std::size_t i) {
-        return i < evidence.size() && misfit(evidence[i]) == 0;
-    };
     std::vector<bool> together(n, false);
     for (std::size_t i = 0; i + 1 < n; ++i) {
         if (!poor[i]) continue;
         auto j = i + 1;
-        while (j < runs.end[i] && unlaid(j)) ++j;
+        while (j < runs.end[i] && unlaid(evidence, j)) ++j;
         if (j < runs.end[i] && poor[j] && (raised(i) || raised(j))) {
             for (auto k = i; k <= j; ++k) together[k] = true;
         }

@@ -459,9 +459,11 @@ AverageBeat::BeatShift AverageBeat::shift(const RecentFrames& frames, double bea
     const double usual =
         Detection::recentMedian<Properties::upstrokeCount>(unexplained_, unexplainedIndex_);
     const bool bentBefore = beforeLast.unexplained > Properties::bentBefore * usual;
+    // Where the rhythm puts the upstroke: the beat before's and the expected period on (NaN: the
+    // beat before has none).
+    const double predicted = beforeLastBeat + beforeLast.upstroke + expected;
     if (std::isnan(found.rise) && std::isnan(found.wide) && steady && bentBefore &&
         known >= Properties::upstrokesToNarrow && !std::isnan(beforeLast.upstroke)) {
-        const double predicted = beforeLastBeat + beforeLast.upstroke + expected;
         if (std::abs(predicted - (beat + offset)) > Properties::rhythmSearchShare * reach) {
             Search there = searchAt(predicted);
             if (!std::isnan(there.rise) || !std::isnan(there.wide)) found = there;
@@ -477,12 +479,9 @@ AverageBeat::BeatShift AverageBeat::shift(const RecentFrames& frames, double bea
     const double own = !std::isnan(wide) ? wide : rise;
     const bool steep = grid_.rise < Properties::templateRiseFrames * 4 * grid_.step;
     const bool atRise = steep && !std::isnan(own);
-    // Not laid at the own rise, the average beat may be laid where the rhythm puts the beat (the
-    // beat before's upstroke and the expected period on), should it fit best at the edge of its
-    // reach on that side.
-    const double rhythmCentre =
-        atRise || stale ? NAN
-                        : beforeLastBeat + beforeLast.upstroke + expected - grid_.steepest;
+    // Not laid at the own rise, the average beat may be laid where the rhythm puts the beat,
+    // should it fit best at the edge of its reach on that side.
+    const double rhythmCentre = atRise || stale ? NAN : predicted - grid_.steepest;
     const double grid = templateUpstroke(frames, (atRise ? own : beat + offset) - grid_.steepest,
                                          expected, std::min(reach, atRise ? step : narrowReach),
                                          &noise, &unexplained, &shift.match, rhythmCentre);
