@@ -88,7 +88,14 @@ void ColourWatch::closeWindow() {
 }
 
 bool ColourWatch::count(double moved, bool shifting) {
-    if (!shifting && std::isfinite(moved)) usual_.push_back(moved);
+    // A calm span, and the brief row of shifting ones it ends.
+    if (!shifting) {
+        if (std::isfinite(moved)) {
+            usual_.insert(usual_.end(), brief_.begin(), brief_.end());
+            usual_.push_back(moved);
+        }
+        brief_.clear();
+    }
     // Only a shift of leastShiftSpans spans in a row starts the detectors again when it ends, and
     // so does every end after it until calmSpans spans in a row have not shifted: a slow wander
     // swings one span in two, a finger that shifts swings several in a row, then on and off as
@@ -96,6 +103,9 @@ bool ColourWatch::count(double moved, bool shifting) {
     shiftingSpans_ = shifting ? shiftingSpans_ + 1 : 0;
     calmSpans_ = shifting ? 0 : calmSpans_ + 1;
     if (shiftingSpans_ >= Properties::leastShiftSpans) shiftSeen_ = true;
+    // Among the first spans a shift may be most of those known: there the usual learns none.
+    if (shifting && firstJudged_ && std::isfinite(moved)) brief_.push_back(moved);
+    if (shiftingSpans_ >= Properties::longShiftSpans) brief_.clear();
     const bool ended = shifting_ && !shifting && shiftSeen_;
     if (calmSpans_ >= Properties::calmSpans) shiftSeen_ = false;
     shifting_ = shifting;
@@ -205,6 +215,7 @@ void ColourWatch::restart() {
     shiftingSpans_ = 0;
     calmSpans_ = 0;
     shiftSeen_ = false;
+    brief_.clear();
 }
 
 void ColourWatch::clear() { *this = ColourWatch(); }

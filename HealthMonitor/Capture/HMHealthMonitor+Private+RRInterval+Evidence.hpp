@@ -8,14 +8,22 @@
 // beat shape from it that times the beats after it badly for long after. The colour watch follows
 // how far the frame values move within each two seconds, less their straight-line trend (a slow
 // change of the finger's pressure is no shift), against the usual movement of this measurement
-// (the median of the two-second spans that were not shifting): a pulse moves the values by about
-// as much in every span that holds a beat, a shift by several times that. When a shift of two
-// spans or more ends the detectors are started again, so that no beat shape or rate learnt from
-// it outlives it, and so they are at every end after it until the colour has been calm for a few
-// spans (a finger settling swings on and off). A single span alone is no such shift: a phone's breathing swings the colour by several
-// times the pulse's height, and with windows of exactly 30 frames (as a recording plays them) the
-// spans lock to its four seconds, one span in two over a crest; started again after each, the
-// detectors never held a rhythm, and two minutes of a plain pulse gave one interval.
+// (the median of the two-second spans that were not a shift's): a pulse moves the values by about
+// as much in every span that holds a beat, a shift by several times that. Once the first spans
+// are past (below), a brief row of spans that shift (fewer than longShiftSpans) counts in the
+// usual when it ends: a phone's wide wander moves some of its spans by 1.5 to 2.5 times the rest
+// for a few seconds at a time, and the median of the calmer spans alone is that of its calmer
+// part, against which its ordinary spans shift: a wander that grew after the first seconds was
+// taken for shifts to the end, and the detectors, started again after each, timed a few entries
+// a minute. A longer row is a finger's shift, which over a minute or two would move the median.
+//
+// When a shift of two spans or more ends the detectors are started again, so that no beat shape
+// or rate learnt from it outlives it, and so they are at every end after it until the colour has
+// been calm for a few spans (a finger settling swings on and off). A single span alone is no such
+// shift: a phone's breathing swings the colour by several times the pulse's height, and with
+// windows of exactly 30 frames (as a recording plays them) the spans lock to its four seconds, one
+// span in two over a crest; started again after each, the detectors never held a rhythm, and two
+// minutes of a plain pulse gave one interval.
 //
 // The usual movement is learnt from the first spans unjudged, so a finger that shifts in the
 // first seconds would be learnt as the usual. Until the first spans are judged again, the
@@ -71,6 +79,10 @@ public:
         // in a row after which a shift must be that long again.
         static constexpr std::size_t leastShiftSpans = 2;
         static constexpr std::size_t calmSpans = 4;
+        // A row of this many spans that shift or more is a finger's shift, which the usual
+        // movement does not learn; a shorter one it learns once the row ends (see the file's
+        // opening comment).
+        static constexpr std::size_t longShiftSpans = 5;
         // s: an entry's evidence covers the spans that ended so long before it (its latest period
         // is at most the detector's longest, 1.625 s, and ended before the entry).
         static constexpr double entryReach = 2.7;
@@ -110,8 +122,9 @@ private:
         bool shifting = false; // as judged when it came
     };
     void closeWindow();
-    // Counts in a judged span that moved by `moved`: the usual learns it unless it shifts, and
-    // the rows of shifting and calm spans go on. True when a shift has just ended with it.
+    // Counts in a judged span that moved by `moved`: the usual learns it unless it shifts (or
+    // with the brief row of shifting spans it ends), and the rows of shifting and calm spans go
+    // on. True when a shift has just ended with it.
     bool count(double moved, bool shifting);
     // The largest ratio of `spans` that ended within entryReach before `time` (0: none).
     static double swingAt(const std::vector<Span>& spans, double time);
@@ -125,7 +138,8 @@ private:
     std::vector<double> previousTimes_;
     double windowStart_ = 0;
     bool started_ = false;
-    std::vector<double> usual_;    // movements of the spans that were not shifting
+    std::vector<double> usual_;    // movements of the spans that were not a shift's
+    std::vector<double> brief_;    // those of the spans shifting in a row, while the row is brief
     std::vector<Span> spans_;      // the spans of the last entryReach seconds
     bool shifting_ = false;        // the latest judged span was a shift
     std::size_t shiftingSpans_ = 0; // judged spans in a row that were

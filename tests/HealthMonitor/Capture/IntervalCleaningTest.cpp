@@ -527,4 +527,34 @@ TEST(IntervalCleaningTest, ColourWatchFindsAShiftInTheFirstSeconds) {
     }
 }
 
+// The colour watch over the same pulse with a phone's wander that sets in after the first 20 s
+// and stays: a swing at about the breathing's pace whose height rises and falls about its own
+// (by 60 % either way) every few seconds. Its first spans are taken for shifts, as a finger that
+// starts to move would be, but the wander is learnt as the usual: in the last minute no shift
+// ends, and the detectors run on.
+TEST(IntervalCleaningTest, ColourWatchLearnsAWanderThatStays) {
+    struct Case {
+        double height;  // the wander's, times the pulse's
+        double seconds; // the period of its rise and fall
+    };
+    for (const auto& c : std::vector<Case>{{1.0, 5}, {1.0, 7}, {1.2, 5}}) {
+        ColourWatch watch;
+        const auto value = [&](double t) {
+            const double pulse = std::sin(2 * std::numbers::pi * 1.2 * t);
+            if (t < 20) return pulse;
+            const double rise = std::sin(2 * std::numbers::pi * t / c.seconds);
+            const double height = c.height * (1 + 0.6 * rise);
+            return pulse + height * std::sin(2 * std::numbers::pi * 0.45 * t);
+        };
+        std::vector<double> ends;
+        for (int k = 0; k < 120 * 30; ++k) {
+            const double t = k / 30.0;
+            if (watch.feed(value(t), t)) ends.push_back(t);
+        }
+        const auto late = std::count_if(ends.begin(), ends.end(), [](double t) { return t >= 60; });
+        EXPECT_EQ(late, 0) << "wander " << c.height << " times the pulse, rising and falling every "
+                           << c.seconds << " s";
+    }
+}
+
 } // namespace intervalCleaningTest
