@@ -180,7 +180,8 @@ double typicalOf(const std::vector<double>& values, std::size_t n) {
 
 // The entries of a stretch of a run that the average beat fits worse than usual throughout: the
 // median misfit of the entries within bentReach either side (all in the run) above bentFit times
-// the measurement's median misfit `usual`, while those entries span less than bentSpread of the
+// the measurement's median misfit `usual`, or above swungFit times it while their median colour
+// swing lies above swungSwing, while those entries span less than bentSpread of the
 // measurement's median interval `typical`.
 std::vector<bool> bentStretchesOf(const std::vector<double>& rr,
                                   const std::vector<IntervalEvidence>& evidence, const Runs& runs,
@@ -188,6 +189,7 @@ std::vector<bool> bentStretchesOf(const std::vector<double>& rr,
     std::vector<bool> bent(n, false);
     if (std::isnan(usual)) return bent;
     std::vector<double> misfits;
+    std::vector<double> swings;
     for (std::size_t i = 0; i < std::min(n, evidence.size()); ++i) {
         const auto [from, to] = runs.around(i, Properties::bentReach);
         if (to - from < 2 * Properties::bentReach + 1) continue;
@@ -196,9 +198,14 @@ std::vector<bool> bentStretchesOf(const std::vector<double>& rr,
                                 rr.begin() + static_cast<std::ptrdiff_t>(to));
         if (!(*highest - *lowest < Properties::bentSpread * typical)) continue;
         misfits.clear();
-        for (auto j = from; j < to; ++j)
+        swings.clear();
+        for (auto j = from; j < to; ++j) {
             misfits.push_back(j < evidence.size() ? misfit(evidence[j]) : 0);
-        bent[i] = median(misfits) > Properties::bentFit * usual;
+            swings.push_back(j < evidence.size() ? evidence[j].swing : 0);
+        }
+        const double fit = median(misfits);
+        bent[i] = fit > Properties::bentFit * usual ||
+                  (fit > Properties::swungFit * usual && median(swings) > Properties::swungSwing);
     }
     return bent;
 }
@@ -445,7 +452,8 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // A stretch whose beats the average beat fits worse than usual throughout, at a steady
     // rhythm, with no phone's wander, is a shift too: one that bends each beat a little, too
     // little for the colour, for a poor fit alone or for the far test, moves their times by
-    // tens of ms (bentStretchesOf).
+    // tens of ms; so is one whose beats fit a little worse than usual while the colour swings a
+    // little more than usual through it (bentStretchesOf).
     // In a phone's wander, poorRun beats in a row that fit poorly or lie out of place are a
     // shift's all the same: the wander bends a beat here and there, a shift every beat it lies
     // over, and two shifts of 20 s in a measurement of two minutes raise its swing as far as a

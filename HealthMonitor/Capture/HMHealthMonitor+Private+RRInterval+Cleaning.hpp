@@ -36,8 +36,9 @@
 //   test: spikesOf),
 //   one with a lost beat right after the detectors started again, two entries side by side
 //   whose beats fit poorly while the colour swings more than raisedSwing at either, or a stretch
-//   of a steady rhythm whose beats all fit worse than usual (bentStretchesOf), with no phone's
-//   wander, count as ones the capture spoiled too: a weak shift shows itself so (clean,
+//   of a steady rhythm whose beats all fit worse than usual (or a little worse while the colour
+//   swings a little more than usual through it: bentStretchesOf), with no phone's wander,
+//   count as ones the capture spoiled too: a weak shift shows itself so (clean,
 //   poorFitsTogether); within endedReach of a swing the colour watch saw end with the detectors
 //   started again there is no wander's excuse (endedShiftsOf), nor for poorRun beats in a row
 //   that fit poorly or lie out of place (poorRunsOf);
@@ -151,6 +152,15 @@ struct IntervalPass {
         static constexpr std::size_t bentReach = 5;
         static constexpr double bentFit = 3;
         static constexpr double bentSpread = 0.1;
+        // Or whose median misfit lies above swungFit times the usual while the median swing of
+        // those entries lies above swungSwing: a weak shift bends the beats a little and swings
+        // the colour a little through its seconds, each of which a real fingertip shows alone
+        // (of 388 one-minute windows of real fingertips, 20 reach a median misfit of twice the
+        // usual somewhere and 242 a median swing above 1.15, 3 both at one entry; generated
+        // pulses without a shift neither). Two 20-s shifts of 2 levels over a pulse jittered by
+        // 8 ms reach both in some of their seconds, the swing no further than 1.2.
+        static constexpr double swungFit = 2;
+        static constexpr double swungSwing = 1.15;
         // In a phone's wander this many entries in a row whose beats fit poorly or lie out of
         // place (spikesOf), with none between that fits well in its place, are a shift
         // (poorRunsOf). (Five: of the 487 one-minute windows of real and generated fingertips

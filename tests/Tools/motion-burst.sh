@@ -110,5 +110,9 @@ case_ shift-moving-a-beat-off-its-crossing "--bpm 60 --variability 40 --seed 10"
 # one between them that it was laid over none of: they and the beat before read 65-180 ms off and
 # were kept, as the two poor fits were not side by side (RMSSD 17.9 ms against 11.1).
 case_ poor-fits-either-side-of-a-beat-laid-over-none "--bpm 60 --variability 40 --seed 7" "--motion-burst 30:50 --motion-size 6"
+# Two shifts of 2 levels over a jittered pulse bend its beats a little and swing the colour a
+# little through their seconds, each too little to tell alone: together they do (RMSSD 11.4 ms
+# against 9.6 when the beats had to fit three times worse than usual).
+case_ bent-and-swung-beats-of-a-jittered-pulse "--bpm 75 --jitter 8 --seed 12" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 2"
 
 test "$failures" -eq 0 || { echo "$failures failed"; exit 1; }
