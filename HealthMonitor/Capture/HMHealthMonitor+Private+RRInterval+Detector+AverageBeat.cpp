@@ -6,6 +6,10 @@
 
 namespace HMHealthMonitor::Private::RRInterval {
 
+double AverageBeat::narrowReachOf(double expected, double step) {
+    return std::max(Properties::upstrokeReach * expected, Properties::upstrokeReachFrames * step);
+}
+
 double AverageBeat::timingDue(double beat, double period, double step) const {
     // Half a period past the place the upstroke is expected, and two frames for its rise.
     return beat + upstrokeOffset() + period / 2 + 2 * std::max(step, 0.0);
@@ -419,8 +423,7 @@ AverageBeat::BeatShift AverageBeat::shift(const RecentFrames& frames, double bea
                                              [](double offset) {
                                                  return offset != Properties::emptySlot;
                                              });
-    const double narrowReach =
-        std::max(Properties::upstrokeReach * expected, Properties::upstrokeReachFrames * step);
+    const double narrowReach = narrowReachOf(expected, step);
     const double reach = known >= Properties::upstrokesToNarrow ? narrowReach : expected / 2;
     // The resonator's crossings follow the mean rhythm, not each beat, so an upstroke's distance
     // from them drifts with the breathing: it is looked for where the beat before had its own,
@@ -526,6 +529,26 @@ double AverageBeat::periodChange(const BeatShift& later, const BeatShift& earlie
     return NAN;
 }
 
+bool AverageBeat::upstrokesAstray(double expected, double step) const {
+    double lowest = INFINITY, highest = -INFINITY;
+    std::int64_t known = 0;
+    for (const double offset : upstrokeOffsets_) {
+        if (offset == Properties::emptySlot) continue;
+        known += 1;
+        lowest = std::min(lowest, offset);
+        highest = std::max(highest, offset);
+    }
+    if (known < Properties::upstrokesToNarrow || upstrokesStale(expected)) return false;
+    return highest - lowest > narrowReachOf(expected, step) ||
+           std::abs(expected - upstrokesPeriod_) > Properties::templateDrift * upstrokesPeriod_;
+}
+
+void AverageBeat::forgetUpstrokes() {
+    upstrokeOffsets_.fill(Properties::emptySlot);
+    upstrokeIndex_ = 0;
+    upstrokesPeriod_ = 0;
+}
+
 void AverageBeat::learn(const RecentFrames& frames, const BeatShift& shift, double beat,
                         double expected, double step) {
     if (!std::isnan(shift.unexplained)) {
@@ -533,16 +556,28 @@ void AverageBeat::learn(const RecentFrames& frames, const BeatShift& shift, doub
         unexplainedIndex_ =
             (unexplainedIndex_ + 1) % static_cast<std::int64_t>(unexplained_.size());
     }
+    // A beat that neither a rise near the known upstrokes (enough of them to narrow the search)
+    // nor the average beat placed. Such beats for seconds in a row: the upstrokes were found at a
+    // rhythm the detector has since left (started again inside a shift, it may count false beats
+    // for a few seconds, or find its first upstrokes each at another place), and the average
+    // beat, learnt from too few beats or at that rhythm's period, cannot be laid. Looked for near
+    // those upstrokes no rise is found, so nothing is learnt and the beats are timed without
+    // either for the rest of the measurement: the upstrokes are forgotten, and the next are
+    // looked for over half a period again.
+    if (std::isnan(shift.upstroke) && expected > 0 && upstrokesAstray(expected, step)) {
+        unplaced_ += expected;
+        if (unplaced_ >= Properties::unplacedSeconds) {
+            forgetUpstrokes();
+            unplaced_ = 0;
+        }
+    }
     if (!std::isnan(shift.upstroke)) {
+        unplaced_ = 0;
         // The beat goes into the average at its place on the average's grid.
         const double onGrid =
             !std::isnan(shift.grid) ? shift.grid : shift.upstroke - grid_.steepest;
         learnTemplate(frames, beat + onGrid, expected, step);
-        if (upstrokesStale(expected)) {
-            upstrokeOffsets_.fill(Properties::emptySlot);
-            upstrokeIndex_ = 0;
-            upstrokesPeriod_ = 0;
-        }
+        if (upstrokesStale(expected)) forgetUpstrokes();
         if (!(upstrokesPeriod_ > 0)) upstrokesPeriod_ = expected;
         upstrokeOffsets_[static_cast<std::size_t>(upstrokeIndex_)] = shift.upstroke;
         upstrokeIndex_ = (upstrokeIndex_ + 1) % static_cast<std::int64_t>(upstrokeOffsets_.size());

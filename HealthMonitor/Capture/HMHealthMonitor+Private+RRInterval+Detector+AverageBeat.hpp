@@ -118,6 +118,15 @@ private:
     [[nodiscard]] bool upstrokesStale(double expected) const {
         return upstrokesPeriod_ > 0 && expected < Properties::upstrokesLost * upstrokesPeriod_;
     }
+    // How far from the known upstrokes' place an upstroke is looked for once enough are known.
+    [[nodiscard]] static double narrowReachOf(double expected, double step);
+    // Whether enough upstrokes are known to narrow the search, and they disagree on their place by
+    // more than its reach or were found at an expected period templateDrift or more from this one.
+    [[nodiscard]] bool upstrokesAstray(double expected, double step) const;
+    void forgetUpstrokes();
+    // The expected periods (s) of the beats in a row since the last one placed (by a rise or the
+    // average beat).
+    double unplaced_ = 0;
     // The last beats' shares of power the average beat left unexplained (the same marker).
     std::array<double, Properties::upstrokeCount> unexplained_ = [] {
         std::array<double, Properties::upstrokeCount> shares{};

@@ -82,10 +82,15 @@ struct DetectorProperties {
     // within this share of it (at least so many frames; a pulse may rise steeply twice in a
     // beat). It is the steepest rise of the values fed, timed only when it stands this many
     // times clear of the frame noise. Upstrokes found at an expected period that has since
-    // fallen below upstrokesLost of it are forgotten (the detector was missing beats).
+    // fallen below upstrokesLost of it are forgotten (the detector was missing beats), and so
+    // are they after beats in a row over unplacedSeconds (s: the detector's window of recent
+    // periods) that neither a rise near them nor the average beat placed, while they disagree on
+    // their place by more than the narrow reach or were found at an expected period templateDrift
+    // or more from the present one (they were found at a rhythm the detector has since left).
     static constexpr std::size_t upstrokeCount = 5;
     static constexpr long upstrokesToNarrow = 3;
     static constexpr double upstrokesLost = 0.6;
+    static constexpr double unplacedSeconds = 10;
     static constexpr double upstrokeReach = 0.125;
     static constexpr double upstrokeReachFrames = 4;
     static constexpr double clearRise = 3;

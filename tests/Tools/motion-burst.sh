@@ -114,5 +114,10 @@ case_ poor-fits-either-side-of-a-beat-laid-over-none "--bpm 60 --variability 40 
 # little through their seconds, each too little to tell alone: together they do (RMSSD 11.4 ms
 # against 9.6 when the beats had to fit three times worse than usual).
 case_ bent-and-swung-beats-of-a-jittered-pulse "--bpm 75 --jitter 8 --seed 12" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 2"
+# A shift of 6 levels over a jittered pulse makes the detector miss beats; found again, it learns
+# upstrokes at places that disagree, no rise stands near them, and the average beat, learnt from
+# three beats, is never laid: the upstrokes are forgotten and the beats placed again (RMSSD 16.1
+# ms against 10.9 when the detector timed the last minute by neither).
+case_ upstrokes-forgotten-when-no-beat-is-placed "--bpm 75 --jitter 8 --seed 10" "--motion-burst 30:50 --motion-size 6"
 
 test "$failures" -eq 0 || { echo "$failures failed"; exit 1; }
