@@ -539,8 +539,11 @@ bool AverageBeat::upstrokesAstray(double expected, double step) const {
         highest = std::max(highest, offset);
     }
     if (known < Properties::upstrokesToNarrow || upstrokesStale(expected)) return false;
-    return highest - lowest > narrowReachOf(expected, step) ||
-           std::abs(expected - upstrokesPeriod_) > Properties::templateDrift * upstrokesPeriod_;
+    const auto drifted = [&](double period) {
+        return std::abs(expected - period) > Properties::templateDrift * period;
+    };
+    return highest - lowest > narrowReachOf(expected, step) || drifted(upstrokesPeriod_) ||
+           (grid_.beats >= Properties::templateBeats && grid_.period > 0 && drifted(grid_.period));
 }
 
 void AverageBeat::forgetUpstrokes() {

@@ -121,7 +121,8 @@ private:
     // How far from the known upstrokes' place an upstroke is looked for once enough are known.
     [[nodiscard]] static double narrowReachOf(double expected, double step);
     // Whether enough upstrokes are known to narrow the search, and they disagree on their place by
-    // more than its reach or were found at an expected period templateDrift or more from this one.
+    // more than its reach, or they or the average beat were found at an expected period
+    // templateDrift or more from this one.
     [[nodiscard]] bool upstrokesAstray(double expected, double step) const;
     void forgetUpstrokes();
     // The expected periods (s) of the beats in a row since the last one placed (by a rise or the

@@ -85,8 +85,9 @@ struct DetectorProperties {
     // fallen below upstrokesLost of it are forgotten (the detector was missing beats), and so
     // are they after beats in a row over unplacedSeconds (s: the detector's window of recent
     // periods) that neither a rise near them nor the average beat placed, while they disagree on
-    // their place by more than the narrow reach or were found at an expected period templateDrift
-    // or more from the present one (they were found at a rhythm the detector has since left).
+    // their place by more than the narrow reach, or they or the average beat were found at an
+    // expected period templateDrift or more from the present one (found at a rhythm the detector
+    // has since left).
     static constexpr std::size_t upstrokeCount = 5;
     static constexpr long upstrokesToNarrow = 3;
     static constexpr double upstrokesLost = 0.6;
