@@ -117,9 +117,12 @@ void markSettling(const std::vector<double>& rr, const Runs& runs, std::vector<b
 // The entries of `rr` that jump away from the entry before and back at the next that differs from
 // them, each step beyond spikeFactor times the run's usual step (the median of its successive
 // differences that are not nil: an entry repeats the one before where no beat ended in its
-// second): a beat timed early or late between two in their place. A pulse paced by the breathing
-// or jittered beat to beat moves a step or two of its usual size from one entry to the next, and
-// over the few seconds of the neighbours' spread by many of them.
+// second), or the two together beyond lopsidedSpike times that with the smaller beyond half of
+// it: a beat timed early or late between two in their place. It steps away by as much as it is
+// off and back by as much, or by twice as much where the next entry holds the period after it
+// (the entries, one a second, hold every other period or so of a fast pulse). A pulse paced by
+// the breathing or jittered beat to beat moves a step or two of its usual size from one entry to
+// the next, and over the few seconds of the neighbours' spread by many of them.
 std::vector<bool> spikesOf(const std::vector<double>& rr, const Runs& runs, std::size_t n) {
     std::vector<bool> spike(n, false);
     std::vector<double> steps;
@@ -134,7 +137,11 @@ std::vector<bool> spikesOf(const std::vector<double>& rr, const Runs& runs, std:
             auto next = i + 1;
             while (next + 1 < end && rr[next] == rr[i]) ++next;
             const double in = rr[i] - rr[i - 1], out = rr[next] - rr[i];
-            spike[i] = std::abs(in) > jump && std::abs(out) > jump && in * out < 0;
+            const double smaller = std::min(std::abs(in), std::abs(out));
+            const double both = std::abs(in) + std::abs(out);
+            spike[i] = in * out < 0 &&
+                       (smaller > jump ||
+                        (smaller > jump / 2 && both > Properties::lopsidedSpike * jump));
         }
     }
     return spike;

@@ -122,8 +122,15 @@ struct IntervalPass {
         // one lost while the means still hold a shift.
         static constexpr double lostOften = 0.1;
         // An entry that steps away from the one before and back at the next by more than this
-        // times the usual step of its run is a beat out of place (spikesOf).
+        // times the usual step of its run each time is a beat out of place (spikesOf).
         static constexpr double spikeFactor = 4;
+        // Or whose two steps, one of them smaller than that, come to more than this times it
+        // together, the smaller more than half of it: a beat out of place steps back by twice as
+        // much as it stepped away where the next entry holds the period after it. (2.5: over 388
+        // one-minute windows of real fingertips 7 more entries are left out, all in one window,
+        // and none of the generated clean recordings'; 4 of 25 measurements whose result a shift
+        // over a varying pulse had changed come out right.)
+        static constexpr double lopsidedSpike = 2.5;
         // A colour swing above this times the usual movement is raised (about one entry in five
         // of a clean fingertip's lies above it): an entry far from its neighbours there, or with
         // a lost beat there, is taken for a shift, as one the colour watch saw is.

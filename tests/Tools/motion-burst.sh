@@ -119,5 +119,10 @@ case_ bent-and-swung-beats-of-a-jittered-pulse "--bpm 75 --jitter 8 --seed 12" "
 # three beats, is never laid: the upstrokes are forgotten and the beats placed again (RMSSD 16.1
 # ms against 10.9 when the detector timed the last minute by neither).
 case_ upstrokes-forgotten-when-no-beat-is-placed "--bpm 75 --jitter 8 --seed 10" "--motion-burst 30:50 --motion-size 6"
+# A shift of 2 levels over a pulse jittered by 40 ms times a beat 240 ms early: the entries step
+# down by 169 ms to it and up by 350 ms to the period after it, the smaller step under four times
+# the usual one (RMSSD 18.5 ms against 14.5 when only beats stepping both ways by that much were
+# out of place).
+case_ beat-out-of-place-stepping-back-twice-as-far "--bpm 75 --jitter 40 --seed 11" "--motion-burst 30:50 --motion-size 2"
 
 test "$failures" -eq 0 || { echo "$failures failed"; exit 1; }
