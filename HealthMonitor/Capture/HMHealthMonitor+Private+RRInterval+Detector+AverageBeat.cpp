@@ -10,6 +10,15 @@ double AverageBeat::narrowReachOf(double expected, double step) {
     return std::max(Properties::upstrokeReach * expected, Properties::upstrokeReachFrames * step);
 }
 
+bool AverageBeat::driftedFrom(double period, double from) {
+    return std::abs(period - from) > Properties::templateDrift * from;
+}
+
+std::int64_t AverageBeat::knownUpstrokes() const {
+    return std::count_if(upstrokeOffsets_.begin(), upstrokeOffsets_.end(),
+                         [](double offset) { return offset != Properties::emptySlot; });
+}
+
 double AverageBeat::timingDue(double beat, double period, double step) const {
     // Half a period past the place the upstroke is expected, and two frames for its rise.
     return beat + upstrokeOffset() + period / 2 + 2 * std::max(step, 0.0);
@@ -129,7 +138,7 @@ void AverageBeat::learnTemplate(const RecentFrames& frames, double reference, do
                                 double step) {
     if (!(period > 0)) return;
     if (grid_.period > 0 &&
-        std::abs(period - grid_.period) > Properties::templateDrift * grid_.period) {
+        driftedFrom(period, grid_.period)) {
         grid_.period = 0;
     }
     if (!(grid_.period > 0)) {
@@ -295,7 +304,7 @@ double AverageBeat::templateUpstroke(const RecentFrames& frames, double centre, 
                                      double reach, double* noise, double* unexplained,
                                      double* match, double rhythmCentre) const {
     if (grid_.beats < Properties::templateBeats || !(grid_.period > 0)) return NAN;
-    if (std::abs(period - grid_.period) > Properties::templateDrift * grid_.period) {
+    if (driftedFrom(period, grid_.period)) {
         return NAN;
     }
     const auto middle = static_cast<std::int64_t>(Properties::templateLength / 2);
@@ -418,11 +427,7 @@ AverageBeat::BeatShift AverageBeat::shift(const RecentFrames& frames, double bea
     // started again inside a shift, its expected period twice the pulse's for a while, may find
     // each beat's upstroke at the next beat's, and would look there ever after.
     const bool stale = upstrokesStale(expected);
-    const auto known = stale ? 0
-                             : std::count_if(upstrokeOffsets_.begin(), upstrokeOffsets_.end(),
-                                             [](double offset) {
-                                                 return offset != Properties::emptySlot;
-                                             });
+    const auto known = stale ? 0 : knownUpstrokes();
     const double narrowReach = narrowReachOf(expected, step);
     const double reach = known >= Properties::upstrokesToNarrow ? narrowReach : expected / 2;
     // The resonator's crossings follow the mean rhythm, not each beat, so an upstroke's distance
@@ -530,20 +535,17 @@ double AverageBeat::periodChange(const BeatShift& later, const BeatShift& earlie
 }
 
 bool AverageBeat::upstrokesAstray(double expected, double step) const {
+    if (knownUpstrokes() < Properties::upstrokesToNarrow || upstrokesStale(expected)) return false;
     double lowest = INFINITY, highest = -INFINITY;
-    std::int64_t known = 0;
     for (const double offset : upstrokeOffsets_) {
         if (offset == Properties::emptySlot) continue;
-        known += 1;
         lowest = std::min(lowest, offset);
         highest = std::max(highest, offset);
     }
-    if (known < Properties::upstrokesToNarrow || upstrokesStale(expected)) return false;
-    const auto drifted = [&](double period) {
-        return std::abs(expected - period) > Properties::templateDrift * period;
-    };
-    return highest - lowest > narrowReachOf(expected, step) || drifted(upstrokesPeriod_) ||
-           (grid_.beats >= Properties::templateBeats && grid_.period > 0 && drifted(grid_.period));
+    return highest - lowest > narrowReachOf(expected, step) ||
+           driftedFrom(expected, upstrokesPeriod_) ||
+           (grid_.beats >= Properties::templateBeats && grid_.period > 0 &&
+            driftedFrom(expected, grid_.period));
 }
 
 void AverageBeat::forgetUpstrokes() {

@@ -120,6 +120,10 @@ private:
     }
     // How far from the known upstrokes' place an upstroke is looked for once enough are known.
     [[nodiscard]] static double narrowReachOf(double expected, double step);
+    // Whether `period` lies templateDrift or more of `from` away from it.
+    [[nodiscard]] static bool driftedFrom(double period, double from);
+    // How many of the last upstrokes are known.
+    [[nodiscard]] std::int64_t knownUpstrokes() const;
     // Whether enough upstrokes are known to narrow the search, and they disagree on their place by
     // more than its reach, or they or the average beat were found at an expected period
     // templateDrift or more from this one.
