@@ -122,9 +122,15 @@ void markSettling(const std::vector<double>& rr, const Runs& runs, std::vector<b
 // off and back by as much, or by twice as much where the next entry holds the period after it
 // (the entries, one a second, hold every other period or so of a fast pulse). A pulse paced by
 // the breathing or jittered beat to beat moves a step or two of its usual size from one entry to
-// the next, and over the few seconds of the neighbours' spread by many of them.
-std::vector<bool> spikesOf(const std::vector<double>& rr, const Runs& runs, std::size_t n) {
-    std::vector<bool> spike(n, false);
+// the next, and over the few seconds of the neighbours' spread by many of them. The spikes whose
+// two steps together pass lopsidedSpike times the jump are `clear` as well: a pulse jittered beat
+// to beat has now and then a period of its own that steps just past the jump either side.
+struct Spikes {
+    std::vector<bool> outOfPlace;
+    std::vector<bool> clear;
+};
+Spikes spikesOf(const std::vector<double>& rr, const Runs& runs, std::size_t n) {
+    Spikes spikes{std::vector<bool>(n, false), std::vector<bool>(n, false)};
     std::vector<double> steps;
     for (std::size_t start = 0; start < n; start = runs.end[start]) {
         const auto end = runs.end[start];
@@ -139,12 +145,12 @@ std::vector<bool> spikesOf(const std::vector<double>& rr, const Runs& runs, std:
             const double in = rr[i] - rr[i - 1], out = rr[next] - rr[i];
             const double smaller = std::min(std::abs(in), std::abs(out));
             const double both = std::abs(in) + std::abs(out);
-            spike[i] = in * out < 0 &&
-                       (smaller > jump ||
-                        (smaller > jump / 2 && both > Properties::lopsidedSpike * jump));
+            const bool clear = both > Properties::lopsidedSpike * jump;
+            spikes.outOfPlace[i] = in * out < 0 && (smaller > jump || (smaller > jump / 2 && clear));
+            spikes.clear[i] = spikes.outOfPlace[i] && clear;
         }
     }
-    return spike;
+    return spikes;
 }
 
 // The share of a beat's power the average beat leaves, from their correlation (0: none tried).
@@ -450,11 +456,14 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // started again (after a shift or a lifted finger) shows that the finger had not settled.
     // Two poor fits side by side while the colour swings more than usual: the shift bent the
     // beats the detector timed. A beat out of place between two in theirs (a spike) while the
-    // colour swings more than usual, or that the average beat fits poorly, is one too. The poor
-    // fits side by side and the beat out of place count only where no phone's wander raises the
-    // swing: in a wander the spans that swing most are the wander's own, and its beats are bent
-    // more often. Not around a shift the colour watch saw end, though: a finger that shifts for a
-    // good part of the measurement raises its swing as a wander does, and the beats it bent would
+    // colour swings more than usual, or a clear one (spikesOf) that the average beat fits
+    // poorly, is one too. A jittered pulse's own long or short period, stepping only just past
+    // the jump, fits worse by its place alone: the half period before its upstroke that the
+    // average beat is laid over holds the beat before at another phase. The poor fits side by
+    // side and the beat out of place count only where no phone's wander raises the swing: in a
+    // wander the spans that swing most are the wander's own, and its beats are bent more often.
+    // Not around a shift the colour watch saw end, though: a finger that shifts for a good part
+    // of the measurement raises its swing as a wander does, and the beats it bent would
     // all be excused.
     // A stretch whose beats the average beat fits worse than usual throughout, at a steady
     // rhythm, with no phone's wander, is a shift too: one that bends each beat a little, too
@@ -475,14 +484,14 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     for (std::size_t i = 0; i < n; ++i)
         wandering[i] = wandering[i] && !endedShift[i];
     const auto poorFits = poorFitsTogether(evidence, poor, runs);
-    const auto poorRuns = poorRunsOf(evidence, poor, spikes, runs);
+    const auto poorRuns = poorRunsOf(evidence, poor, spikes.outOfPlace, runs);
     const auto bent = bentStretchesOf(rrIntervals, evidence, runs, n, usual, typical);
     for (std::size_t i = 0; i < n; ++i) {
         const auto e = at(i);
         const bool raised = e.swing > raisedSwing;
-        const bool spike = spikes[i] && !wandering[i];
+        const bool spike = spikes.outOfPlace[i] && !wandering[i];
         seen[i] = seen[i] || ((farBefore[i] || spike || e.dropped > 0) && raised) ||
-                  (spike && poor[i]) || (e.dropped > 0 && e.restarted) ||
+                  (spike && spikes.clear[i] && poor[i]) || (e.dropped > 0 && e.restarted) ||
                   ((poorFits[i] || bent[i]) && !wandering[i]) || (poorRuns[i] && wandering[i]);
     }
     // Means that hold a lost stretch of beats, out of rhythm against the measurement's means: no

@@ -128,6 +128,11 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
     jittered[21] = 540;
     std::map<std::size_t, double> jitteredMeans;
     for (std::size_t i = 0; i < jittered.size(); ++i) jitteredMeans[i] = 803;
+    // The same pulse with a long period of its own at entry 23: 1060 ms, 210 above the entry
+    // before and 260 above the one after, each just past four times the usual step (the two
+    // together under two and a half times that).
+    auto jitteredLong = jittered;
+    jitteredLong[23] = 1060;
     // A detector that lost the beats for seven seconds: its entries time three beats as one and
     // its means hold them (1900 ms against about 800); too few for a lost rhythm, and each
     // other's neighbours.
@@ -279,6 +284,11 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
          0.99, {1.0}, jitteredMeans},
         {"a beat in its place that fits poorly", jittered, {{20, fitted(1.0, 0.9)}}, {}, 0.99, {1.0},
          jitteredMeans},
+        // A beat only just out of place fits poorly by its place alone (the half period before
+        // its upstroke holds the beat before at another phase than the average beat's): it is
+        // the pulse's own.
+        {"a long period of the pulse's own that fits poorly", jitteredLong,
+         {{23, fitted(1.0, 0.9)}}, {}, 0.99, {1.0}, jitteredMeans},
         // In a phone's wander (one entry in two swinging 1.45 times the usual movement) the
         // spans that swing most are the wander's.
         {"a beat out of place in a phone's wander", jittered, {{21, fitted(1.48, 1)}}, {}, 1,
