@@ -458,8 +458,10 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // beats the detector timed. A beat out of place between two in theirs (a spike) while the
     // colour swings more than usual, or a clear one (spikesOf) that the average beat fits
     // poorly, is one too. A jittered pulse's own long or short period, stepping only just past
-    // the jump, fits worse by its place alone: the half period before its upstroke that the
-    // average beat is laid over holds the beat before at another phase. The poor fits side by
+    // the jump, lies in a swing above the usual now and then (one still fingertip's entry in
+    // five), so such a spike needs a swing above spikeSwing; and it fits worse by its place
+    // alone: the half period before its upstroke that the average beat is laid over holds the
+    // beat before at another phase. The poor fits side by
     // side and the beat out of place count only where no phone's wander raises the swing: in a
     // wander the spans that swing most are the wander's own, and its beats are bent more often.
     // Not around a shift the colour watch saw end, though: a finger that shifts for a good part
@@ -490,7 +492,8 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
         const auto e = at(i);
         const bool raised = e.swing > raisedSwing;
         const bool spike = spikes.outOfPlace[i] && !wandering[i];
-        seen[i] = seen[i] || ((farBefore[i] || spike || e.dropped > 0) && raised) ||
+        const bool spikeRaised = spikes.clear[i] || e.swing > Properties::spikeSwing;
+        seen[i] = seen[i] || ((farBefore[i] || (spike && spikeRaised) || e.dropped > 0) && raised) ||
                   (spike && spikes.clear[i] && poor[i]) || (e.dropped > 0 && e.restarted) ||
                   ((poorFits[i] || bent[i]) && !wandering[i]) || (poorRuns[i] && wandering[i]);
     }

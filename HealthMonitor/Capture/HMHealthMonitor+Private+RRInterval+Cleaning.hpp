@@ -31,9 +31,10 @@
 // - an entry far from its neighbours or with a lost beat while the colour swings more than usual
 //   (raisedSwing, or the measurement's own raised swing where a phone's wander moves it more:
 //   raisedSwingOf), or one that jumps away from the entries either side and back by several
-//   times its run's usual step while the colour swings more than usual, or by more still while
-//   its beats fit poorly, with no phone's wander (a beat out of place that a varied pulse's
-//   spread hides from the far test: spikesOf),
+//   times its run's usual step while the colour swings more than usual (more still where it
+//   only just jumps so: spikeSwing), or by more still while its beats fit poorly, with no
+//   phone's wander (a beat out of place that a varied pulse's spread hides from the far test:
+//   spikesOf),
 //   one with a lost beat right after the detectors started again, two entries side by side
 //   whose beats fit poorly while the colour swings more than raisedSwing at either, or a stretch
 //   of a steady rhythm whose beats all fit worse than usual (or a little worse while the colour
@@ -142,6 +143,16 @@ struct IntervalPass {
         // of a clean fingertip's lies above it): an entry far from its neighbours there, or with
         // a lost beat there, is taken for a shift, as one the colour watch saw is.
         static constexpr double raisedSwing = 1.2;
+        // A spike that is not clear (its steps together under lopsidedSpike times the jump)
+        // shows a shift in a raised swing only above this one: one entry in ten of a still
+        // fingertip's swings above it (one in five above raisedSwing), and a pulse jittered by
+        // 40 ms has a long period of its own that steps just past the jump either side now and
+        // then. (A clean 75 bpm jittered so, whose own 915-ms period lay in a swing of 1.21,
+        // keeps its 6 entries around it: RMSSD 16.8 -> 17.8 ms against 17.9 over every beat it
+        // was made of; no real window changes, and 3 of 16 measurements whose result a shift had
+        // changed come out right. From 1.4 on, one over a pulse paced by the breathing is
+        // changed, its shift's spike at 1.34.)
+        static constexpr double spikeSwing = 1.25;
         // Where the raisedShare of a measurement's entries that swing most lie above more than
         // wanderingSwing (a phone's wander of several times the pulse: its spans move by far more
         // than each other), the swing they lie above is the raised one instead.

@@ -279,6 +279,13 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {"a beat out of place in a raised swing", jittered, {{21, raised()}}, range(19, 23), 1,
          {1.0}, jitteredMeans},
         {"a beat out of place in the usual swing", jittered, {}, {}, 1, {1.0}, jitteredMeans},
+        // One only just out of place (a long period of the pulse's own, as a jittered pulse has
+        // now and then) in a swing just above the usual, as one entry in five of a still
+        // fingertip's lies, is kept; further above the usual it is a shift's.
+        {"a long period of the pulse's own in a swing just above the usual", jitteredLong,
+         {{23, fitted(1.22, 1)}}, {}, 1, {1.0}, jitteredMeans},
+        {"a long period of the pulse's own in a raised swing", jitteredLong, {{23, raised()}},
+         range(21, 25), 1, {1.0}, jitteredMeans},
         // Fitting poorly (a tenth of its power left against the usual fiftieth), it is one too.
         {"a beat out of place that fits poorly", jittered, {{21, fitted(1.0, 0.9)}}, range(19, 23),
          0.99, {1.0}, jitteredMeans},
