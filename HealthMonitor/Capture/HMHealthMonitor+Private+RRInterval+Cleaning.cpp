@@ -124,13 +124,17 @@ void markSettling(const std::vector<double>& rr, const Runs& runs, std::vector<b
 // the breathing or jittered beat to beat moves a step or two of its usual size from one entry to
 // the next, and over the few seconds of the neighbours' spread by many of them. The spikes whose
 // two steps together pass lopsidedSpike times the jump are `clear` as well: a pulse jittered beat
-// to beat has now and then a period of its own that steps just past the jump either side.
+// to beat has now and then a period of its own that steps just past the jump either side. Those
+// whose smaller step passes wanderSpike times the jump lie `beyondWander`: further out of place
+// than a phone's wander bends a beat.
 struct Spikes {
     std::vector<bool> outOfPlace;
     std::vector<bool> clear;
+    std::vector<bool> beyondWander;
 };
 Spikes spikesOf(const std::vector<double>& rr, const Runs& runs, std::size_t n) {
-    Spikes spikes{std::vector<bool>(n, false), std::vector<bool>(n, false)};
+    Spikes spikes{std::vector<bool>(n, false), std::vector<bool>(n, false),
+                  std::vector<bool>(n, false)};
     std::vector<double> steps;
     for (std::size_t start = 0; start < n; start = runs.end[start]) {
         const auto end = runs.end[start];
@@ -148,6 +152,7 @@ Spikes spikesOf(const std::vector<double>& rr, const Runs& runs, std::size_t n) 
             const bool clear = both > Properties::lopsidedSpike * jump;
             spikes.outOfPlace[i] = in * out < 0 && (smaller > jump || (smaller > jump / 2 && clear));
             spikes.clear[i] = spikes.outOfPlace[i] && clear;
+            spikes.beyondWander[i] = in * out < 0 && smaller > Properties::wanderSpike * jump;
         }
     }
     return spikes;
@@ -476,7 +481,10 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // shift's all the same: the wander bends a beat here and there, a shift every beat it lies
     // over, and two shifts of 20 s in a measurement of two minutes raise its swing as far as a
     // wander does (poorRunsOf). (Without a wander, two poor fits side by side in a raised swing
-    // or one beat out of place show it already.)
+    // or one beat out of place show it already.) So is a beat out of place by far more than the
+    // wander bends one (beyondWander), in a row too short for that, where the spread of the
+    // shift's other entries hides it from the far test (one far from its neighbours goes alone,
+    // as any false period in a wander does).
     const auto farBefore = farFromNeighbours(rrIntervals, widened(seen), runs);
     const auto poor = poorFitsOf(evidence, n, usual);
     const auto spikes = spikesOf(rrIntervals, runs, n);
@@ -495,7 +503,8 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
         const bool spikeRaised = spikes.clear[i] || e.swing > Properties::spikeSwing;
         seen[i] = seen[i] || ((farBefore[i] || (spike && spikeRaised) || e.dropped > 0) && raised) ||
                   (spike && spikes.clear[i] && poor[i]) || (e.dropped > 0 && e.restarted) ||
-                  ((poorFits[i] || bent[i]) && !wandering[i]) || (poorRuns[i] && wandering[i]);
+                  ((poorFits[i] || bent[i]) && !wandering[i]) ||
+                  ((poorRuns[i] || (spikes.beyondWander[i] && !farBefore[i])) && wandering[i]);
     }
     // Means that hold a lost stretch of beats, out of rhythm against the measurement's means: no
     // pulse's rate over ten seconds halves or doubles against the rest of a minute or two, while

@@ -42,7 +42,8 @@
 //   count as ones the capture spoiled too: a weak shift shows itself so (clean,
 //   poorFitsTogether); within endedReach of a swing the colour watch saw end with the detectors
 //   started again there is no wander's excuse (endedShiftsOf), nor for poorRun beats in a row
-//   that fit poorly or lie out of place (poorRunsOf);
+//   that fit poorly or lie out of place (poorRunsOf), nor for a beat far further out of place
+//   than a wander bends one that the far test does not find (wanderSpike);
 // - a shift spoils the shiftEdges entries either side of it in its run (its edges reach the
 //   periods that border it) and, where it ends its run, the first shiftEdges of the next one (the
 //   finger settling while the detectors, started again, fill their rings), and the means after it
@@ -193,6 +194,17 @@ struct IntervalPass {
         // measurements that two shifts of 20 s and 4 to 20 levels raise so, 28 show rows of five
         // to twelve.)
         static constexpr std::size_t poorRun = 5;
+        // In a phone's wander, an entry that steps away from the one before and back at the next
+        // by more than this times its run's jump (spikeFactor times its usual step) each time is
+        // a shift's, in however short a row, where its neighbours' spread hides it from the far
+        // test: a wander bends a beat by far less. (Over the real fingertips' windows as a
+        // phone's frames, 231 beats out of place in a wander: none past 3.6 times but one among
+        // a measurement's first entries, at 5.6; a shift of 6 levels over a pulse jittered by
+        // 8 ms timed beats 9 to 15 times off, in rows of three that the poor fits beside them did
+        // not lengthen to five, and two measurements of seeds made after the rules before it
+        // stored an RMSSD of 28.4 and 30.0 ms against 12.5 and 12.1. Anywhere from 6 to 10 gives
+        // the same; no real window changes.)
+        static constexpr double wanderSpike = 7;
         // Entries this near a stretch that swings as the colour watch calls a shift and ended
         // with the detectors started again are judged as a still fingertip's are, whatever the
         // measurement's wander (endedShiftsOf): such a stretch with its swelling and fading

@@ -124,5 +124,9 @@ case_ upstrokes-forgotten-when-no-beat-is-placed "--bpm 75 --jitter 8 --seed 10"
 # the usual one (RMSSD 18.5 ms against 14.5 when only beats stepping both ways by that much were
 # out of place).
 case_ beat-out-of-place-stepping-back-twice-as-far "--bpm 75 --jitter 40 --seed 11" "--motion-burst 30:50 --motion-size 2"
+# Two shifts of 6 levels over a pulse jittered by 8 ms raise the measurement's swing as a phone's
+# wander does, and time beats 150 to 350 ms off, far further than a wander bends one, in rows too
+# short for a shift's (RMSSD 30.0 ms against 12.1 when such beats were excused as a wander's).
+case_ beats-further-out-of-place-than-a-wander-bends "--bpm 75 --jitter 8 --seed 22" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 6"
 
 test "$failures" -eq 0 || { echo "$failures failed"; exit 1; }
