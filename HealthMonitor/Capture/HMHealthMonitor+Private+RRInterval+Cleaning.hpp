@@ -150,9 +150,9 @@ struct IntervalPass {
         // 40 ms has a long period of its own that steps just past the jump either side now and
         // then. (A clean 75 bpm jittered so, whose own 915-ms period lay in a swing of 1.21,
         // keeps its 6 entries around it: RMSSD 16.8 -> 17.8 ms against 17.9 over every beat it
-        // was made of; no real window changes, and 3 of 16 measurements whose result a shift had
-        // changed come out right. From 1.4 on, one over a pulse paced by the breathing is
-        // changed, its shift's spike at 1.34.)
+        // was made of; over the real windows 16 fewer entries are left out, in 3 windows, and 3
+        // of 16 measurements whose result a shift had changed come out right. From 1.4 on, one
+        // over a pulse paced by the breathing is changed, its shift's spike at 1.34.)
         static constexpr double spikeSwing = 1.25;
         // Where the raisedShare of a measurement's entries that swing most lie above more than
         // wanderingSwing (a phone's wander of several times the pulse: its spans move by far more
