@@ -149,10 +149,11 @@ Spikes spikesOf(const std::vector<double>& rr, const Runs& runs, std::size_t n) 
             const double in = rr[i] - rr[i - 1], out = rr[next] - rr[i];
             const double smaller = std::min(std::abs(in), std::abs(out));
             const double both = std::abs(in) + std::abs(out);
+            const bool opposite = in * out < 0;
             const bool clear = both > Properties::lopsidedSpike * jump;
-            spikes.outOfPlace[i] = in * out < 0 && (smaller > jump || (smaller > jump / 2 && clear));
+            spikes.outOfPlace[i] = opposite && (smaller > jump || (smaller > jump / 2 && clear));
             spikes.clear[i] = spikes.outOfPlace[i] && clear;
-            spikes.beyondWander[i] = in * out < 0 && smaller > Properties::wanderSpike * jump;
+            spikes.beyondWander[i] = opposite && smaller > Properties::wanderSpike * jump;
         }
     }
     return spikes;
@@ -466,12 +467,11 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // the jump, lies in a swing above the usual now and then (one still fingertip's entry in
     // five), so such a spike needs a swing above spikeSwing; and it fits worse by its place
     // alone: the half period before its upstroke that the average beat is laid over holds the
-    // beat before at another phase. The poor fits side by
-    // side and the beat out of place count only where no phone's wander raises the swing: in a
-    // wander the spans that swing most are the wander's own, and its beats are bent more often.
-    // Not around a shift the colour watch saw end, though: a finger that shifts for a good part
-    // of the measurement raises its swing as a wander does, and the beats it bent would
-    // all be excused.
+    // beat before at another phase. The poor fits side by side and the beat out of place count
+    // only where no phone's wander raises the swing: in a wander the spans that swing most are
+    // the wander's own, and its beats are bent more often. Not around a shift the colour watch
+    // saw end, though: a finger that shifts for a good part of the measurement raises its swing
+    // as a wander does, and the beats it bent would all be excused.
     // A stretch whose beats the average beat fits worse than usual throughout, at a steady
     // rhythm, with no phone's wander, is a shift too: one that bends each beat a little, too
     // little for the colour, for a poor fit alone or for the far test, moves their times by

@@ -14,6 +14,10 @@ bool AverageBeat::driftedFrom(double period, double from) {
     return std::abs(period - from) > Properties::templateDrift * from;
 }
 
+bool AverageBeat::templateFormed() const {
+    return grid_.beats >= Properties::templateBeats && grid_.period > 0;
+}
+
 std::int64_t AverageBeat::knownUpstrokes() const {
     return std::count_if(upstrokeOffsets_.begin(), upstrokeOffsets_.end(),
                          [](double offset) { return offset != Properties::emptySlot; });
@@ -303,10 +307,7 @@ void AverageBeat::learnTemplate(const RecentFrames& frames, double reference, do
 double AverageBeat::templateUpstroke(const RecentFrames& frames, double centre, double period,
                                      double reach, double* noise, double* unexplained,
                                      double* match, double rhythmCentre) const {
-    if (grid_.beats < Properties::templateBeats || !(grid_.period > 0)) return NAN;
-    if (driftedFrom(period, grid_.period)) {
-        return NAN;
-    }
+    if (!templateFormed() || driftedFrom(period, grid_.period)) return NAN;
     const auto middle = static_cast<std::int64_t>(Properties::templateLength / 2);
     const double h = grid_.step;
     // The values from half a period before the place looked at to half a period after it, as far
@@ -544,8 +545,7 @@ bool AverageBeat::upstrokesAstray(double expected, double step) const {
     }
     return highest - lowest > narrowReachOf(expected, step) ||
            driftedFrom(expected, upstrokesPeriod_) ||
-           (grid_.beats >= Properties::templateBeats && grid_.period > 0 &&
-            driftedFrom(expected, grid_.period));
+           (templateFormed() && driftedFrom(expected, grid_.period));
 }
 
 void AverageBeat::forgetUpstrokes() {

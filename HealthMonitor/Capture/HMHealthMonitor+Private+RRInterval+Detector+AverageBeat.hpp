@@ -122,6 +122,8 @@ private:
     [[nodiscard]] static double narrowReachOf(double expected, double step);
     // Whether `period` lies templateDrift or more of `from` away from it.
     [[nodiscard]] static bool driftedFrom(double period, double from);
+    // Whether the average beat is formed: learnt from templateBeats beats or more, at a period.
+    [[nodiscard]] bool templateFormed() const;
     // How many of the last upstrokes are known.
     [[nodiscard]] std::int64_t knownUpstrokes() const;
     // Whether enough upstrokes are known to narrow the search, and they disagree on their place by
