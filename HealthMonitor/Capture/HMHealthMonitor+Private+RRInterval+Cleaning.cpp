@@ -532,7 +532,18 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     auto spoiled = widened(seen);
     markSettling(rrIntervals, runs, spoiled);
     // Judged again against their neighbours, with the shifts found now left out of the medians.
-    const auto far = farFromNeighbours(rrIntervals, spoiled, runs);
+    // One far from all its neighbours stays far, outside a phone's wander: a shift's entries
+    // left out beside it leave it fewer neighbours, whose spread a pulse paced by the breathing
+    // widens (their alternate long and short periods), and would excuse a beat a shift timed
+    // a third of a period early. (A 60 bpm pulse so paced under two shifts of 4 levels kept one
+    // 690 ms among entries of 960 to 1040 and stored an RMSSD of 21.1 ms against 11.6; over the
+    // real fingertips' windows, as they stand and as a phone's frames, 23 more entries are left
+    // out, in 12 windows, each alone.) In a wander, where a beat is bent more often, the second
+    // judgement alone holds: with the first's there too, a real window as a phone's frames was
+    // refused.
+    auto far = farFromNeighbours(rrIntervals, spoiled, runs);
+    for (std::size_t i = 0; i < n; ++i)
+        far[i] = far[i] || (farBefore[i] && !spoiled[i] && !wandering[i]);
 
     // A detector that loses beats often: each lost beat's false period is in the means after it.
     std::size_t lostBeats = 0;

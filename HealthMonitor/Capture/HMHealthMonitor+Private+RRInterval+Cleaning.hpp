@@ -17,7 +17,8 @@
 //   before (widenedInRuns),
 //   or when it lies further from the median of its unspoiled neighbours than their own spread
 //   allows (a steady pulse's entries lie within a few ms of each other, a
-//   breathing rhythm's within tens), judged last with the shifts found left out of the medians
+//   breathing rhythm's within tens), judged last with the shifts found left out of the medians,
+//   an entry that lay so among all its neighbours staying far outside a phone's wander
 //   (farFromNeighbours);
 // - below that, the colour alone does not spoil an entry: a still fingertip's own trace swings
 //   as far as the colour watch calls a shift now and then (its pulse swelling, its pressure

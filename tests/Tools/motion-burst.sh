@@ -128,5 +128,9 @@ case_ beat-out-of-place-stepping-back-twice-as-far "--bpm 75 --jitter 40 --seed 
 # wander does, and time beats 150 to 350 ms off, far further than a wander bends one, in rows too
 # short for a shift's (RMSSD 30.0 ms against 12.1 when such beats were excused as a wander's).
 case_ beats-further-out-of-place-than-a-wander-bends "--bpm 75 --jitter 8 --seed 22" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 6"
+# Two shifts of 4 levels over a 60 bpm pulse paced by the breathing time a beat 300 ms early just
+# before the second; the entries the shift spoiled beside it, left out of its neighbours, leave
+# it within their spread (RMSSD 21.1 ms against 11.1 when the second judgement alone held).
+case_ beat-far-beside-a-shift-on-a-breathing-pulse "--bpm 60 --variability 40 --seed 31" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 4"
 
 test "$failures" -eq 0 || { echo "$failures failed"; exit 1; }

@@ -157,6 +157,19 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
     for (int i = 0; i < 60; ++i) breathing.push_back(800 + 60 * std::sin(2 * std::numbers::pi * i / 5.0));
     auto shortFirst = steady(40);
     shortFirst[0] = 650;
+    // A pulse paced by the breathing, four entries a breath (950, 1000, 1050, 1000 ms), with a
+    // beat timed 205 ms early at entry 30 beside a shift (poor fits side by side in a raised
+    // swing over entries 33 to 36). Among all its neighbours, half of which lie at 1000, it is
+    // far: beyond a twentieth of 1000 ms. Once the shift's edges (31 to 38) are left out of
+    // them, the six left (25 to 30) spread so that it lies within five times their deviation.
+    // Its means of ten seconds hold a breath and more (1001 ms throughout).
+    std::vector<double> breathingEarly;
+    std::map<std::size_t, double> breathingEarlyMeans;
+    for (std::size_t i = 0; i < 60; ++i) {
+        breathingEarly.push_back(i % 4 == 0 ? 950 : i % 4 == 2 ? 1050 : 1000);
+        breathingEarlyMeans[i] = 1001;
+    }
+    breathingEarly[30] = 845;
     const CleaningCase cases[] = {
         {"clean", steady(40), {}, {}},
         {"breathing rhythm", breathing, {}, {}},
@@ -269,6 +282,10 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {"a detector settled after a shift's fading edge", settling(-80, 3), shiftThenRestart(),
          range(18, 25)},
         {"a period 30 ms off within a run", slightlyLate, {}, {}},
+        // It goes alone, before the shift's edges; from 43 on five of the ten entries up to a
+        // mean are kept.
+        {"a beat far from its neighbours beside a shift's edges", breathingEarly,
+         poorRow(33, 36, {}), range(30, 42), 0.99, {1.0}, breathingEarlyMeans},
         // Timed while the detector had lost the rhythm: those entries, two either side, and the
         // means of the ten seconds after the last (23 of 60, so still a measurement).
         {"a detector that lost the rhythm", lostForAWhile, {}, range(28, 50)},
