@@ -541,9 +541,15 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // out, in 12 windows, each alone.) In a wander, where a beat is bent more often, the second
     // judgement alone holds: with the first's there too, a real window as a phone's frames was
     // refused.
+    // So is a clear spike far from the rhythm of the whole measurement whose beats fit worse than
+    // usual (farSpikeFit), outside a phone's wander: a false period that a varied pulse's spread
+    // hides from its neighbours.
     auto far = farFromNeighbours(rrIntervals, spoiled, runs);
-    for (std::size_t i = 0; i < n; ++i)
-        far[i] = far[i] || (farBefore[i] && !spoiled[i] && !wandering[i]);
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool farSpike = spikes.clear[i] && farAround[i] &&
+                              misfit(at(i)) > Properties::farSpikeFit * usual;
+        far[i] = far[i] || ((farBefore[i] || farSpike) && !spoiled[i] && !wandering[i]);
+    }
 
     // A detector that loses beats often: each lost beat's false period is in the means after it.
     std::size_t lostBeats = 0;

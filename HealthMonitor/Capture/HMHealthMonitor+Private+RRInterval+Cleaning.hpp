@@ -18,8 +18,9 @@
 //   or when it lies further from the median of its unspoiled neighbours than their own spread
 //   allows (a steady pulse's entries lie within a few ms of each other, a
 //   breathing rhythm's within tens), judged last with the shifts found left out of the medians,
-//   an entry that lay so among all its neighbours staying far outside a phone's wander
-//   (farFromNeighbours);
+//   an entry that lay so among all its neighbours staying far outside a phone's wander, as does
+//   a clear beat out of place far from the rhythm of the whole measurement whose beats fit worse
+//   than usual (farFromNeighbours, farSpikeFit);
 // - below that, the colour alone does not spoil an entry: a still fingertip's own trace swings
 //   as far as the colour watch calls a shift now and then (its pulse swelling, its pressure
 //   easing), with its beats as regular as ever. A stretch of a run that swings so is a shift when
@@ -206,6 +207,15 @@ struct IntervalPass {
         // stored an RMSSD of 28.4 and 30.0 ms against 12.5 and 12.1. Anywhere from 6 to 10 gives
         // the same; no real window changes.)
         static constexpr double wanderSpike = 7;
+        // A clear spike (spikesOf) that lies far from the rhythm of the whole measurement and
+        // whose beats fit this many times worse than usual is a false period, left out alone,
+        // though its neighbours' spread hides it from the far test (a pulse jittered by 40 ms
+        // spreads them by 200 ms and more). (Three, half a poor fit: two shifts of 2 levels over
+        // such a pulse timed a beat 190 ms early, a clear spike at 5.1 times the usual misfit,
+        // and two measurements stored an RMSSD of 18.7 and 17.4 ms against 15.1; a real RR
+        // series' early beats fit as well as any, at 0.8. Over the real fingertips' windows, as
+        // they stand and as a phone's frames, 4 more entries are left out, in 4 windows.)
+        static constexpr double farSpikeFit = 3;
         // Entries this near a stretch that swings as the colour watch calls a shift and ended
         // with the detectors started again are judged as a still fingertip's are, whatever the
         // measurement's wander (endedShiftsOf): such a stretch with its swelling and fading

@@ -132,5 +132,9 @@ case_ beats-further-out-of-place-than-a-wander-bends "--bpm 75 --jitter 8 --seed
 # before the second; the entries the shift spoiled beside it, left out of its neighbours, leave
 # it within their spread (RMSSD 21.1 ms against 11.1 when the second judgement alone held).
 case_ beat-far-beside-a-shift-on-a-breathing-pulse "--bpm 60 --variability 40 --seed 31" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 4"
+# A shift of 2 levels for 5 s over a pulse jittered by 40 ms times a beat 190 ms early, far from
+# the whole measurement's rhythm but within its neighbours' spread, fitting 5 times worse than
+# usual (RMSSD 17.4 ms against 15.1 when such a beat was kept).
+case_ clear-beat-out-of-place-far-from-the-rhythm "--bpm 75 --jitter 40 --seed 32" "--motion-burst 30:35 --motion-size 2"
 
 test "$failures" -eq 0 || { echo "$failures failed"; exit 1; }

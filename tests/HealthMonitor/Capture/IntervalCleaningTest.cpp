@@ -133,6 +133,16 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
     // together under two and a half times that).
     auto jitteredLong = jittered;
     jitteredLong[23] = 1060;
+    // The same pulse with a beat timed 400 ms early at entry 21 between two timed late (950 ms,
+    // as are entries 20 and 23): 550 ms below either, a clear beat out of place. Far from the
+    // rhythm of the whole measurement (800 ms, its deviation 40), though its neighbours, spread
+    // so (their deviation 90 about 850), take it in.
+    auto jitteredFarEarly = jittered;
+    jitteredFarEarly[19] = 850;
+    jitteredFarEarly[20] = 950;
+    jitteredFarEarly[21] = 400;
+    jitteredFarEarly[22] = 950;
+    jitteredFarEarly[23] = 950;
     // A detector that lost the beats for seven seconds: its entries time three beats as one and
     // its means hold them (1900 ms against about 800); too few for a lost rhythm, and each
     // other's neighbours.
@@ -308,6 +318,12 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
          0.99, {1.0}, jitteredMeans},
         {"a beat in its place that fits poorly", jittered, {{20, fitted(1.0, 0.9)}}, {}, 0.99, {1.0},
          jitteredMeans},
+        // Fitting worse than usual (4 times the usual misfit, under a poor fit), it is a false
+        // period, left out alone; fitting as well as any, it may be the pulse's own early beat.
+        {"a clear beat out of place far from the whole rhythm that fits worse than usual",
+         jitteredFarEarly, {{21, fitted(1.0, 0.96)}}, {21}, 0.99, {1.0}, jitteredMeans},
+        {"a clear beat out of place far from the whole rhythm that fits as usual", jitteredFarEarly,
+         {}, {}, 0.99, {1.0}, jitteredMeans},
         // A beat only just out of place fits poorly by its place alone (the half period before
         // its upstroke holds the beat before at another phase than the average beat's): it is
         // the pulse's own.
