@@ -210,11 +210,12 @@ struct IntervalPass {
         // A clear spike (spikesOf) that lies far from the rhythm of the whole measurement and
         // whose beats fit this many times worse than usual is a false period, left out alone,
         // though its neighbours' spread hides it from the far test (a pulse jittered by 40 ms
-        // spreads them by 200 ms and more). (Three, half a poor fit: two shifts of 2 levels over
+        // spreads them by 200 ms and more). (Three, half a poor fit: a shift of 2 levels over
         // such a pulse timed a beat 190 ms early, a clear spike at 5.1 times the usual misfit,
-        // and two measurements stored an RMSSD of 18.7 and 17.4 ms against 15.1; a real RR
-        // series' early beats fit as well as any, at 0.8. Over the real fingertips' windows, as
-        // they stand and as a phone's frames, 4 more entries are left out, in 4 windows.)
+        // and two measurements under such shifts stored an RMSSD of 18.7 and 17.4 ms against
+        // 15.1; a real RR series' early beats fit as well as any, at 0.8. Over the real
+        // fingertips' windows, as they stand and as a phone's frames, 4 more entries are left
+        // out, in 4 windows.)
         static constexpr double farSpikeFit = 3;
         // Entries this near a stretch that swings as the colour watch calls a shift and ended
         // with the detectors started again are judged as a still fingertip's are, whatever the
