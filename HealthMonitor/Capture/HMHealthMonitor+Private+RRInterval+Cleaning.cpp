@@ -543,12 +543,13 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // refused.
     // So is a clear spike far from the rhythm of the whole measurement whose beats fit worse than
     // usual (farSpikeFit), outside a phone's wander: a false period that a varied pulse's spread
-    // hides from its neighbours.
+    // hides from its neighbours. (`far` is read only beside `spoiled`: an entry spoiled already
+    // needs no mark of its own.)
     auto far = farFromNeighbours(rrIntervals, spoiled, runs);
     for (std::size_t i = 0; i < n; ++i) {
         const bool farSpike = spikes.clear[i] && farAround[i] &&
                               misfit(at(i)) > Properties::farSpikeFit * usual;
-        far[i] = far[i] || ((farBefore[i] || farSpike) && !spoiled[i] && !wandering[i]);
+        far[i] = far[i] || ((farBefore[i] || farSpike) && !wandering[i]);
     }
 
     // A detector that loses beats often: each lost beat's false period is in the means after it.
