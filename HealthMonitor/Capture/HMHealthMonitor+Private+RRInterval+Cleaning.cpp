@@ -114,10 +114,18 @@ void markSettling(const std::vector<double>& rr, const Runs& runs, std::vector<b
     }
 }
 
+// The sizes of the successive differences of `rr` from entry `from` to entry `to` (not
+// included) that are not nil, after those already in `steps`: an entry repeats the one before
+// where no beat ended in its second.
+void stepsOf(const std::vector<double>& rr, std::size_t from, std::size_t to,
+             std::vector<double>& steps) {
+    for (auto i = from + 1; i < to; ++i)
+        if (rr[i] != rr[i - 1]) steps.push_back(std::abs(rr[i] - rr[i - 1]));
+}
+
 // The entries of `rr` that jump away from the entry before and back at the next that differs from
 // them, each step beyond spikeFactor times the run's usual step (the median of its successive
-// differences that are not nil: an entry repeats the one before where no beat ended in its
-// second), or the two together beyond lopsidedSpike times that with the smaller beyond half of
+// differences that are not nil: stepsOf), or the two together beyond lopsidedSpike times that with the smaller beyond half of
 // it: a beat timed early or late between two in their place. It steps away by as much as it is
 // off and back by as much, or by twice as much where the next entry holds the period after it
 // (the entries, one a second, hold every other period or so of a fast pulse). A pulse paced by
@@ -139,8 +147,7 @@ Spikes spikesOf(const std::vector<double>& rr, const Runs& runs, std::size_t n) 
     for (std::size_t start = 0; start < n; start = runs.end[start]) {
         const auto end = runs.end[start];
         steps.clear();
-        for (auto i = start + 1; i < end; ++i)
-            if (rr[i] != rr[i - 1]) steps.push_back(std::abs(rr[i] - rr[i - 1]));
+        stepsOf(rr, start, end, steps);
         if (steps.size() < Properties::meanReach) continue;
         const double jump = Properties::spikeFactor * median(steps);
         for (auto i = start + 1; i + 1 < end; ++i) {
@@ -200,7 +207,8 @@ double typicalOf(const std::vector<double>& values, std::size_t n) {
 // The entries of a stretch of a run that the average beat fits worse than usual throughout: the
 // median misfit of the entries within bentReach either side (all in the run) above bentFit times
 // the measurement's median misfit `usual`, or above swungFit times it while their median colour
-// swing lies above swungSwing, while those entries span less than bentSpread of the
+// swing lies above swungSwing or their median step (stepsOf) above unsteadyStep times the
+// measurement's (its runs' steps), while those entries span less than bentSpread of the
 // measurement's median interval `typical`.
 std::vector<bool> bentStretchesOf(const std::vector<double>& rr,
                                   const std::vector<IntervalEvidence>& evidence, const Runs& runs,
@@ -209,6 +217,10 @@ std::vector<bool> bentStretchesOf(const std::vector<double>& rr,
     if (std::isnan(usual)) return bent;
     std::vector<double> misfits;
     std::vector<double> swings;
+    std::vector<double> steps;
+    for (std::size_t start = 0; start < n; start = runs.end[start])
+        stepsOf(rr, start, runs.end[start], steps);
+    const double usualStep = steps.empty() ? NAN : median(steps);
     for (std::size_t i = 0; i < std::min(n, evidence.size()); ++i) {
         const auto [from, to] = runs.around(i, Properties::bentReach);
         if (to - from < 2 * Properties::bentReach + 1) continue;
@@ -222,9 +234,14 @@ std::vector<bool> bentStretchesOf(const std::vector<double>& rr,
             misfits.push_back(j < evidence.size() ? misfit(evidence[j]) : 0);
             swings.push_back(j < evidence.size() ? evidence[j].swing : 0);
         }
+        steps.clear();
+        stepsOf(rr, from, to, steps);
+        const bool unsteady =
+            !steps.empty() && median(steps) > Properties::unsteadyStep * usualStep;
         const double fit = median(misfits);
         bent[i] = fit > Properties::bentFit * usual ||
-                  (fit > Properties::swungFit * usual && median(swings) > Properties::swungSwing);
+                  (fit > Properties::swungFit * usual &&
+                   (median(swings) > Properties::swungSwing || unsteady));
     }
     return bent;
 }
@@ -476,7 +493,8 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // rhythm, with no phone's wander, is a shift too: one that bends each beat a little, too
     // little for the colour, for a poor fit alone or for the far test, moves their times by
     // tens of ms; so is one whose beats fit a little worse than usual while the colour swings a
-    // little more than usual through it (bentStretchesOf).
+    // little more than usual through it, or while their times step further from each other than
+    // the measurement's do (bentStretchesOf).
     // In a phone's wander, poorRun beats in a row that fit poorly or lie out of place are a
     // shift's all the same: the wander bends a beat here and there, a shift every beat it lies
     // over, and two shifts of 20 s in a measurement of two minutes raise its swing as far as a

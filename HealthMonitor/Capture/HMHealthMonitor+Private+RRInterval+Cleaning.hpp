@@ -40,7 +40,8 @@
 //   one with a lost beat right after the detectors started again, two entries side by side
 //   whose beats fit poorly while the colour swings more than raisedSwing at either, or a stretch
 //   of a steady rhythm whose beats all fit worse than usual (or a little worse while the colour
-//   swings a little more than usual through it: bentStretchesOf), with no phone's wander,
+//   swings a little more than usual through it, or while they step further than usual:
+//   bentStretchesOf), with no phone's wander,
 //   count as ones the capture spoiled too: a weak shift shows itself so (clean,
 //   poorFitsTogether); within endedReach of a swing the colour watch saw end with the detectors
 //   started again there is no wander's excuse (endedShiftsOf), nor for poorRun beats in a row
@@ -189,6 +190,16 @@ struct IntervalPass {
         // 8 ms reach both in some of their seconds, the swing no further than 1.2.
         static constexpr double swungFit = 2;
         static constexpr double swungSwing = 1.15;
+        // Or above swungFit times the usual while the median step from one of those entries to
+        // the next lies above unsteadyStep times the measurement's median step: such a shift
+        // moves the beats it bends, the colour no further than usual, by 5 to 16 ms one way and
+        // the next the other, where a steady pulse's beats fit worse for a while with their
+        // times as steady as ever. (A pulse jittered by 8 ms under shifts of 2 to 6 levels for
+        // 10 to 40 s steps up to 1.6 to 3.6 times its usual step through them, and stored an
+        // RMSSD of 11.2 to 15.9 ms against 9.4 to 13.2 at the same moments; over the real
+        // fingertips' windows, as they stand and as a phone's frames, 17 more entries are left
+        // out, in 4 windows.)
+        static constexpr double unsteadyStep = 1.3;
         // In a phone's wander this many entries in a row whose beats fit poorly or lie out of
         // place (spikesOf), with none between that fits well in its place, are a shift
         // (poorRunsOf). (Five: of the 487 one-minute windows of real and generated fingertips

@@ -114,6 +114,10 @@ case_ poor-fits-either-side-of-a-beat-laid-over-none "--bpm 60 --variability 40 
 # little through their seconds, each too little to tell alone: together they do (RMSSD 11.4 ms
 # against 9.6 when the beats had to fit three times worse than usual).
 case_ bent-and-swung-beats-of-a-jittered-pulse "--bpm 75 --jitter 8 --seed 12" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 2"
+# On another seed the colour swings no more than usual through those seconds, but the shifts move
+# each beat they bend by 5 to 16 ms, one way and the next the other (RMSSD 15.9 ms against 13.2
+# when a stretch so bent had to swing the colour as well).
+case_ bent-and-unsteady-beats-of-a-jittered-pulse "--bpm 75 --jitter 8 --seed 35" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 2"
 # A shift of 6 levels over a jittered pulse makes the detector miss beats; found again, it learns
 # upstrokes at places that disagree, no rise stands near them, and the average beat, learnt from
 # three beats, is never laid: the upstrokes are forgotten and the beats placed again (RMSSD 16.1

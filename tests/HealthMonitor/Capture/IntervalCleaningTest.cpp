@@ -85,6 +85,22 @@ std::map<std::size_t, IntervalEvidence> bentBeats(std::size_t from, std::size_t 
 }
 std::map<std::size_t, IntervalEvidence> bentStretch(double swing) { return bentBeats(20, 33, swing); }
 
+// Entries 20 to 33 whose beats the average beat fits a little worse than usual, at 0.9874 (2.5 %
+// of their power left), the colour still.
+std::map<std::size_t, IntervalEvidence> slightlyBentStretch() {
+    std::map<std::size_t, IntervalEvidence> evidence;
+    for (std::size_t i = 20; i <= 33; ++i) evidence[i] = fitted(1.0, 0.9874);
+    return evidence;
+}
+
+// A steady pulse whose entries 20 to 33 lie 790 and 810 ms in turn: each beat moved 10 ms one way
+// and the next the other, steps of 20 ms against the pulse's own 2 to 5.
+std::vector<double> unsteadyStretch() {
+    auto rr = steady(60);
+    for (std::size_t i = 20; i <= 33; ++i) rr[i] = i % 2 == 0 ? 790 : 810;
+    return rr;
+}
+
 // Entries `from` to `to` whose beats the average beat fits poorly (a tenth of their power left)
 // in a swing of 1.3, but those in `unlaid`, which it was laid over none of.
 std::map<std::size_t, IntervalEvidence> poorRow(std::size_t from, std::size_t to,
@@ -347,6 +363,15 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {"a stretch of bent beats in a phone's wander", steady(60), bentStretch(1.0), {}, 0.995,
          {1.0, 1.45}},
         {"a few bent beats", steady(60), bentBeats(20, 24), {}, 0.995},
+        // Beats that fit a little worse than usual (2.5 times the usual 1 % left) with the colour
+        // still are a shift's where their times step further from each other than the
+        // measurement's do: a weak shift moves each beat it bends. With the pulse's own steady
+        // times, or stepping so with beats that fit as usual, they are a still fingertip's.
+        {"a stretch of beats a little bent, timed unsteadily", unsteadyStretch(),
+         slightlyBentStretch(), range(18, 39), 0.995},
+        {"a stretch of beats a little bent, timed steadily", steady(60), slightlyBentStretch(), {},
+         0.995},
+        {"a stretch of beats timed unsteadily that fit as usual", unsteadyStretch(), {}, {}, 0.995},
         // In a phone's wander, poor fits side by side beside a swing that the colour watch saw end
         // (the detectors started again right after it) are a shift's: the wander's own swings do
         // not end so. The two entries after the restart are its fading edge.
