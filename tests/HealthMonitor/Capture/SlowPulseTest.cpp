@@ -123,7 +123,9 @@ TEST(SlowPulseTest, AMeasurementsRateIsBelowTheSlowestWhenItRoundsBelow40) {
         SCOPED_TRACE(c.periods.empty() ? 0.0 : c.periods.front());
         const auto rate = SlowPulse::rateBelowSlowest(c.periods);
         ASSERT_EQ(rate.has_value(), c.rate.has_value());
-        if (rate) EXPECT_NEAR(*rate, *c.rate, 1e-9);
+        if (rate) {
+            EXPECT_NEAR(*rate, *c.rate, 1e-9);
+        }
     }
 }
 
