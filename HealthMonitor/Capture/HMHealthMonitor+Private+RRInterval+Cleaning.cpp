@@ -204,16 +204,20 @@ double typicalOf(const std::vector<double>& values, std::size_t n) {
         std::vector<double>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n)));
 }
 
-// The entries of a stretch of a run that the average beat fits worse than usual throughout: the
-// median misfit of the entries within bentReach either side (all in the run) above bentFit times
-// the measurement's median misfit `usual`, or above swungFit times it while their median colour
-// swing lies above swungSwing or their median step (stepsOf) above unsteadyStep times the
-// measurement's (its runs' steps), while those entries span less than bentSpread of the
-// measurement's median interval `typical`.
-std::vector<bool> bentStretchesOf(const std::vector<double>& rr,
-                                  const std::vector<IntervalEvidence>& evidence, const Runs& runs,
-                                  std::size_t n, double usual, double typical) {
-    std::vector<bool> bent(n, false);
+// The entries of a stretch of a run that the average beat fits worse than usual throughout, while
+// the entries within bentReach either side (all in the run) span less than bentSpread of the
+// measurement's median interval `typical`: `clearly` where their median misfit lies above bentFit
+// times the measurement's median misfit `usual`, `weakly` as well where it lies above swungFit
+// times that while their median colour swing lies above swungSwing or their median step (stepsOf)
+// above unsteadyStep times the measurement's (its runs' steps).
+struct BentStretches {
+    std::vector<bool> clearly;
+    std::vector<bool> weakly;
+};
+BentStretches bentStretchesOf(const std::vector<double>& rr,
+                              const std::vector<IntervalEvidence>& evidence, const Runs& runs,
+                              std::size_t n, double usual, double typical) {
+    BentStretches bent{std::vector<bool>(n, false), std::vector<bool>(n, false)};
     if (std::isnan(usual)) return bent;
     std::vector<double> misfits;
     std::vector<double> swings;
@@ -239,9 +243,10 @@ std::vector<bool> bentStretchesOf(const std::vector<double>& rr,
         const bool unsteady =
             !steps.empty() && median(steps) > Properties::unsteadyStep * usualStep;
         const double fit = median(misfits);
-        bent[i] = fit > Properties::bentFit * usual ||
-                  (fit > Properties::swungFit * usual &&
-                   (median(swings) > Properties::swungSwing || unsteady));
+        bent.clearly[i] = fit > Properties::bentFit * usual;
+        bent.weakly[i] = bent.clearly[i] ||
+                         (fit > Properties::swungFit * usual &&
+                          (median(swings) > Properties::swungSwing || unsteady));
     }
     return bent;
 }
@@ -490,11 +495,12 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // saw end, though: a finger that shifts for a good part of the measurement raises its swing
     // as a wander does, and the beats it bent would all be excused.
     // A stretch whose beats the average beat fits worse than usual throughout, at a steady
-    // rhythm, with no phone's wander, is a shift too: one that bends each beat a little, too
-    // little for the colour, for a poor fit alone or for the far test, moves their times by
-    // tens of ms; so is one whose beats fit a little worse than usual while the colour swings a
-    // little more than usual through it, or while their times step further from each other than
-    // the measurement's do (bentStretchesOf).
+    // rhythm, is a shift too, in a phone's wander as well: one that bends each beat a little,
+    // too little for the colour, for a poor fit alone or for the far test, moves their times by
+    // tens of ms, while a wander bends a beat here and there. With no phone's wander, so is one
+    // whose beats fit a little worse than usual while the colour swings a little more than usual
+    // through it, or while their times step further from each other than the measurement's do
+    // (bentStretchesOf).
     // In a phone's wander, poorRun beats in a row that fit poorly or lie out of place are a
     // shift's all the same: the wander bends a beat here and there, a shift every beat it lies
     // over, and two shifts of 20 s in a measurement of two minutes raise its swing as far as a
@@ -521,7 +527,7 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
         const bool spikeRaised = spikes.clear[i] || e.swing > Properties::spikeSwing;
         seen[i] = seen[i] || ((farBefore[i] || (spike && spikeRaised) || e.dropped > 0) && raised) ||
                   (spike && spikes.clear[i] && poor[i]) || (e.dropped > 0 && e.restarted) ||
-                  ((poorFits[i] || bent[i]) && !wandering[i]) ||
+                  ((poorFits[i] || bent.weakly[i]) && !wandering[i]) || bent.clearly[i] ||
                   ((poorRuns[i] || (spikes.beyondWander[i] && !farBefore[i])) && wandering[i]);
     }
     // Means that hold a lost stretch of beats, out of rhythm against the measurement's means: no

@@ -39,9 +39,9 @@
 //   spikesOf),
 //   one with a lost beat right after the detectors started again, two entries side by side
 //   whose beats fit poorly while the colour swings more than raisedSwing at either, or a stretch
-//   of a steady rhythm whose beats all fit worse than usual (or a little worse while the colour
-//   swings a little more than usual through it, or while they step further than usual:
-//   bentStretchesOf), with no phone's wander,
+//   of a steady rhythm whose beats all fit a little worse than usual while the colour swings a
+//   little more than usual through it, or while they step further than usual, with no phone's
+//   wander, or one whose beats all fit worse than usual, in a wander too (bentStretchesOf),
 //   count as ones the capture spoiled too: a weak shift shows itself so (clean,
 //   poorFitsTogether); within endedReach of a swing the colour watch saw end with the detectors
 //   started again there is no wander's excuse (endedShiftsOf), nor for poorRun beats in a row
@@ -177,7 +177,12 @@ struct IntervalPass {
         // with the beats around it): not where it is steady. (Three: the median of eleven
         // steady entries lies above it in about one 60-s window in 150 of real fingertips and
         // generated pulses without a shift, and a 20-s shift of 2 levels over a jittered pulse
-        // lifts it to 3 to 4.4.)
+        // lifts it to 3 to 4.4.) In a phone's wander too: it bends a beat here and there, not
+        // eleven in a row (of the 418 real and generated one-minute windows with a wander, 2
+        // show such a stretch that nothing else left out; two 20-s shifts of 4 levels over a
+        // pulse jittered by 8 ms raise the swing as a wander does and reach 3.5 and 5, and
+        // stored an RMSSD of 15.5 and 15.8 ms against 11.1 and 11.3 when a wander excused
+        // them).
         static constexpr std::size_t bentReach = 5;
         static constexpr double bentFit = 3;
         static constexpr double bentSpread = 0.1;

@@ -118,6 +118,10 @@ case_ bent-and-swung-beats-of-a-jittered-pulse "--bpm 75 --jitter 8 --seed 12" "
 # each beat they bend by 5 to 16 ms, one way and the next the other (RMSSD 15.9 ms against 13.2
 # when a stretch so bent had to swing the colour as well).
 case_ bent-and-unsteady-beats-of-a-jittered-pulse "--bpm 75 --jitter 8 --seed 35" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 2"
+# Shifts of 4 levels raise the swing as a phone's wander does, and bend every beat they lie over,
+# five times as much as usual over eleven seconds, where a wander bends a beat here and there
+# (RMSSD 15.8 ms against 11.2 when a wander excused such a stretch).
+case_ bent-stretch-in-a-swing-raised-as-a-wander "--bpm 75 --jitter 8 --seed 49" "--motion-burst 20:40 --motion-burst 60:80 --motion-size 4"
 # A shift of 6 levels over a jittered pulse makes the detector miss beats; found again, it learns
 # upstrokes at places that disagree, no rise stands near them, and the average beat, learnt from
 # three beats, is never laid: the upstrokes are forgotten and the beats placed again (RMSSD 16.1

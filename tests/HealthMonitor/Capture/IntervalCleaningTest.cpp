@@ -354,24 +354,28 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         // Fourteen seconds of beats the average beat fits worse than usual (4 % of their power
         // left against the usual 1 %: no poor fit) at a steady rhythm, with the colour still: a
         // shift that bends each beat a little. Its edges reach 35, and from 40 on five of the ten
-        // entries up to a mean are kept. At a rhythm that varies by more than a tenth of its
+        // entries up to a mean are kept. In a phone's wander as well: the wander bends a beat here
+        // and there, not fourteen in a row. At a rhythm that varies by more than a tenth of its
         // period within eleven seconds (a breathing one: 740 to 860 ms) the beats' shapes vary
-        // with it, and in a phone's wander the beats are bent more often.
+        // with it.
         {"a stretch of bent beats", steady(60), bentStretch(1.0), range(18, 39), 0.995},
         {"a stretch of bent beats at a rhythm that varies much", breathing, bentStretch(1.0), {},
          0.995},
-        {"a stretch of bent beats in a phone's wander", steady(60), bentStretch(1.0), {}, 0.995,
-         {1.0, 1.45}},
+        {"a stretch of bent beats in a phone's wander", steady(60), bentStretch(1.0),
+         range(18, 39), 0.995, {1.0, 1.45}},
         {"a few bent beats", steady(60), bentBeats(20, 24), {}, 0.995},
         // Beats that fit a little worse than usual (2.5 times the usual 1 % left) with the colour
         // still are a shift's where their times step further from each other than the
         // measurement's do: a weak shift moves each beat it bends. With the pulse's own steady
-        // times, or stepping so with beats that fit as usual, they are a still fingertip's.
+        // times, or stepping so with beats that fit as usual, they are a still fingertip's, and
+        // in a phone's wander, which moves the colour and bends beats more, so are they.
         {"a stretch of beats a little bent, timed unsteadily", unsteadyStretch(),
          slightlyBentStretch(), range(18, 39), 0.995},
         {"a stretch of beats a little bent, timed steadily", steady(60), slightlyBentStretch(), {},
          0.995},
         {"a stretch of beats timed unsteadily that fit as usual", unsteadyStretch(), {}, {}, 0.995},
+        {"a stretch of beats a little bent, timed unsteadily, in a phone's wander",
+         unsteadyStretch(), slightlyBentStretch(), {}, 0.995, {1.0, 1.45}},
         // In a phone's wander, poor fits side by side beside a swing that the colour watch saw end
         // (the detectors started again right after it) are a shift's: the wander's own swings do
         // not end so. The two entries after the restart are its fading edge.
