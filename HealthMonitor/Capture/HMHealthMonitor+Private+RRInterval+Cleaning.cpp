@@ -125,16 +125,16 @@ void stepsOf(const std::vector<double>& rr, std::size_t from, std::size_t to,
 
 // The entries of `rr` that jump away from the entry before and back at the next that differs from
 // them, each step beyond spikeFactor times the run's usual step (the median of its successive
-// differences that are not nil: stepsOf), or the two together beyond lopsidedSpike times that with the smaller beyond half of
-// it: a beat timed early or late between two in their place. It steps away by as much as it is
-// off and back by as much, or by twice as much where the next entry holds the period after it
-// (the entries, one a second, hold every other period or so of a fast pulse). A pulse paced by
-// the breathing or jittered beat to beat moves a step or two of its usual size from one entry to
-// the next, and over the few seconds of the neighbours' spread by many of them. The spikes whose
-// two steps together pass lopsidedSpike times the jump are `clear` as well: a pulse jittered beat
-// to beat has now and then a period of its own that steps just past the jump either side. Those
-// whose smaller step passes wanderSpike times the jump lie `beyondWander`: further out of place
-// than a phone's wander bends a beat.
+// differences that are not nil: stepsOf), or the two together beyond lopsidedSpike times that with
+// the smaller beyond half of it: a beat timed early or late between two in their place. It steps
+// away by as much as it is off and back by as much, or by twice as much where the next entry holds
+// the period after it (the entries, one a second, hold every other period or so of a fast pulse). A
+// pulse paced by the breathing or jittered beat to beat moves a step or two of its usual size from
+// one entry to the next, and over the few seconds of the neighbours' spread by many of them. The
+// spikes whose two steps together pass lopsidedSpike times the jump are `clear` as well: a pulse
+// jittered beat to beat has now and then a period of its own that steps just past the jump either
+// side. Those whose smaller step passes wanderSpike times the jump lie `beyondWander`: further out
+// of place than a phone's wander bends a beat.
 struct Spikes {
     std::vector<bool> outOfPlace;
     std::vector<bool> clear;
