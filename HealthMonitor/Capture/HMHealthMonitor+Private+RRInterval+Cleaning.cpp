@@ -207,9 +207,9 @@ double typicalOf(const std::vector<double>& values, std::size_t n) {
 // The entries of a stretch of a run that the average beat fits worse than usual throughout, while
 // the entries within bentReach either side (all in the run) span less than bentSpread of the
 // measurement's median interval `typical`: `clearly` where their median misfit lies above bentFit
-// times the measurement's median misfit `usual`, `weakly` as well where it lies above swungFit
-// times that while their median colour swing lies above swungSwing or their median step (stepsOf)
-// above unsteadyStep times the measurement's (its runs' steps).
+// times the measurement's median misfit `usual`, `weakly` where it lies above swungFit times that
+// while their median colour swing lies above swungSwing or their median step (stepsOf) above
+// unsteadyStep times the measurement's (its runs' steps).
 struct BentStretches {
     std::vector<bool> clearly;
     std::vector<bool> weakly;
@@ -238,15 +238,15 @@ BentStretches bentStretchesOf(const std::vector<double>& rr,
             misfits.push_back(j < evidence.size() ? misfit(evidence[j]) : 0);
             swings.push_back(j < evidence.size() ? evidence[j].swing : 0);
         }
-        steps.clear();
-        stepsOf(rr, from, to, steps);
-        const bool unsteady =
-            !steps.empty() && median(steps) > Properties::unsteadyStep * usualStep;
+        const auto unsteady = [&] {
+            steps.clear();
+            stepsOf(rr, from, to, steps);
+            return !steps.empty() && median(steps) > Properties::unsteadyStep * usualStep;
+        };
         const double fit = median(misfits);
         bent.clearly[i] = fit > Properties::bentFit * usual;
-        bent.weakly[i] = bent.clearly[i] ||
-                         (fit > Properties::swungFit * usual &&
-                          (median(swings) > Properties::swungSwing || unsteady));
+        bent.weakly[i] = fit > Properties::swungFit * usual &&
+                         (median(swings) > Properties::swungSwing || unsteady());
     }
     return bent;
 }

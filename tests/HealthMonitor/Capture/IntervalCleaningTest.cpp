@@ -75,12 +75,12 @@ std::map<std::size_t, IntervalEvidence> shiftThenRestart() {
     return {{20, shift()}, {21, shift()}, {22, shift()}, {23, shift()}, {24, restart()}};
 }
 
-// Entries `from` to `to` whose beats the average beat fits at 0.98 (4 % of their power left) in a
-// swing of `swing`.
+// Entries `from` to `to` whose beats the average beat fits at `match` (0.98: 4 % of their power
+// left) in a swing of `swing`.
 std::map<std::size_t, IntervalEvidence> bentBeats(std::size_t from, std::size_t to,
-                                                  double swing = 1.0) {
+                                                  double swing = 1.0, double match = 0.98) {
     std::map<std::size_t, IntervalEvidence> evidence;
-    for (auto i = from; i <= to; ++i) evidence[i] = fitted(swing, 0.98);
+    for (auto i = from; i <= to; ++i) evidence[i] = fitted(swing, match);
     return evidence;
 }
 std::map<std::size_t, IntervalEvidence> bentStretch(double swing) { return bentBeats(20, 33, swing); }
@@ -88,9 +88,7 @@ std::map<std::size_t, IntervalEvidence> bentStretch(double swing) { return bentB
 // Entries 20 to 33 whose beats the average beat fits a little worse than usual, at 0.9874 (2.5 %
 // of their power left), the colour still.
 std::map<std::size_t, IntervalEvidence> slightlyBentStretch() {
-    std::map<std::size_t, IntervalEvidence> evidence;
-    for (std::size_t i = 20; i <= 33; ++i) evidence[i] = fitted(1.0, 0.9874);
-    return evidence;
+    return bentBeats(20, 33, 1.0, 0.9874);
 }
 
 // A steady pulse whose entries 20 to 33 lie 790 and 810 ms in turn: each beat moved 10 ms one way
