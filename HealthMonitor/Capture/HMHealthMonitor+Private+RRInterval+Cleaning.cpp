@@ -64,35 +64,55 @@ std::vector<bool> widenedInRuns(const std::vector<bool>& marked,
     return spoiled;
 }
 
+// The unspoiled entries of `rr` within `reach` of entry `i` in its run, or as far as leastAround
+// of them take, into `around`; returns the reach taken.
+std::size_t unspoiledAround(const std::vector<double>& rr, const std::vector<bool>& spoiled,
+                            const Runs& runs, std::size_t i, std::size_t reach,
+                            std::vector<double>& around) {
+    for (auto wider = reach;; ++wider) {
+        const auto [from, to] = runs.around(i, wider);
+        around.clear();
+        for (auto j = from; j < to; ++j) {
+            if (!spoiled[j]) around.push_back(rr[j]);
+        }
+        const bool wholeRun = from == runs.first[i] && to == runs.end[i];
+        if (around.size() >= Properties::leastAround || wholeRun) return wider;
+    }
+}
+
+// The median absolute deviation of `values` from their own median, scaled to a standard
+// deviation.
+double spreadOf(const std::vector<double>& values, std::vector<double>& deviations) {
+    const double middle = median(values);
+    deviations.clear();
+    for (const double v : values) deviations.push_back(std::abs(v - middle));
+    return Properties::deviationScale * median(deviations);
+}
+
 // The entries of `rr` further from the median of their unspoiled neighbours (within `reach`, or
-// as far as leastAround of them take) than their own spread allows: spreadFactor times the
-// neighbours' median absolute deviation (scaled to a standard deviation), and at least
-// leastTolerance of the median.
+// as far as leastAround of them take) than the spread allows: `factor` times the larger of the
+// neighbours' spread (spreadOf) and that of the unspoiled entries within spreadReach, and at
+// least leastTolerance of the neighbours' median.
 std::vector<bool> farFromNeighbours(const std::vector<double>& rr, const std::vector<bool>& spoiled,
                                     const Runs& runs,
                                     std::size_t reach = Properties::medianReach,
-                                    double leastTolerance = Properties::leastTolerance) {
+                                    double leastTolerance = Properties::leastTolerance,
+                                    double factor = Properties::spreadFactor) {
     const auto n = rr.size();
     std::vector<bool> far(n, false);
     std::vector<double> around;
+    std::vector<double> spreadOver;
     std::vector<double> deviations;
     for (std::size_t i = 0; i < n; ++i) {
         if (spoiled[i]) continue;
-        for (auto wider = reach;; ++wider) {
-            const auto [from, to] = runs.around(i, wider);
-            around.clear();
-            for (auto j = from; j < to; ++j) {
-                if (!spoiled[j]) around.push_back(rr[j]);
-            }
-            const bool wholeRun = from == runs.first[i] && to == runs.end[i];
-            if (around.size() >= Properties::leastAround || wholeRun) break;
-        }
+        const auto taken = unspoiledAround(rr, spoiled, runs, i, reach, around);
         const double middle = median(around);
-        deviations.clear();
-        for (const double v : around) deviations.push_back(std::abs(v - middle));
-        const double spread = Properties::deviationScale * median(deviations);
-        const double tolerance =
-            std::max(Properties::spreadFactor * spread, leastTolerance * middle);
+        double spread = spreadOf(around, deviations);
+        if (taken < Properties::spreadReach) {
+            unspoiledAround(rr, spoiled, runs, i, Properties::spreadReach, spreadOver);
+            spread = std::max(spread, spreadOf(spreadOver, deviations));
+        }
+        const double tolerance = std::max(factor * spread, leastTolerance * middle);
         far[i] = !(std::abs(rr[i] - middle) <= tolerance);
     }
     return far;
@@ -548,7 +568,9 @@ CleanedIntervals IntervalPass::clean(const std::vector<double>& rrIntervals,
     // one paced by the breathing) lies far from the whole measurement's rhythm now and then, in
     // the spans the wander swings most as in the others.
     const Runs whole{std::vector<std::size_t>(n, 0), std::vector<std::size_t>(n, n)};
-    const auto farAround = farFromNeighbours(rrIntervals, widened(seen), whole, n);
+    const auto farAround = farFromNeighbours(rrIntervals, widened(seen), whole, n,
+                                             Properties::leastTolerance,
+                                             Properties::rhythmSpreadFactor);
     std::vector<bool> shownByBeats(n, false);
     for (std::size_t i = 0; i < n; ++i)
         shownByBeats[i] = wandering[i] ? farAround[i] && farBefore[i] : farAround[i] || poor[i];

@@ -15,9 +15,9 @@
 //   while many entries do, or when its mean of recent periods lies so (the detector lost the
 //   rhythm: lostRhythm, outOfRhythm), when the detector dropped or bridged a beat since the entry
 //   before (widenedInRuns),
-//   or when it lies further from the median of its unspoiled neighbours than their own spread
-//   allows (a steady pulse's entries lie within a few ms of each other, a
-//   breathing rhythm's within tens), judged last with the shifts found left out of the medians,
+//   or when it lies further from the median of its unspoiled neighbours than their own spread,
+//   or that of the minute around them, allows (a steady pulse's entries lie within a few ms of
+//   each other, a breathing rhythm's within tens), judged last with the shifts found left out of the medians,
 //   an entry that lay so among all its neighbours staying far outside a phone's wander, as does
 //   a clear beat out of place far from the rhythm of the whole measurement whose beats fit worse
 //   than usual (farFromNeighbours, farSpikeFit);
@@ -103,7 +103,18 @@ struct IntervalPass {
         static constexpr std::size_t shiftEdges = 2;
         // An entry is far from its neighbours (medianReach either side) beyond spreadFactor
         // times their spread (1.4826 times their median absolute deviation: a standard
-        // deviation for normal spreads) and beyond leastTolerance of their median.
+        // deviation for normal spreads), or that of the entries within spreadReach either side
+        // where it is larger, and beyond leastTolerance of their median. A median absolute
+        // deviation of ten entries, some of them repeats of the one before, is at times half a
+        // jittered pulse's own spread, and its own long and short beats then lie beyond five
+        // times it; that of the minute around holds within a few ms, so four times the larger
+        // of the two reaches as far as five times a fair estimate did, while a stretch whose
+        // rhythm bends (a deep breath) spreads the ten more than the minute. (Over generated
+        // still fingertips of pulses varying by 8 to 40 ms beat to beat, over 73 seeds of the
+        // finger-shift table, 86 of their entries were left out with the ten's spread and five
+        // times it, 13 with these.) The whole measurement's rhythm (a run timed inside a shift
+        // judged against it) takes its spread from all its entries, and rhythmSpreadFactor times
+        // it.
         static constexpr std::size_t medianReach = 5;
         // Where fewer unspoiled entries than this (the entry among them) lie within that reach,
         // it widens in the entry's run until so many do: of one or two, an entry lies within any
@@ -111,7 +122,9 @@ struct IntervalPass {
         // judged against itself alone).
         static constexpr std::size_t leastAround = 3;
         static constexpr double deviationScale = 1.4826;
-        static constexpr double spreadFactor = 5;
+        static constexpr std::size_t spreadReach = 25;
+        static constexpr double spreadFactor = 4;
+        static constexpr double rhythmSpreadFactor = 5;
         static constexpr double leastTolerance = 0.05;
         // A colour swing above this times the usual movement is a shift whatever the beats show:
         // a still fingertip's own swing stays below it in 998 entries of 1000 on real traces.

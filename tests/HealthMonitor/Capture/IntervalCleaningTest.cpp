@@ -133,13 +133,22 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
     twoOutOfPlace[20] = 400;
     twoOutOfPlace[40] = 1200;
     // A pulse jittered beat to beat (800, 850, 760 ms in turn: steps of 40 to 90, usually 50), with
-    // a beat out of place at entry 21: 540 ms, 220 ms below the entry before and 310 below the one
+    // a beat out of place at entry 20: 570 ms, 280 ms below the entry before and 230 below the one
     // after, over four times the usual step, though within the spread of its neighbours (their
-    // median 800, its distance 260 against five times 1.4826 times their median deviation of 40).
+    // median 800, its distance 230 against four times 1.4826 times their median deviation of 40).
     // Its means of ten seconds hardly move (803 ms throughout).
     std::vector<double> jittered;
     for (std::size_t i = 0; i < 60; ++i) jittered.push_back(i % 3 == 0 ? 800 : i % 3 == 1 ? 850 : 760);
-    jittered[21] = 540;
+    jittered[20] = 570;
+    // A pulse jittered beat to beat (730 to 870 ms) whose entries 24 to 36 happen to lie within
+    // 3 ms of 800, but for a long period of its own at entry 30 (870 ms): 70 ms beyond them, over
+    // a twentieth of the period and many times their own deviation, though within four times the
+    // spread of the minute around it (1.4826 times its median deviation of 19).
+    std::vector<double> jitteredCalm;
+    const double jitter[] = {760, 840, 800, 730, 870, 790, 820, 750, 860, 810, 780, 840};
+    for (std::size_t i = 0; i < 60; ++i) jitteredCalm.push_back(jitter[i % 12]);
+    const double calm[] = {800, 802, 798, 801, 799, 803, 870, 800, 802, 798, 801, 799, 803};
+    for (std::size_t i = 0; i < 13; ++i) jitteredCalm[24 + i] = calm[i];
     std::map<std::size_t, double> jitteredMeans;
     for (std::size_t i = 0; i < jittered.size(); ++i) jitteredMeans[i] = 803;
     // The same pulse with a long period of its own at entry 23: 1060 ms, 210 above the entry
@@ -182,10 +191,11 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
     auto shortFirst = steady(40);
     shortFirst[0] = 650;
     // A pulse paced by the breathing, four entries a breath (950, 1000, 1050, 1000 ms), with a
-    // beat timed 205 ms early at entry 30 beside a shift (poor fits side by side in a raised
-    // swing over entries 33 to 36). Among all its neighbours, half of which lie at 1000, it is
-    // far: beyond a twentieth of 1000 ms. Once the shift's edges (31 to 38) are left out of
-    // them, the six left (25 to 30) spread so that it lies within five times their deviation.
+    // beat timed 190 ms early at entry 30 beside a shift (poor fits side by side in a raised
+    // swing over entries 33 to 36). Among all its neighbours, half of which lie at 1000 as do
+    // half the measurement's, it is far: beyond a twentieth of 1000 ms. Once the shift's edges
+    // (31 to 38) are left out of them, the six left (25 to 30) spread so that it lies within
+    // four times their deviation (140 ms against 148).
     // Its means of ten seconds hold a breath and more (1001 ms throughout).
     std::vector<double> breathingEarly;
     std::map<std::size_t, double> breathingEarlyMeans;
@@ -193,7 +203,7 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         breathingEarly.push_back(i % 4 == 0 ? 950 : i % 4 == 2 ? 1050 : 1000);
         breathingEarlyMeans[i] = 1001;
     }
-    breathingEarly[30] = 845;
+    breathingEarly[30] = 860;
     const CleaningCase cases[] = {
         {"clean", steady(40), {}, {}},
         {"breathing rhythm", breathing, {}, {}},
@@ -317,9 +327,13 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {"two beats out of place", twoOutOfPlace, {}, {20, 40}, 1, {1.0}, {{20, 770}, {40, 833}}},
         // A beat out of place on a jittered pulse while the colour swings more than usual is a
         // shift: it and its edges go; the means after it agree with the entries kept.
-        {"a beat out of place in a raised swing", jittered, {{21, raised()}}, range(19, 23), 1,
+        {"a beat out of place in a raised swing", jittered, {{20, raised()}}, range(18, 22), 1,
          {1.0}, jitteredMeans},
         {"a beat out of place in the usual swing", jittered, {}, {}, 1, {1.0}, jitteredMeans},
+        // A jittered pulse's own long period is judged against the spread of the minute around
+        // it, not of ten entries that happen to lie close.
+        {"a pulse's own long period where its neighbours happen to lie close", jitteredCalm, {},
+         {}},
         // One only just out of place (a long period of the pulse's own, as a jittered pulse has
         // now and then) in a swing just above the usual, as one entry in five of a still
         // fingertip's lies, is kept; further above the usual it is a shift's.
@@ -328,9 +342,9 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
         {"a long period of the pulse's own in a raised swing", jitteredLong, {{23, raised()}},
          range(21, 25), 1, {1.0}, jitteredMeans},
         // Fitting poorly (a tenth of its power left against the usual fiftieth), it is one too.
-        {"a beat out of place that fits poorly", jittered, {{21, fitted(1.0, 0.9)}}, range(19, 23),
+        {"a beat out of place that fits poorly", jittered, {{20, fitted(1.0, 0.9)}}, range(18, 22),
          0.99, {1.0}, jitteredMeans},
-        {"a beat in its place that fits poorly", jittered, {{20, fitted(1.0, 0.9)}}, {}, 0.99, {1.0},
+        {"a beat in its place that fits poorly", jittered, {{19, fitted(1.0, 0.9)}}, {}, 0.99, {1.0},
          jitteredMeans},
         // Fitting worse than usual (4 times the usual misfit, under a poor fit), it is a false
         // period, left out alone; fitting as well as any, it may be the pulse's own early beat.
@@ -345,7 +359,7 @@ TEST(IntervalCleaningTest, LeavesOutWhatTheCaptureAndTheNeighboursShowSpoiled) {
          {{23, fitted(1.0, 0.9)}}, {}, 0.99, {1.0}, jitteredMeans},
         // In a phone's wander (one entry in two swinging 1.45 times the usual movement) the
         // spans that swing most are the wander's.
-        {"a beat out of place in a phone's wander", jittered, {{21, fitted(1.48, 1)}}, {}, 1,
+        {"a beat out of place in a phone's wander", jittered, {{20, fitted(1.48, 1)}}, {}, 1,
          {1.0, 1.45}, jitteredMeans},
         // The stretch and two entries either side, and the means of the ten seconds after it.
         {"a stretch of lost beats", lostStretch, {}, range(38, 55), 1, {1.0}, lostStretchMeans},
