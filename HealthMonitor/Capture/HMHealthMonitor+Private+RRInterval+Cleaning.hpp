@@ -17,10 +17,10 @@
 //   before (widenedInRuns),
 //   or when it lies further from the median of its unspoiled neighbours than their own spread,
 //   or that of the minute around them, allows (a steady pulse's entries lie within a few ms of
-//   each other, a breathing rhythm's within tens), judged last with the shifts found left out of the medians,
-//   an entry that lay so among all its neighbours staying far outside a phone's wander, as does
-//   a clear beat out of place far from the rhythm of the whole measurement whose beats fit worse
-//   than usual (farFromNeighbours, farSpikeFit);
+//   each other, a breathing rhythm's within tens), judged last with the shifts found left out of
+//   the medians, an entry that lay so among all its neighbours staying far outside a phone's
+//   wander, as does a clear beat out of place far from the rhythm of the whole measurement whose
+//   beats fit worse than usual (farFromNeighbours, farSpikeFit);
 // - below that, the colour alone does not spoil an entry: a still fingertip's own trace swings
 //   as far as the colour watch calls a shift now and then (its pulse swelling, its pressure
 //   easing), with its beats as regular as ever. A stretch of a run that swings so is a shift when
@@ -107,9 +107,9 @@ struct IntervalPass {
         // where it is larger, and beyond leastTolerance of their median. A median absolute
         // deviation of ten entries, some of them repeats of the one before, is at times half a
         // jittered pulse's own spread, and its own long and short beats then lie beyond five
-        // times it; that of the minute around holds within a few ms, so four times the larger
-        // of the two reaches as far as five times a fair estimate did, while a stretch whose
-        // rhythm bends (a deep breath) spreads the ten more than the minute. (Over generated
+        // times it; that of the fifty around holds within a few ms, so four times the larger of
+        // the two keeps those beats and still takes a shift's false periods, while a stretch
+        // whose rhythm bends (a deep breath) spreads the ten more than the fifty. (Over generated
         // still fingertips of pulses varying by 8 to 40 ms beat to beat, over 73 seeds of the
         // finger-shift table, 86 of their entries were left out with the ten's spread and five
         // times it, 13 with these.) The whole measurement's rhythm (a run timed inside a shift
