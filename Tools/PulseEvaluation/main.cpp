@@ -125,9 +125,11 @@ struct Figures {
     [[nodiscard]] double worst() const {
         return errors.empty() ? NAN : *std::max_element(errors.begin(), errors.end());
     }
-    [[nodiscard]] std::string worstText() const {
-        char line[32];
-        std::snprintf(line, sizeof line, "%.1f", worst());
+    // "within / worst", for the same windows judged against another reference.
+    [[nodiscard]] std::string laterText() const {
+        char line[48];
+        std::snprintf(line, sizeof line, "%.0f/%.1f", rated ? 100.0 * within / rated : NAN,
+                      worst());
         return line;
     }
     // "rated / within / worst" in a few characters.
@@ -734,10 +736,12 @@ int main(int argc, char** argv) {
     }
     // One line a held-back subject, one column a rendering (the real windows as they stand for the
     // plain one), at the bound fitted without the subject: what the app stores (rated, within 5
-    // bpm, worst), the worst against the reference read the held-back delay later, and the peer.
+    // bpm, worst), and the peer, each with its within share and worst against the reference read
+    // the held-back delay later.
     std::printf("\n## Each subject held back, plain and as a phone's frames: app stored %% / within "
-                "5 %% / worst bpm (worst against the reference read later) ‖ peer rated %% / "
-                "within %% / worst\n\n| subject | height (levels) |");
+                "5 %% / worst bpm (within %% / worst against the reference read later) ‖ peer "
+                "rated %% / within %% / worst (the same read later)\n\n| subject | height "
+                "(levels) |");
     for (const auto& rendering : phoneRenderings()) std::printf(" %s |", rendering.name.c_str());
     std::printf("\n|---|---|");
     for (std::size_t i = 0; i < phoneRenderings().size(); ++i) std::printf("---|");
@@ -751,20 +755,18 @@ int main(int argc, char** argv) {
             for (const auto& o : outcomes)
                 if (o.subject == held && o.name.find(" breathing") == std::string::npos)
                     of.push_back(&o);
-            Figures app, peer, appLater;
-            for (const auto* o : of) {
-                const bool stored = o->hasRate && o->quality >= bound &&
-                                    !o->pulse.rateContradicted && o->storedBpm > 0;
-                app.add(stored, o->storedBpm, o->truth, 5);
-                peer.add(o->peer.bpm > 0, o->peer.bpm, o->truth, 5);
-            }
-            for (const auto& o : judgedLater(of, delays.heldBack.at(held)).outcomes) {
+            Figures app, peer, appLater, peerLater;
+            const auto judge = [&](const Outcome& o, Figures& appFigures, Figures& peerFigures) {
                 const bool stored = o.hasRate && o.quality >= bound &&
                                     !o.pulse.rateContradicted && o.storedBpm > 0;
-                appLater.add(stored, o.storedBpm, o.truth, 5);
-            }
-            std::printf(" %s (%s) ‖ %s |", app.brief().c_str(), appLater.worstText().c_str(),
-                        peer.brief().c_str());
+                appFigures.add(stored, o.storedBpm, o.truth, 5);
+                peerFigures.add(o.peer.bpm > 0, o.peer.bpm, o.truth, 5);
+            };
+            for (const auto* o : of) judge(*o, app, peer);
+            for (const auto& o : judgedLater(of, delays.heldBack.at(held)).outcomes)
+                judge(o, appLater, peerLater);
+            std::printf(" %s (%s) ‖ %s (%s) |", app.brief().c_str(), appLater.laterText().c_str(),
+                        peer.brief().c_str(), peerLater.laterText().c_str());
         }
         std::printf("\n");
     }
