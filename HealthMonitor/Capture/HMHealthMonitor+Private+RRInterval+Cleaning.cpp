@@ -80,10 +80,9 @@ std::size_t unspoiledAround(const std::vector<double>& rr, const std::vector<boo
     }
 }
 
-// The median absolute deviation of `values` from their own median, scaled to a standard
+// The median absolute deviation of `values` from their median `middle`, scaled to a standard
 // deviation.
-double spreadOf(const std::vector<double>& values, std::vector<double>& deviations) {
-    const double middle = median(values);
+double spreadOf(const std::vector<double>& values, double middle, std::vector<double>& deviations) {
     deviations.clear();
     for (const double v : values) deviations.push_back(std::abs(v - middle));
     return Properties::deviationScale * median(deviations);
@@ -107,10 +106,10 @@ std::vector<bool> farFromNeighbours(const std::vector<double>& rr, const std::ve
         if (spoiled[i]) continue;
         const auto taken = unspoiledAround(rr, spoiled, runs, i, reach, around);
         const double middle = median(around);
-        double spread = spreadOf(around, deviations);
+        double spread = spreadOf(around, middle, deviations);
         if (taken < Properties::spreadReach) {
             unspoiledAround(rr, spoiled, runs, i, Properties::spreadReach, spreadOver);
-            spread = std::max(spread, spreadOf(spreadOver, deviations));
+            spread = std::max(spread, spreadOf(spreadOver, median(spreadOver), deviations));
         }
         const double tolerance = std::max(factor * spread, leastTolerance * middle);
         far[i] = !(std::abs(rr[i] - middle) <= tolerance);

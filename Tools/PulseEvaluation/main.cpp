@@ -125,8 +125,8 @@ struct Figures {
     [[nodiscard]] double worst() const {
         return errors.empty() ? NAN : *std::max_element(errors.begin(), errors.end());
     }
-    // "within / worst", for the same windows judged against another reference.
-    [[nodiscard]] std::string laterText() const {
+    // "within / worst" in a few characters: the same windows judged against another reference.
+    [[nodiscard]] std::string withinText() const {
         char line[48];
         std::snprintf(line, sizeof line, "%.0f/%.1f", rated ? 100.0 * within / rated : NAN,
                       worst());
@@ -134,19 +134,15 @@ struct Figures {
     }
     // "rated / within / worst" in a few characters.
     [[nodiscard]] std::string brief() const {
-        char line[64];
-        std::snprintf(line, sizeof line, "%.0f/%.0f/%.1f",
-                      recordings ? 100.0 * rated / recordings : NAN,
-                      rated ? 100.0 * within / rated : NAN, worst());
-        return line;
+        char line[16];
+        std::snprintf(line, sizeof line, "%.0f/", recordings ? 100.0 * rated / recordings : NAN);
+        return line + withinText();
     }
     [[nodiscard]] std::string text() const {
         char line[160];
-        const double worst =
-            errors.empty() ? NAN : *std::max_element(errors.begin(), errors.end());
         std::snprintf(line, sizeof line, "%3.0f %% | %3.0f %% | %5.2f | %5.1f",
                       recordings ? 100.0 * rated / recordings : NAN,
-                      rated ? 100.0 * within / rated : NAN, median(errors), worst);
+                      rated ? 100.0 * within / rated : NAN, median(errors), worst());
         return line;
     }
 };
@@ -765,8 +761,8 @@ int main(int argc, char** argv) {
             for (const auto* o : of) judge(*o, app, peer);
             for (const auto& o : judgedLater(of, delays.heldBack.at(held)).outcomes)
                 judge(o, appLater, peerLater);
-            std::printf(" %s (%s) ‖ %s (%s) |", app.brief().c_str(), appLater.laterText().c_str(),
-                        peer.brief().c_str(), peerLater.laterText().c_str());
+            std::printf(" %s (%s) ‖ %s (%s) |", app.brief().c_str(), appLater.withinText().c_str(),
+                        peer.brief().c_str(), peerLater.withinText().c_str());
         }
         std::printf("\n");
     }
